@@ -64,44 +64,45 @@ struct Frame {
   double PixelY(double v) const { return top + height - (v - y.minimum) * height / (y.maximum - y.minimum); }
 };
 
+// The attributes x, y, width and height of the plot area.
+void AppendPlotArea(std::string& svg, const Frame& f) {
+  const std::pair<const char*, double> attributes[] = {{"x", f.left}, {"y", f.top}, {"width", f.width}, {"height", f.height}};
+  for (const auto& [name, v] : attributes) {
+    svg += std::string(" ") + name + "=\"";
+    AppendPixel(svg, v);
+    svg += '"';
+  }
+}
+
 void DrawAxes(std::string& svg, const Frame& f) {
   svg += "<g class=\"grid\" stroke=\"#d9d9d9\" stroke-width=\"1\">\n";
   std::string labels = "<g class=\"tick-labels\" fill=\"#404040\">\n";
+  // One grid line across the plot area and its label beside the axis.
+  auto mark = [&](int axis, double v, double unit, double x1, double y1, double x2, double y2, double lx, double ly) {
+    const std::pair<const char*, double> ends[] = {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}};
+    svg += "<line";
+    for (const auto& [name, p] : ends) {
+      svg += std::string(" ") + name + "=\"";
+      AppendPixel(svg, p);
+      svg += '"';
+    }
+    svg += "/>\n";
+    labels += "<text data-axis=\"" + std::to_string(axis) + "\" text-anchor=\"" + (axis == 1 ? "middle" : "end") + "\" x=\"";
+    AppendPixel(labels, lx);
+    labels += "\" y=\"";
+    AppendPixel(labels, ly);
+    labels += "\">" + TickLabel(v, unit) + "</text>\n";
+  };
+  const double bottom = f.top + f.height, right = f.left + f.width;
   for (int32_t k = 0; k < f.x.GridLineCount(); ++k) {
     const double v = f.x.minimum + k * f.x.majorUnit;
     const double px = f.PixelX(v);
-    svg += "<line x1=\"";
-    AppendPixel(svg, px);
-    svg += "\" y1=\"";
-    AppendPixel(svg, f.top);
-    svg += "\" x2=\"";
-    AppendPixel(svg, px);
-    svg += "\" y2=\"";
-    AppendPixel(svg, f.top + f.height);
-    svg += "\"/>\n";
-    labels += "<text data-axis=\"1\" text-anchor=\"middle\" x=\"";
-    AppendPixel(labels, px);
-    labels += "\" y=\"";
-    AppendPixel(labels, f.top + f.height + 16);
-    labels += "\">" + TickLabel(v, f.x.majorUnit) + "</text>\n";
+    mark(1, v, f.x.majorUnit, px, f.top, px, bottom, px, bottom + 16);
   }
   for (int32_t k = 0; k < f.y.GridLineCount(); ++k) {
     const double v = f.y.minimum + k * f.y.majorUnit;
     const double py = f.PixelY(v);
-    svg += "<line x1=\"";
-    AppendPixel(svg, f.left);
-    svg += "\" y1=\"";
-    AppendPixel(svg, py);
-    svg += "\" x2=\"";
-    AppendPixel(svg, f.left + f.width);
-    svg += "\" y2=\"";
-    AppendPixel(svg, py);
-    svg += "\"/>\n";
-    labels += "<text data-axis=\"2\" text-anchor=\"end\" x=\"";
-    AppendPixel(labels, f.left - 6);
-    labels += "\" y=\"";
-    AppendPixel(labels, py + 4);
-    labels += "\">" + TickLabel(v, f.y.majorUnit) + "</text>\n";
+    mark(2, v, f.y.majorUnit, f.left, py, right, py, f.left - 6, py + 4);
   }
   svg += "</g>\n" + labels + "</g>\n";
 }
@@ -184,15 +185,9 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
   svg += "\" height=\"";
   AppendNumber(svg, height);
   svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + Escaped(chart.Name()) + "</title>\n";
-  svg += "<defs><clipPath id=\"plot-area\"><rect x=\"";
-  AppendPixel(svg, f.left);
-  svg += "\" y=\"";
-  AppendPixel(svg, f.top);
-  svg += "\" width=\"";
-  AppendPixel(svg, f.width);
-  svg += "\" height=\"";
-  AppendPixel(svg, f.height);
-  svg += "\"/></clipPath></defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg += "<defs><clipPath id=\"plot-area\"><rect";
+  AppendPlotArea(svg, f);
+  svg += "/></clipPath></defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   DrawAxes(svg, f);
   DrawSeries(svg, f, plotted);
   // The frame carries the scales drawn, so that a reader of the picture finds them.
@@ -205,15 +200,8 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
       svg += '"';
     }
   }
-  svg += " x=\"";
-  AppendPixel(svg, f.left);
-  svg += "\" y=\"";
-  AppendPixel(svg, f.top);
-  svg += "\" width=\"";
-  AppendPixel(svg, f.width);
-  svg += "\" height=\"";
-  AppendPixel(svg, f.height);
-  svg += "\"/>\n";
+  AppendPlotArea(svg, f);
+  svg += "/>\n";
   DrawLegend(svg, f, plotted);
   svg += "</svg>\n";
   return svg;
