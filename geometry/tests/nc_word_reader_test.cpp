@@ -2,6 +2,7 @@
 
 #include "geometry/geometry_helpers.h"
 #include "geometry/tests/entry_call.h"
+#include "geometry/tests/mock_dialogs.h"
 
 namespace palvex {
 namespace {
@@ -107,6 +108,54 @@ TEST(NcWordEntries, SelfCheckIsACommand) {
   EXPECT_STREQ(entry->forms, "");
   entry->invoke(nullptr, nullptr);
   EXPECT_EQ(GH::NcWordValue("P891", "P"), "891");
+}
+
+using ::testing::_;
+using ::testing::Return;
+using ::testing::StrictMock;
+
+constexpr const char* kDuplicate = "位置決めのGコードが重複しています";
+
+class NcWordMotionCodes : public ::testing::Test {
+ protected:
+  StrictMock<testing::MockDialogs> dialogs;
+  testing::DialogsOnlyApplication app{dialogs};
+  testing::BoundApplicationScope scope{app};
+};
+
+TEST_F(NcWordMotionCodes, TwoMotionCodesWarnOnceAndReturnTheLast) {
+  EXPECT_CALL(dialogs, MsgBox(kDuplicate, host::kMsgOkOnly, std::optional<std::string>()))
+      .Times(1)
+      .WillOnce(Return(host::kAnswerOk));
+  EXPECT_EQ(GH::NcWord("G00 G01 X1", "G", "G0123"), Value(1.0));
+}
+
+TEST_F(NcWordMotionCodes, ThreeMotionCodesStillWarnOnlyOnce) {
+  EXPECT_CALL(dialogs, MsgBox(kDuplicate, _, _)).Times(1).WillOnce(Return(host::kAnswerOk));
+  EXPECT_EQ(GH::NcWord("G00 G01 G02 G90", "G", "G0123"), Value(""));
+}
+
+TEST_F(NcWordMotionCodes, OneMotionCodeShowsNothing) {
+  // The strict mock fails on any message box.
+  EXPECT_EQ(GH::NcWord("G90 G01", "G", "G0123"), Value(1.0));
+  EXPECT_EQ(GH::NcWord("G01 G90", "G", "G0123"), Value(""));
+  EXPECT_EQ(GH::NcWord("G03(G02)", "G", "G0123"), Value(3.0));
+}
+
+TEST_F(NcWordMotionCodes, EntryWarnsOnceAndReturnsTheValue) {
+  EXPECT_CALL(dialogs, MsgBox(kDuplicate, host::kMsgOkOnly, std::optional<std::string>()))
+      .Times(1)
+      .WillOnce(Return(host::kAnswerOk));
+  Value line("G00 G01 X1"), address("G"), mode("G0123");
+  EXPECT_EQ(CallEntry("NcWord", {&line, &address, &mode}), Value(1.0));
+}
+
+TEST(NcWordWithoutHost, DuplicateWarningWithoutAHostGivesTheCellError) {
+  host::Application* before = host::BoundApplication();
+  host::BoundApplication() = nullptr;
+  Value line("G00 G01 X1"), address("G"), mode("G0123");
+  ExpectCellError(CallEntry("NcWord", {&line, &address, &mode}));
+  host::BoundApplication() = before;
 }
 
 }  // namespace
