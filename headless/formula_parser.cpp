@@ -7,12 +7,15 @@
 
 #include "headless/cell_address.h"
 #include "headless/cell_errors.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
 
 // Nesting deeper than this is refused rather than allowed to exhaust the stack.
 constexpr int kMaxDepth = 200;
+// The host's longest formula, in UTF-16 units; it also bounds the chains of operators.
+constexpr long kMaxFormulaLength = 8192;
 
 enum class TokenKind { Number, Text, Identifier, SheetPrefix, ErrorLiteral, Operator, Open, Close, Comma, Colon, End };
 
@@ -316,6 +319,7 @@ std::optional<CellPosition> ParseCellName(const std::string& text) {
 }
 
 std::unique_ptr<FormulaNode> ParseFormula(const std::string& formula) {
+  if (vb::Len(formula) > kMaxFormulaLength) throw FormulaSyntaxError("formula longer than the host takes");
   size_t start = formula.find_first_not_of(" \t");
   if (start != std::string::npos && formula[start] == '=') ++start;
   if (start == std::string::npos || formula.find_first_not_of(" \t\r\n", start) == std::string::npos)

@@ -200,6 +200,12 @@ TEST_F(FormulaEvaluatorTest, FailingFormulasShowTheirCellError) {
       {"='Missing'!A1", kCellErrorRef}, {"=SUM(Missing!A1:B2)", kCellErrorRef},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), Value::Error(c.error)) << c.formula;
+  // Nesting and length are bounded as the host bounds them, not by the stack.
+  EXPECT_EQ(Eval(std::string(300, '(') + "1" + std::string(300, ')')), Value::Error(kCellErrorName));
+  std::string sum = "=1";
+  while (sum.size() < 8190) sum += "+1";
+  EXPECT_EQ(Eval(sum), Value(static_cast<double>(sum.size() / 2)));
+  EXPECT_EQ(Eval(sum + "+1+1"), Value::Error(kCellErrorName));
 }
 
 TEST_F(FormulaEvaluatorTest, CallsTheLibrarysEntriesInTheirArgumentForms) {
