@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "headless/headless_application.h"
+#include "headless/test_host.h"
 
 namespace palvex::headless {
 namespace {
@@ -161,6 +162,26 @@ TEST(ChartSvgSpeed, AHundredThousandPointsDrawWellUnderASecond) {
   ASSERT_EQ(lines.at(1).size(), 1u);
   ASSERT_EQ(lines.at(1)[0].size(), static_cast<size_t>(kPoints));
   EXPECT_EQ(lines.at(1)[0][12344], std::make_pair(12345 * 0.001, 345 * 0.01));
+}
+
+TEST(TemplateCharts, EveryChartOfTheWorkbookDrawsWithItsBoundSeries) {
+  TestHost host;
+  int charts = 0;
+  for (int32_t i = 1; i <= host.Book().SheetCount(); ++i) {
+    host::Worksheet& sheet = host.Book().Sheet(i);
+    for (int32_t c = 1; c <= sheet.ChartObjectCount(); ++c) {
+      host::Chart& chart = *sheet.ChartObject(c);
+      const std::string svg = DrawChartSvg(chart);
+      ++charts;
+      EXPECT_EQ(svg.rfind("<svg ", 0), 0u) << sheet.Name();
+      // Every polyline belongs to a series that is bound and not filtered.
+      for (const auto& [index, lines] : ReadPolylines(svg)) {
+        EXPECT_FALSE(chart.FullSeries(index)->IsFiltered()) << sheet.Name() << " " << index;
+        EXPECT_TRUE(chart.FullSeries(index)->Values()) << sheet.Name() << " " << index;
+      }
+    }
+  }
+  EXPECT_GE(charts, 7);
 }
 
 }  // namespace
