@@ -21,8 +21,8 @@ void AppendNumber(std::string& out, double v) {
 
 void AppendPixel(std::string& out, double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  out += buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  out.append(buf, r.ptr);
 }
 
 std::string Escaped(const std::string& text) {
@@ -108,23 +108,23 @@ void DrawAxes(std::string& svg, const Frame& f) {
 }
 
 void DrawSeries(std::string& svg, const Frame& f, const std::vector<PlottedSeries>& plotted) {
-  // Data units in, picture units out; the strokes keep their width whatever the scale.
-  const double sx = f.width / (f.x.maximum - f.x.minimum);
-  const double sy = f.height / (f.y.maximum - f.y.minimum);
-  svg += "<g clip-path=\"url(#plot-area)\"><g class=\"series\" fill=\"none\" stroke-width=\"1.5\" transform=\"matrix(";
-  AppendNumber(svg, sx);
-  svg += " 0 0 ";
-  AppendNumber(svg, -sy);
-  svg += " ";
-  AppendNumber(svg, f.left - f.x.minimum * sx);
-  svg += " ";
-  AppendNumber(svg, f.top + f.height + f.y.minimum * sy);
-  svg += ")\">\n";
+  // Points far outside the scales are pulled in to a distance the clip path still hides, so
+  // that every coordinate stays a short number.
+  auto clamp = [](double v) { return v < -1e6 ? -1e6 : v > 1e6 ? 1e6 : v; };
+  svg += "<g class=\"series\" clip-path=\"url(#plot-area)\" fill=\"none\" stroke-width=\"1.5\" stroke-linejoin=\"round\">\n";
   for (const PlottedSeries& s : plotted) {
-    const std::string head = "<polyline data-series=\"" + std::to_string(s.index) + "\" stroke=\"" +
-                             SeriesColour(s.index) + "\" vector-effect=\"non-scaling-stroke\" points=\"";
+    const std::string head = "<polyline data-series=\"" + std::to_string(s.index) + "\" stroke=\"" + SeriesColour(s.index) + "\"";
     for (const auto& run : s.runs) {
       svg += head;
+      svg += " points=\"";
+      for (size_t k = 0; k < run.size(); ++k) {
+        if (k) svg += ' ';
+        AppendPixel(svg, clamp(f.PixelX(run[k].x)));
+        svg += ',';
+        AppendPixel(svg, clamp(f.PixelY(run[k].y)));
+      }
+      // The cells' values themselves, exactly as they read back.
+      svg += "\" data-points=\"";
       for (size_t k = 0; k < run.size(); ++k) {
         if (k) svg += ' ';
         AppendNumber(svg, run[k].x);
@@ -134,7 +134,7 @@ void DrawSeries(std::string& svg, const Frame& f, const std::vector<PlottedSerie
       svg += "\"/>\n";
     }
   }
-  svg += "</g></g>\n";
+  svg += "</g>\n";
 }
 
 void DrawLegend(std::string& svg, const Frame& f, const std::vector<PlottedSeries>& plotted) {

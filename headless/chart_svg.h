@@ -8,8 +8,9 @@
 // lines and tick labels at every major unit, and a legend.
 //
 // Each unbroken line of a series is one <polyline data-series="n"> (n its FullSeriesCollection
-// index) whose points are the data values themselves, written so that they read back exactly;
-// the plot area's transform maps them onto the picture.
+// index) with its points on the picture and, in data-points, the cells' values themselves,
+// written so that they read back exactly. The plot frame carries the scales drawn
+// (data-x-minimum, data-x-maximum, data-x-major-unit and the same for y).
 namespace palvex::headless {
 
 struct ChartPictureSize {

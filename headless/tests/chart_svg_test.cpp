@@ -25,7 +25,7 @@ std::map<int, std::vector<Line>> ReadPolylines(const std::string& svg) {
   const std::string head = "<polyline data-series=\"";
   for (size_t at = svg.find(head); at != std::string::npos; at = svg.find(head, at + 1)) {
     const int series = std::stoi(svg.substr(at + head.size(), 8));
-    const size_t from = svg.find("points=\"", at) + 8;
+    const size_t from = svg.find("data-points=\"", at) + 13;
     std::istringstream points(svg.substr(from, svg.find('"', from) - from));
     Line run;
     std::string pair;
