@@ -47,6 +47,20 @@ void HeadlessTestBeforeClose(palvex::Value* cancel) {
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestBeforeClose);
 
+// A change handler that forgets to switch events off: its write raises its own event again.
+int& EchoDepth() {
+  static int depth = 0;
+  return depth;
+}
+void HeadlessTestRecursiveChange(palvex::Value* target) {
+  palvex::RunCommandFrame([&] {
+    ++EchoDepth();
+    auto range = target->ObjectAs<palvex::host::Range>();
+    range->Sheet().Range("Z1")->SetValue(palvex::Value(static_cast<double>(EchoDepth())));
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestRecursiveChange);
+
 }  // namespace
 
 namespace palvex::headless {
@@ -150,6 +164,14 @@ TEST_F(Sheets, AChangeHandlerWritingWithEventsOffRunsOnce) {
   one.Range("C9")->SetValue(Value("OBD"));
   EXPECT_EQ(one.Range("Z1")->GetValue(), Value("$C$9"));
   EXPECT_TRUE(app.UnresolvedEntries().empty());
+}
+
+TEST_F(Sheets, AHandlerRaisingItsOwnEventEndsAtTheStackLimit) {
+  one.SetChangeEntry("HeadlessTestRecursiveChange");
+  EchoDepth() = 0;
+  one.Range("A1")->SetValue(Value(1.0));
+  EXPECT_EQ(EchoDepth(), 64);
+  EXPECT_EQ(one.Range("Z1")->GetValue(), Value(64.0));
 }
 
 TEST_F(Sheets, TypedInputIsCoercedMovesTheActiveCellAndFiresTheEvent) {
