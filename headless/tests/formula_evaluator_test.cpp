@@ -251,6 +251,18 @@ TEST_F(FormulaEvaluatorTest, CallsTheLibrarysEntriesInTheirArgumentForms) {
   EXPECT_EQ(Eval("=FormulaTestInteger()&\"\""), Value("12"));
 }
 
+TEST_F(FormulaEvaluatorTest, ACellRefusesAFormulaThatCannotBeRead) {
+  main_.Range("D1")->SetFormula("=A1*3");
+  try {
+    main_.Range("D1")->SetFormula("=SUM(A1");
+    FAIL() << "an unreadable formula must be refused";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrHost);
+  }
+  EXPECT_EQ(main_.Range("D1")->GetFormula(), "=A1*3");
+  EXPECT_EQ(main_.Range("D1")->GetValue(), Value(6.0));
+}
+
 TEST(FormulaSyntax, AFormulaThatCannotBeReadIsRefusedWithError1004) {
   EXPECT_NO_THROW(CheckFormulaSyntax("=checkAlphaShift(F4)"));
   EXPECT_NO_THROW(CheckFormulaSyntax("=IF(A1,,)"));
