@@ -65,8 +65,8 @@ class HeadlessApplication : public host::Application {
   void InstallConnectionFactory(ConnectionFactory factory) { connections_ = std::move(factory); }
   void SetEntryResolver(EntryResolver resolver) { resolver_ = std::move(resolver); }
   const EntryResolver& Entries() const { return resolver_; }
-  // The evaluator of cell formulas, the host's own (EvaluateFormula) from the start; installing
-  // one computes every formula (in automatic mode).
+  // The evaluator of cell formulas (EvaluateFormula unless replaced); installing one computes
+  // every formula (in automatic mode).
   void SetFormulaEvaluator(FormulaEvaluator evaluator);
 
   // The person at the keyboard: press a visible button of a sheet; type a text into a cell of
@@ -74,6 +74,15 @@ class HeadlessApplication : public host::Application {
   // event like any write.
   void PressButton(const std::string& sheetName, const std::string& buttonName);
   void TypeInto(const std::string& sheetName, const std::string& address, const std::string& text);
+
+  // The workbook's own events: open, and the question before it closes. Close returns whether
+  // the workbook may close (the handler did not set Cancel). The entries come from workbook.txt.
+  void SetWorkbookEntries(std::string openEntry, std::string beforeCloseEntry) {
+    openEntry_ = std::move(openEntry);
+    beforeCloseEntry_ = std::move(beforeCloseEntry);
+  }
+  void FireWorkbookOpen();
+  bool RequestClose();
 
   // Calls of the sheets and the recalculation.
   Recalculation& Recalc() { return recalc_; }
@@ -104,6 +113,7 @@ class HeadlessApplication : public host::Application {
   std::vector<std::string> debugLines_;
   std::vector<ZoomRecord> zooms_;
   std::vector<std::string> unresolved_;
+  std::string openEntry_, beforeCloseEntry_;
 };
 
 }  // namespace palvex::headless

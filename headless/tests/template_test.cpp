@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ TEST(WorkbookTemplate, HoldsTheWorkedExampleAndTheSharedObjects) {
 }
 
 TEST(WorkbookTemplate, AFaultyLineNamesItsFileAndLine) {
-  std::string folder = ::testing::TempDir() + "/palvex_template_fault";
+  std::string folder = ::testing::TempDir() + "/palvex_template_fault_" + std::to_string(getpid());
   std::filesystem::create_directories(folder + "/sheets");
   std::ofstream(folder + "/workbook.txt") << "name t.xlsm\nsheet a.sheet\n";
   std::ofstream(folder + "/sheets/a.sheet") << "sheet A\n# a comment\nvalue Q0 1\n";
@@ -89,6 +90,28 @@ TEST(WorkbookTemplate, AFaultyLineNamesItsFileAndLine) {
     EXPECT_NE(e.Description().find("sheets/a.sheet:3"), std::string::npos) << e.Description();
   }
   EXPECT_THROW(HeadlessApplication(folder + "/missing"), RuntimeError);
+}
+
+}  // namespace
+}  // namespace palvex::headless
+
+namespace palvex::headless {
+namespace {
+
+TEST(WorkbookTemplate, FormulasAreComputedAndFollowTheirInputs) {
+  TestHost host;
+  EXPECT_EQ(host.Cell("ホブ創成図", "F19"), Value(2.5));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F21"), Value(4.5));
+  host.SetCell("ホブ創成図", "C6", Value(4.0));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F19"), Value(5.0));
+  // A formula on another sheet that reads this one follows it too.
+  auto& other = host.SheetByCode("wsAuxSheetA");
+  other.Unprotect();
+  other.Range("A1")->SetFormula("=ホブ創成図!C5*2");
+  EXPECT_EQ(other.Range("A1")->GetValue(), Value(60.0));
+  host.SetCell("ホブ創成図", "C5", Value(31.0));
+  EXPECT_EQ(other.Range("A1")->GetValue(), Value(62.0));
+  EXPECT_THROW(other.Range("A2")->SetFormula("=1+"), RuntimeError);
 }
 
 }  // namespace
