@@ -1,0 +1,26 @@
+#include "generation/roughing_pass_positions.h"
+
+#include <cmath>
+
+#include "runtime/program_constants.h"
+
+namespace palvex::roughing {
+
+PassPlacement PlacePasses(const PassTable& passes, double rootDiameter, int16_t headAngle) {
+  const double pi = Constants().pi;
+  const double theta = headAngle * Constants().piOver180;
+  PassPlacement placement;
+  placement.positions.resize(passes.size());
+  placement.coordinates.resize(passes.size());
+  for (size_t k = 0; k < passes.size(); ++k) {
+    const double c = passes[k][0];
+    const double y = passes[k][2];
+    const double z = rootDiameter / 2 + passes[k][1];
+    placement.positions[k] = {c, y, z};
+    placement.coordinates[k] = {c - theta * 180 / pi, y * std::cos(theta) - z * std::sin(theta),
+                                y * std::sin(theta) + z * std::cos(theta)};
+  }
+  return placement;
+}
+
+}  // namespace palvex::roughing
