@@ -39,7 +39,7 @@ ValueArray OutlinePath(const PassTable& positions, const ValueArray& transverseO
 SweepResult SweepSection(const PassTable& positions, double half, int32_t steps, double lead,
                          const SectionAt& sectionAt) {
   SweepResult result;
-  const double step = 2 * half / steps;
+  const double step = vb::Div(2 * half, steps);
   if (!(half > 0) || !(step > 0) || half - step == half) {
     result.fault = SweepFault::ZeroRange;
     return result;
