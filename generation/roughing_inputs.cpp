@@ -1,6 +1,7 @@
 // Inputs of a roughing run: the gear and the hob from the hob generation sheet, the slot's tool
 // from the roughing sheet, and the tooth-bottom arrangement.
 #include "generation/generation_messages.h"
+#include "generation/hob_sheet_inputs.h"
 #include "generation/roughing_pass_table.h"
 #include "generation/roughing_paths.h"
 #include "generation/roughing_messages.h"
@@ -39,23 +40,8 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   host::Worksheet& hobSheet = SheetByTab(kHobGenerationSheet);
   state.profileShift = Number(hobSheet, "F10");
 
-  auto gear = std::make_shared<Gear>();
-  state.gear = gear;
-  gear->SetTeethCount(Number(hobSheet, "C5"));
-  gear->SetNormalModule(Number(hobSheet, "C6"));
-  gear->SetNormalPressureAngle(Number(hobSheet, "C7"));
-  gear->SetHelixAngle(Number(hobSheet, "C8"));
-  gear->SetThicknessKind(ThicknessInputKind::kNormalShift);
-  gear->SetThicknessValue(state.profileShift);
-
-  auto hob = std::make_shared<HobProfile>();
-  state.hob = hob;
-  hob->SetNormalModule(gear->NormalModule());
-  hob->SetPressureAngle(gear->NormalPressureAngle());
-  hob->SetAddendum(Number(hobSheet, "C19"));
-  hob->SetToothThickness(Number(hobSheet, "C20"));
-  hob->SetWholeDepth(Number(hobSheet, "C21"));
-  hob->SetTipRadius(Number(hobSheet, "C22"));
+  state.gear = generation::GearFromHobSheet(hobSheet, state.profileShift);
+  state.hob = generation::HobFromHobSheet(hobSheet, *state.gear);
 
   host::Worksheet& rough = SheetByTab(kRoughSheet);
   state.toolKind = vb::CStr(rough.Cells(kToolKindRow, toolColumn)->GetValue());
@@ -89,24 +75,27 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
 
 void BuildEndmilToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength, double shankDepth,
                           double shoulderAngle, double shankDiameter, double upperWidth) {
-  auto shape = toolshapes::BuildEndmil(noseRadius, tipWidth, taperAngle, cutLength, shankDepth, shoulderAngle,
-                                       shankDiameter, upperWidth);
-  if (!shape) {
+  const double w = toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength);
+  // Without a shoulder the shank must continue the flanks exactly; the run keeps its old section.
+  if (shoulderAngle == 0 && shankDiameter != w) {
     AbortRoughing(generation::kShoulderAngleZero, generation::kDrawingStops);
     return;
   }
+  auto shape = toolshapes::EndmilSection(noseRadius, tipWidth, taperAngle, cutLength, shankDepth, shoulderAngle,
+                                         shankDiameter, upperWidth, w);
   RoughingState().toolShape = shape;
   ShowIfTipTooSmall(*shape, tipWidth);
 }
 
 void BuildDiskToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength, double shaftDiameter,
                         double cutterDiameter, double shoulderAngle, double shaftLength, double shankDiameter) {
-  auto shape = toolshapes::BuildDisk(noseRadius, tipWidth, taperAngle, cutLength, shaftDiameter, cutterDiameter,
-                                     shoulderAngle, shaftLength, shankDiameter);
-  if (!shape) {
+  if (shoulderAngle == 0) {
     AbortRoughing(generation::kShoulderAngleZero, generation::kDrawingStops);
     return;
   }
+  auto shape = toolshapes::DiskSection(noseRadius, tipWidth, taperAngle, cutLength, shaftDiameter, cutterDiameter,
+                                       shoulderAngle, shaftLength, shankDiameter,
+                                       toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength));
   RoughingState().toolShape = shape;
   ShowIfTipTooSmall(*shape, tipWidth);
 }
@@ -114,7 +103,8 @@ void BuildDiskToolShape(double noseRadius, double tipWidth, double taperAngle, d
 void BuildDiskHobToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength,
                            double innerDiameter, double outerDiameter) {
   RoughingState().toolShape =
-      toolshapes::BuildDiskHob(noseRadius, tipWidth, taperAngle, cutLength, innerDiameter, outerDiameter);
+      toolshapes::DiskHobSection(noseRadius, tipWidth, taperAngle, cutLength, innerDiameter, outerDiameter,
+                                 toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength));
 }
 
 void ReadSweepOption() {

@@ -19,7 +19,7 @@ TEST(RoughingToolShapes, WidthAtCutEndStartsFromARoundTipWhenTheTipWidthIsZero) 
 
 TEST(RoughingToolShapes, EndMillSection) {
   const double w = WidthAtCutEnd(0.2, 1.0, 10.0, 4.0);
-  auto shape = BuildEndmil(0.2, 1.0, 10.0, 4.0, 10.0, 30.0, 6.0, 7.0);
+  auto shape = EndmilSection(0.2, 1.0, 10.0, 4.0, 10.0, 30.0, 6.0, 7.0, w);
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->ToolKind(), "endmil");
   EXPECT_EQ(shape->BodyWidth(), 6.0);
@@ -33,18 +33,16 @@ TEST(RoughingToolShapes, EndMillSection) {
   EXPECT_FALSE(TipWidthTooSmall(*shape, 1.0));
 }
 
-TEST(RoughingToolShapes, EndMillWithoutShoulderMustContinueItsFlanks) {
+TEST(RoughingToolShapes, EndMillWithoutShoulderEndsItsBodyAtTheCuttingLength) {
   const double w = WidthAtCutEnd(0.2, 1.0, 10.0, 4.0);
-  EXPECT_FALSE(BuildEndmil(0.2, 1.0, 10.0, 4.0, 10.0, 0.0, 6.0, 6.0));
-  auto shape = BuildEndmil(0.2, 1.0, 10.0, 4.0, 10.0, 0.0, w, 6.0);
-  ASSERT_TRUE(shape);
+  auto shape = EndmilSection(0.2, 1.0, 10.0, 4.0, 10.0, 0.0, w, 6.0, w);
   EXPECT_EQ(shape->ShoulderDepth(), 4.0);
+  EXPECT_EQ(shape->BodyWidth(), w);
 }
 
 TEST(RoughingToolShapes, DiskCutterSection) {
-  auto shape = BuildDisk(0.3, 1.2, 15.0, 4.5, 27.0, 80.0, 45.0, 10.0, 40.0);
-  ASSERT_TRUE(shape);
   const double w = WidthAtCutEnd(0.3, 1.2, 15.0, 4.5);
+  auto shape = DiskSection(0.3, 1.2, 15.0, 4.5, 27.0, 80.0, 45.0, 10.0, 40.0, w);
   EXPECT_EQ(shape->ToolKind(), "disk");
   EXPECT_EQ(shape->ToolRadius(), 40.0);
   EXPECT_EQ(shape->BodyWidth(), w);
@@ -55,14 +53,14 @@ TEST(RoughingToolShapes, DiskCutterSection) {
   EXPECT_EQ(shape->RightShoulderX(), (w / 2 + 10.0) - (13.0 / std::tan(Rad(45.0))) / 2);
   EXPECT_EQ(shape->RightEndX(), 50.0);
   EXPECT_EQ(shape->LeftEndX(), -w / 2);
-  // A shoulder angle of 0 would put the right shoulder at an infinite distance.
-  EXPECT_FALSE(BuildDisk(0.3, 1.2, 15.0, 4.5, 27.0, 80.0, 0.0, 10.0, 40.0));
+  EXPECT_EQ(shape->LeftShoulderX(), -w / 2);
 }
 
 TEST(RoughingToolShapes, DiskHobSection) {
-  auto shape = BuildDiskHob(0.3, 0.0, 20.0, 5.0, 32.0, 100.0);
+  const double w = WidthAtCutEnd(0.3, 0.0, 20.0, 5.0);
+  auto shape = DiskHobSection(0.3, 0.0, 20.0, 5.0, 32.0, 100.0, w);
   EXPECT_EQ(shape->ToolKind(), "disk_hob");
-  EXPECT_EQ(shape->BodyWidth(), WidthAtCutEnd(0.3, 0.0, 20.0, 5.0));
+  EXPECT_EQ(shape->BodyWidth(), w);
   EXPECT_EQ(shape->ShaftDepth(), 34.0);
   EXPECT_EQ(shape->ShankDepth(), 34.0);
   EXPECT_EQ(shape->RightShoulderX(), 50.0);
@@ -71,8 +69,7 @@ TEST(RoughingToolShapes, DiskHobSection) {
 }
 
 TEST(RoughingToolShapes, TipWidthBelowARoundTipIsTooSmall) {
-  auto shape = BuildEndmil(0.2, 0.3, 10.0, 4.0, 10.0, 30.0, 6.0, 6.0);
-  ASSERT_TRUE(shape);
+  auto shape = EndmilSection(0.2, 0.3, 10.0, 4.0, 10.0, 30.0, 6.0, 6.0, WidthAtCutEnd(0.2, 0.3, 10.0, 4.0));
   EXPECT_TRUE(TipWidthTooSmall(*shape, 0.3));    // a round tip is 2 * 0.2 * tan 40 = 0.336 wide
   EXPECT_FALSE(TipWidthTooSmall(*shape, 0.0));   // 0 is the round tip itself
 }
