@@ -6,6 +6,7 @@
 #include "generation/rough_commands.h"
 #include "generation/tests/roughing_workbook.h"
 #include "host/forms.h"
+#include "runtime/entry_table.h"
 
 namespace palvex::roughing {
 namespace {
@@ -178,6 +179,24 @@ TEST(RoughCommands, ToothBottomFormChecksProcessAndTipWidth) {
   OpenToothBottomPassForm();
   EXPECT_EQ(wb.RootFormShows(), 2u);
   EXPECT_EQ(wb.Messages().size(), 2u);
+}
+
+TEST(RoughCommands, TheSheetsButtonsRunTheirSlots) {
+  CommandWorkbook wb;
+  wb.app.SetEntryResolver(EntryTable::Find);
+  wb.app.Book().MakeActive(static_cast<headless::HeadlessWorksheet&>(wb.Sheet(kRough)));
+  for (int slot = 1; slot <= 6; ++slot) {
+    auto button = wb.Sheet(kRough).Button("CommandButton_Rough" + std::to_string(slot));
+    ASSERT_TRUE(button) << slot;
+    EXPECT_TRUE(EntryTable::Find("RunRoughSlot" + std::to_string(slot))) << slot;
+  }
+  wb.app.PressButton(kRough, "CommandButton_Rough1");
+  wb.app.PressButton(kRough, "CommandButton_Rough2");
+  EXPECT_TRUE(wb.Messages().empty());
+  EXPECT_FALSE(wb.Cell(kCoords, 11, 2).IsEmpty());  // four passes of the end mill
+  EXPECT_FALSE(wb.Cell(kCoords, 11, 5).IsEmpty());  // and of the disk cutter
+  EXPECT_EQ(wb.Cell(kCoords, 5, 5), Value(15.0));
+  EXPECT_TRUE(wb.Cell(kCoords, 8, 8).IsEmpty());
 }
 
 }  // namespace
