@@ -24,3 +24,6 @@ PALVEX_REGISTER_COMMAND(CheckRoughToolData);
 
 PALVEX_EXPORT void OpenToothBottomPassForm() { RunCommandFrame([] { R::OpenToothBottomPassForm(); }); }
 PALVEX_REGISTER_COMMAND(OpenToothBottomPassForm);
+
+PALVEX_EXPORT void OpenRoughPassForm() { RunCommandFrame([] { R::OpenRoughPassForm(); }); }
+PALVEX_REGISTER_COMMAND(OpenRoughPassForm);

@@ -84,4 +84,6 @@ void OpenToothBottomPassForm() {
   host::App().UserForms().Get(kRootPassForm).Show(false);
 }
 
+void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }
+
 }  // namespace palvex::roughing

@@ -19,8 +19,9 @@ inline constexpr const char* kBottomPassCountCell = "B31";
 inline constexpr const char* kBottomWidthPercentCell = "B32";
 inline constexpr const char* kSweepOptionCell = "B36";  // "あり" swept section, "なし" outline path
 
-// The form the tooth-bottom command opens.
+// The two roughing pass forms.
 inline constexpr const char* kRootPassForm = "RootPassForm";
+inline constexpr const char* kPassDivisionForm = "PassDivisionForm";
 
 // Tool kinds of row 4 of a slot.
 inline constexpr const char* kToolKindEndMill = "エンドミル";

@@ -181,6 +181,47 @@ TEST(RoughCommands, ToothBottomFormChecksProcessAndTipWidth) {
   EXPECT_EQ(wb.Messages().size(), 2u);
 }
 
+TEST(RoughCommands, HeadAngleOfNoToolKindIsIncomplete) {
+  CommandWorkbook wb;
+  generation::CalcCommands().toolColumn = 3;
+  generation::CalcCommands().headAngle = 45;
+  CheckRoughToolData();
+  ASSERT_EQ(wb.Messages().size(), 1u);
+  EXPECT_EQ(wb.Messages()[0], "工具諸元を全て入力してください。\r\n計算を中止します。");
+  EXPECT_EQ(generation::CalcCommands().abortFlag, -1);
+}
+
+TEST(RoughCommands, PassDivisionFormIsShownModelessOnEveryCall) {
+  CommandWorkbook wb;
+  OpenRoughPassForm();
+  OpenRoughPassForm();
+  ASSERT_EQ(wb.forms->forms.count("PassDivisionForm"), 1u);
+  EXPECT_EQ(wb.forms->forms["PassDivisionForm"]->shows,
+            (std::vector<std::optional<bool>>{false, false}));
+  EXPECT_TRUE(wb.Messages().empty());
+}
+
+TEST(RoughCommands, EveryCommandIsAnEntryWithoutArguments) {
+  for (const char* name : {"RunRoughSlot1", "RunRoughSlot2", "RunRoughSlot3", "RunRoughSlot4", "RunRoughSlot5",
+                           "RunRoughSlot6", "CheckRoughToolData", "OpenToothBottomPassForm", "OpenRoughPassForm"}) {
+    const EntryDescriptor* entry = EntryTable::Find(name);
+    ASSERT_TRUE(entry) << name;
+    EXPECT_EQ(entry->kind, EntryKind::Command) << name;
+    EXPECT_STREQ(entry->forms, "") << name;
+  }
+}
+
+TEST(RoughCommands, AnErrorInsideACommandEndsItSilently) {
+  CommandWorkbook wb;
+  wb.Input(kRough, "C12", Value("abc"));
+  EntryTable::Find("RunRoughSlot1")->invoke(nullptr, nullptr);
+  EXPECT_TRUE(wb.Messages().empty());
+  EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
+  EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+  EXPECT_TRUE(wb.app.ScreenUpdating());
+  EXPECT_TRUE(wb.app.EnableEvents());
+}
+
 TEST(RoughCommands, TheSheetsButtonsRunTheirSlots) {
   CommandWorkbook wb;
   wb.app.SetEntryResolver(EntryTable::Find);
