@@ -1,15 +1,15 @@
 #include "generation/roughing_pass_table.h"
 
-#include <algorithm>
-
 #include "runtime/conversions.h"
 #include "runtime/vb_math.h"
+#include "runtime/worksheet_functions.h"
 
 namespace palvex::roughing {
 namespace {
 
+// The host's Count over one column of the table.
 int32_t CountNumbers(const std::vector<Value>& cells) {
-  return static_cast<int32_t>(std::count_if(cells.begin(), cells.end(), [](const Value& v) { return v.IsNumber(); }));
+  return static_cast<int32_t>(vb::WorksheetFunction::Count({Value(ValueArray::FromList(cells))}));
 }
 
 double CellNumber(const std::vector<Value>& cells, size_t row) {

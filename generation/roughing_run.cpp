@@ -39,6 +39,9 @@ void Calculate(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn, in
     ReadRoughingPassTable(toolColumn);
   } else if (bottomMode == -1) {
     BuildToothBottomPasses(toolColumn);
+  } else {
+    // No pass list of this run: the passes of an earlier run must not be computed again.
+    RaiseError(kErrInvalidCall);
   }
   if (state.abortFlag == -1) return;
   ComputeRoughingPasses(headAngle);

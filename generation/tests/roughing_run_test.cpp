@@ -224,6 +224,28 @@ TEST(RoughingRun, ASecondShorterRunLeavesNothingOfTheFirst) {
   EXPECT_EQ(FilledRows(wb.Sheet(kResults), 6, 4), 3 + 1 * 78 + 76);
 }
 
+TEST(RoughingRun, AGapInTheOffsetTableReadsZeroAndRowsBelowTheCountAreLost) {
+  RoughingWorkbook wb;
+  wb.Input(kRough, "C23:D226", Value());
+  wb.Input(kRough, "C23:D30", Value(1.5));
+  wb.Input(kRough, "C40:D40", Value(9.0));
+  RunSlot(3, 2, 2, 0, 0);
+  const double rootRadius = WorkedRootDiameter() / 2;
+  // Nine numbers a column: rows 23..31, the gap row 31 as (0, 0), row 40 not read.
+  EXPECT_EQ(wb.Cell(kCoords, 15, 3), Value(1.5));
+  EXPECT_EQ(wb.Cell(kCoords, 16, 3), Value(0.0));
+  EXPECT_EQ(wb.Cell(kCoords, 16, 4), Value(rootRadius));
+  EXPECT_TRUE(wb.Cell(kCoords, 17, 2).IsEmpty());
+}
+
+TEST(RoughingRun, AnUnknownBottomModeComputesNoEarlierPasses) {
+  RoughingWorkbook wb;
+  RunSlot(3, 2, 2, 0, 0);
+  EXPECT_THROW(RunSlot(3, 2, 2, 0, 1), RuntimeError);
+  EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
+  EXPECT_TRUE(wb.Sheet(kCoords).ProtectContents());
+}
+
 TEST(RoughingRun, OtherSlotsAreLeftAlone) {
   RoughingWorkbook wb;
   RunSlot(3, 2, 2, 0, 0);
