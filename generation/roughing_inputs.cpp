@@ -30,11 +30,6 @@ void ShowIfTipTooSmall(const ToolShape& shape, double tipWidth) {
 
 }  // namespace
 
-void AbortRoughing(const std::string& reason, const std::string& consequence) {
-  generation::ShowMessage(reason, consequence);
-  RoughingState().abortFlag = -1;
-}
-
 void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   RoughingPathsState& state = RoughingState();
   host::Worksheet& hobSheet = SheetByTab(kHobGenerationSheet);
@@ -68,7 +63,7 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   // past its last row.
   if (state.bottomPassCount < 2) {
     AbortRoughing(kMsgPassCountBelowTwo, generation::kCalculationStops);
-  } else if (ToothBottomPassCount(state.bottomPassCount) > kOffsetRowCount) {
+  } else if (state.bottomPassCount >= kOffsetRowCount + 0.5) {  // 204.5 rounds to 205 passes
     AbortRoughing(kMsgPassCountAboveTable, generation::kCalculationStops);
   }
 }

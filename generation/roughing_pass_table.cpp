@@ -27,8 +27,6 @@ PassTable PassTableFromOffsets(const std::vector<Value>& radial, const std::vect
   return table;
 }
 
-int32_t ToothBottomPassCount(double passCount) { return vb::CLng(passCount - 1) + 1; }
-
 PassTable ToothBottomPassTable(double angleRange, double passCount, double widthPercent, double flatTipWidth) {
   const double angleStep = vb::Div(2 * angleRange, passCount - 1);
   const double spread = flatTipWidth * widthPercent / 100;

@@ -23,7 +23,4 @@ PassTable PassTableFromOffsets(const std::vector<Value>& radial, const std::vect
 // widthPercent percent of the straight part of the tool tip. passCount must be at least 2.
 PassTable ToothBottomPassTable(double angleRange, double passCount, double widthPercent, double flatTipWidth);
 
-// How many passes the tooth-bottom arrangement makes of a pass count (halves to even).
-int32_t ToothBottomPassCount(double passCount);
-
 }  // namespace palvex::roughing

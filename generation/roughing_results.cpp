@@ -75,7 +75,7 @@ void WriteRoughingResults(int16_t toolColumn, int16_t resultColumn, int16_t coor
     coordinates.Range(coordinates.Cells(kCoordinateFirstRow, coordColumn), coordinates.Cells(lastPassRow, coordColumn + 2))
         ->SetValue(Value(ToValues(state.roughPassCoordinates)));
   }
-  const double tilt = state.toolKind == kToolKindDiskCutter ? state.gear->HelixAngle() : 0.0;
+  const double tilt = state.toolKind == kToolKindDiskCutter ? RunObject(state.gear).HelixAngle() : 0.0;
   coordinates.Cells(kCoordinateTiltRow, coordColumn)->SetValue(Value(tilt));
 
   host::Worksheet& results = SheetByTab(kRoughResultSheet);

@@ -21,13 +21,6 @@ host::RangePtr OffsetTable(host::Worksheet& sheet, int16_t toolColumn) {
   return sheet.Range(sheet.Cells(kOffsetFirstRow, toolColumn), sheet.Cells(kOffsetLastRow, toolColumn + 1));
 }
 
-// The run's objects; a step entered on its own before any run finds none.
-template <class T>
-T& Object(const std::shared_ptr<T>& object) {
-  if (!object) RaiseError(kErrObjectVariable);
-  return *object;
-}
-
 }  // namespace
 
 void ReadRoughingPassTable(int16_t toolColumn) {
@@ -51,7 +44,7 @@ void BuildToothBottomPasses(int16_t toolColumn) {
   host::Worksheet& rough = RoughSheet();
   OffsetTable(rough, toolColumn)->ClearContents();
   state.roughPassTable = ToothBottomPassTable(state.bottomAngleRange, state.bottomPassCount, state.bottomWidthPercent,
-                                              Object(state.toolShape).FlatTipWidth());
+                                              RunObject(state.toolShape).FlatTipWidth());
   // The offset table shows the radial (0) and lateral offsets; the C angles stay in the run.
   const int32_t last = static_cast<int32_t>(state.roughPassTable.size()) - 1;
   ValueArray offsets = ValueArray::TwoD(0, last, 0, 1);
@@ -65,9 +58,9 @@ void BuildToothBottomPasses(int16_t toolColumn) {
 
 void ComputeRoughingPasses(int16_t headAngle) {
   RoughingPathsState& state = RoughingState();
-  const Gear& gear = Object(state.gear);
+  const Gear& gear = RunObject(state.gear);
   state.roughRootDiameter =
-      Object(state.hob).GeneratedRootDiameter(gear.TeethCount(), gear.HelixAngle(), gear.NormalProfileShift());
+      RunObject(state.hob).GeneratedRootDiameter(gear.TeethCount(), gear.HelixAngle(), gear.NormalProfileShift());
   PassPlacement placed = PlacePasses(state.roughPassTable, state.roughRootDiameter, headAngle);
   state.roughPassPositions = std::move(placed.positions);
   state.roughPassCoordinates = std::move(placed.coordinates);
@@ -75,20 +68,20 @@ void ComputeRoughingPasses(int16_t headAngle) {
 
 void BuildRoughingToolOutlines(int16_t) {
   RoughingPathsState& state = RoughingState();
-  ToolShape& tool = Object(state.toolShape);
+  ToolShape& tool = RunObject(state.toolShape);
   double segments = 30;
   state.roughToolOutline = tool.Outline(segments, state.abortFlag);
   if (state.abortFlag == -1) return;
   int16_t endAngle = 0;
   double tilt = 0;
-  double helix = Object(state.gear).HelixAngle();
+  double helix = RunObject(state.gear).HelixAngle();
   state.roughTransverseOutline = tool.OutlineAboutNoseHeight(segments, endAngle, tilt, helix);
 }
 
 void SweepRoughingSection() {
   RoughingPathsState& state = RoughingState();
-  ToolShape& tool = Object(state.toolShape);
-  const Gear& gear = Object(state.gear);
+  ToolShape& tool = RunObject(state.toolShape);
+  const Gear& gear = RunObject(state.gear);
   const double helix = gear.HelixAngle();
   int32_t steps = 0;
   double half = 0;

@@ -82,9 +82,8 @@ TEST(RoughingPassTable, NoStraightTipOrNoAngleRangeGiveZeros) {
 
 TEST(RoughingPassTable, FractionalPassCountRoundsHalfToEven) {
   EXPECT_EQ(ToothBottomPassTable(1.0, 3.5, 0.0, 0.0).size(), 3u);  // last = 2.5 to even = 2
-  EXPECT_EQ(ToothBottomPassCount(3.5), 3);
-  EXPECT_EQ(ToothBottomPassCount(4.5), 5);
-  EXPECT_EQ(ToothBottomPassCount(2.0), 2);
+  EXPECT_EQ(ToothBottomPassTable(1.0, 4.5, 0.0, 0.0).size(), 5u);  // last = 3.5 to even = 4
+  EXPECT_EQ(ToothBottomPassTable(1.0, 2.0, 0.0, 0.0).size(), 2u);
 }
 
 TEST(RoughSlots, ColumnsFollowTheSlotNumber) {

@@ -142,13 +142,16 @@ TEST(RoughingRun, ToothBottomCountBelowTwoStopsBeforeAnything) {
 
 TEST(RoughingRun, ToothBottomCountBeyondTheTableIsRefused) {
   RoughingWorkbook wb;
-  wb.Input(kRough, "B31", Value(205.0));
-  RunSlot(5, 8, 5, 90, -1);
-  ASSERT_EQ(wb.Messages().size(), 1u);
+  for (double count : {204.5, 1e12}) {
+    wb.Input(kRough, "B31", Value(count));
+    RunSlot(5, 8, 5, 90, -1);
+  }
+  ASSERT_EQ(wb.Messages().size(), 2u);
   EXPECT_EQ(wb.Messages()[0], "パス配置分割数は 204 以下で入力してください。\r\n計算を中止します。");
-  wb.Input(kRough, "B31", Value(204.0));
+  EXPECT_EQ(wb.Messages()[1], wb.Messages()[0]);
+  wb.Input(kRough, "B31", Value(204.49));
   RunSlot(5, 8, 5, 90, -1);
-  EXPECT_EQ(wb.Messages().size(), 1u);
+  EXPECT_EQ(wb.Messages().size(), 2u);
   EXPECT_FALSE(wb.Cell(kRough, 226, 6).IsEmpty());
   EXPECT_FALSE(wb.Cell(kCoords, 211, 5).IsEmpty());
   EXPECT_TRUE(wb.Cell(kCoords, 212, 5).IsEmpty());
