@@ -7,9 +7,9 @@
 #include "generation/roughing_slots.h"
 #include "generation/roughing_state.h"
 #include "geometry/gear.h"
+#include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
-#include "geometry/presence_flag.h"
 
 namespace palvex::roughing {
 namespace {

@@ -2,9 +2,9 @@
 #include "generation/roughing_results.h"
 #include "generation/roughing_sheets.h"
 #include "generation/roughing_state.h"
+#include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
-#include "geometry/presence_flag.h"
 
 namespace palvex::roughing {
 namespace {
