@@ -157,24 +157,27 @@ TEST(RoughingRun, ToothBottomCountBeyondTheTableIsRefused) {
   EXPECT_TRUE(wb.Cell(kCoords, 212, 5).IsEmpty());
 }
 
-TEST(RoughingRun, SweptSectionOfAnEndMillTakesFiftyStepsEachPass) {
+// The first point of the first pass's first section (the plane at +half, turned by the pass's
+// C angle 0 less the helix twist over half) stands in the first row of the section columns, and
+// an empty row follows the section.
+void ExpectFirstSweptSection(RoughingWorkbook& wb, int32_t column, const PointArray& first, double half) {
+  const double phi = 0.0 - (half / RoughingState().gear->HelixLead()) * 2 * Constants().pi;
+  const double u = first.At(1, 1).AsDouble() + 0.0;
+  const double v = first.At(1, 2).AsDouble() + (WorkedRootDiameter() / 2 + 3.0);
+  EXPECT_EQ(wb.Cell(kResults, 4, column), Value(u * std::cos(phi) - v * std::sin(phi)));
+  EXPECT_EQ(wb.Cell(kResults, 4, column + 1), Value(u * std::sin(phi) + v * std::cos(phi)));
+  EXPECT_TRUE(wb.Cell(kResults, 4 + first.Count(1), column).IsEmpty());
+  EXPECT_FALSE(wb.Cell(kResults, 5 + first.Count(1), column).IsEmpty());
+}
+
+TEST(RoughingRun, SweptSectionOfAnEndMillCutsItWithPlanes) {
   RoughingWorkbook wb;
   wb.Input(kRough, "B36", Value("あり"));
   RunSlot(3, 2, 2, 0, 0);
   EXPECT_TRUE(wb.Messages().empty());
   ToolShape& tool = *RoughingState().toolShape;
   const double half = 0.9 * tool.FlankRootHalfWidth();
-  // The first section of the first pass: the plane at +half, spur twist less the helix twist.
-  const PointArray first = tool.EdgePointsBySpacing(half);
-  const double lead = RoughingState().gear->HelixLead();
-  const double phi = 0.0 - (half / lead) * 2 * Constants().pi;
-  const double u = first.At(1, 1).AsDouble() + 0.0;
-  const double v = first.At(1, 2).AsDouble() + (WorkedRootDiameter() / 2 + 3.0);
-  EXPECT_EQ(wb.Cell(kResults, 4, 6), Value(u * std::cos(phi) - v * std::sin(phi)));
-  EXPECT_EQ(wb.Cell(kResults, 4, 7), Value(u * std::sin(phi) + v * std::cos(phi)));
-  const int32_t m = first.Count(1);
-  EXPECT_TRUE(wb.Cell(kResults, 4 + m, 6).IsEmpty());
-  EXPECT_FALSE(wb.Cell(kResults, 5 + m, 6).IsEmpty());
+  ExpectFirstSweptSection(wb, 6, tool.EdgePointsBySpacing(half), half);
   const int32_t rows = RoughingState().roughSectionPoints.AsArray().Count(1);
   EXPECT_EQ(FilledRows(wb.Sheet(kResults), 6, 4), 3 + rows);
   EXPECT_EQ(wb.Sheet(kRough).ChartObject("グラフ 1")->FullSeries(1)->XValues()->Address(),
@@ -191,12 +194,7 @@ TEST(RoughingRun, SweptSectionOfADiskCutterUsesTheSectionCurve) {
   const double half = tool.ToolRadius() / 2;
   const PointArray first = tool.SectionCurve(half, 15.0);
   ASSERT_GT(first.Count(1), 0);
-  const double phi = 0.0 - (half / RoughingState().gear->HelixLead()) * 2 * Constants().pi;
-  const double u = first.At(1, 1).AsDouble() + 0.0;
-  const double v = first.At(1, 2).AsDouble() + (WorkedRootDiameter() / 2 + 3.0);
-  EXPECT_EQ(wb.Cell(kResults, 4, 12), Value(u * std::cos(phi) - v * std::sin(phi)));
-  EXPECT_EQ(wb.Cell(kResults, 4, 13), Value(u * std::sin(phi) + v * std::cos(phi)));
-  EXPECT_TRUE(wb.Cell(kResults, 4 + first.Count(1), 12).IsEmpty());
+  ExpectFirstSweptSection(wb, 12, first, half);
 }
 
 TEST(RoughingRun, UnknownSweepOptionWritesNoStalePoints) {
