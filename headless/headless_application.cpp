@@ -1,5 +1,6 @@
 #include "headless/headless_application.h"
 
+#include "headless/formula_evaluator.h"
 #include "headless/headless_range.h"
 #include "headless/workbook_template.h"
 #include "runtime/runtime_error.h"
@@ -9,6 +10,7 @@ namespace palvex::headless {
 HeadlessApplication::HeadlessApplication()
     : workbook_(std::make_unique<HeadlessWorkbook>(*this, "palvex.xlsm", ".")),
       resolver_([](const std::string& name) { return EntryTable::Find(name); }),
+      evaluator_(&EvaluateFormula),
       compute_([this](HeadlessWorksheet& sheet, int32_t row, int32_t column) { ComputeFormula(sheet, row, column); }) {}
 
 HeadlessApplication::HeadlessApplication(const std::string& templateFolder) : HeadlessApplication() {

@@ -65,7 +65,8 @@ class HeadlessApplication : public host::Application {
   void InstallConnectionFactory(ConnectionFactory factory) { connections_ = std::move(factory); }
   void SetEntryResolver(EntryResolver resolver) { resolver_ = std::move(resolver); }
   const EntryResolver& Entries() const { return resolver_; }
-  // The evaluator of cell formulas; installing one computes every formula (in automatic mode).
+  // The evaluator of cell formulas (EvaluateFormula unless replaced); installing one computes
+  // every formula (in automatic mode).
   void SetFormulaEvaluator(FormulaEvaluator evaluator);
 
   // The person at the keyboard: press a visible button of a sheet; type a text into a cell of

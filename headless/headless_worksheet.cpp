@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "headless/formula_evaluator.h"
 #include "headless/headless_application.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
@@ -232,6 +233,7 @@ void HeadlessWorksheet::WriteFormula(const CellRect& rect, const std::string& fo
     return;
   }
   CheckContentsWritable(rect, "formula");
+  CheckFormulaSyntax(formula);
   for (int32_t column = rect.column1; column <= rect.column2; ++column)
     for (int32_t row = rect.row1; row <= rect.row2; ++row) {
       Cell& cell = cells_.At(row, column);

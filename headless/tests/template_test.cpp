@@ -93,3 +93,25 @@ TEST(WorkbookTemplate, AFaultyLineNamesItsFileAndLine) {
 
 }  // namespace
 }  // namespace palvex::headless
+
+namespace palvex::headless {
+namespace {
+
+TEST(WorkbookTemplate, FormulasAreComputedAndFollowTheirInputs) {
+  TestHost host;
+  EXPECT_EQ(host.Cell("ホブ創成図", "F19"), Value(2.5));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F21"), Value(4.5));
+  host.SetCell("ホブ創成図", "C6", Value(4.0));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F19"), Value(5.0));
+  // A formula on another sheet that reads this one follows it too.
+  auto& other = host.SheetByCode("wsAuxSheetA");
+  other.Unprotect();
+  other.Range("A1")->SetFormula("=ホブ創成図!C5*2");
+  EXPECT_EQ(other.Range("A1")->GetValue(), Value(60.0));
+  host.SetCell("ホブ創成図", "C5", Value(31.0));
+  EXPECT_EQ(other.Range("A1")->GetValue(), Value(62.0));
+  EXPECT_THROW(other.Range("A2")->SetFormula("=1+"), RuntimeError);
+}
+
+}  // namespace
+}  // namespace palvex::headless
