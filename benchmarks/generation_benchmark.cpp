@@ -28,6 +28,13 @@ struct Workbook {
     app->Book().Sheet(tab).Select();
     palvex::EntryTable::Find(command)->invoke(nullptr, nullptr);
   }
+  // Passes of tool 1 after a run; a message means the run stopped, which is no measurement.
+  void Report(benchmark::State& state, const char* tab) {
+    if (!app->Dialogs().Boxes().empty()) state.SkipWithError(app->Dialogs().Boxes().front().prompt.c_str());
+    palvex::host::Worksheet& sheet = app->Book().Sheet(tab);
+    state.counters["passes"] =
+        palvex::vb::CDbl(sheet.Range("C18")->GetValue()) + palvex::vb::CDbl(sheet.Range("C19")->GetValue()) + 1;
+  }
 };
 
 // Module 10, 80 teeth, 20 degrees, 15 degrees helix, with the standard rack and a tool of the
@@ -60,12 +67,14 @@ void UseModule10Gear(Workbook& w, const char* tab, bool endMill) {
 void EndMillWorkedExample(benchmark::State& state) {
   Workbook w;
   for (auto _ : state) w.Press("ｴﾝﾄﾞﾐﾙ創成図", "RunEndMillTool1");
+  w.Report(state, "ｴﾝﾄﾞﾐﾙ創成図");
 }
 BENCHMARK(EndMillWorkedExample)->Unit(benchmark::kMillisecond);
 
 void CutterWorkedExample(benchmark::State& state) {
   Workbook w;
   for (auto _ : state) w.Press("ﾃﾞｨｽｸｶｯﾀｰ創成図", "RunCutterTool1");
+  w.Report(state, "ﾃﾞｨｽｸｶｯﾀｰ創成図");
 }
 BENCHMARK(CutterWorkedExample)->Unit(benchmark::kMillisecond);
 
@@ -73,9 +82,7 @@ void EndMillModule10Teeth80(benchmark::State& state) {
   Workbook w;
   UseModule10Gear(w, "ｴﾝﾄﾞﾐﾙ創成図", true);
   for (auto _ : state) w.Press("ｴﾝﾄﾞﾐﾙ創成図", "RunEndMillTool1");
-  state.counters["passes"] =
-      palvex::vb::CDbl(w.app->Book().Sheet("ｴﾝﾄﾞﾐﾙ創成図").Range("C18")->GetValue()) +
-      palvex::vb::CDbl(w.app->Book().Sheet("ｴﾝﾄﾞﾐﾙ創成図").Range("C19")->GetValue()) + 1;
+  w.Report(state, "ｴﾝﾄﾞﾐﾙ創成図");
 }
 BENCHMARK(EndMillModule10Teeth80)->Unit(benchmark::kMillisecond);
 
@@ -83,6 +90,7 @@ void CutterModule10Teeth80(benchmark::State& state) {
   Workbook w;
   UseModule10Gear(w, "ﾃﾞｨｽｸｶｯﾀｰ創成図", false);
   for (auto _ : state) w.Press("ﾃﾞｨｽｸｶｯﾀｰ創成図", "RunCutterTool1");
+  w.Report(state, "ﾃﾞｨｽｸｶｯﾀｰ創成図");
 }
 BENCHMARK(CutterModule10Teeth80)->Unit(benchmark::kMillisecond);
 

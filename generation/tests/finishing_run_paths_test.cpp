@@ -10,6 +10,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_worksheet_functions.h"
 #include "generation/tests/finishing_run_fixture.h"
+#include "headless/chart_svg.h"
 #include "runtime/program_constants.h"
 
 namespace palvex::generation {
@@ -244,6 +245,21 @@ TEST_F(Paths, TheCalculateButtonsRunTheirCommands) {
     EXPECT_TRUE(Get(s.kind->coordinatesTab, 8, s.coordColumn).IsNumber()) << s.kind->generationTab;
   }
   EXPECT_TRUE(App().UnresolvedEntries().empty());
+}
+
+TEST_F(Paths, TheEndMillChartDrawsOneOutlineAPassOnEachFlank) {
+  Press(kEndMill1);
+  const int32_t passes = static_cast<int32_t>(Number(kEndMillSheets.generationTab, 18, 3) +
+                                              Number(kEndMillSheets.generationTab, 19, 3)) + 1;
+  const std::string svg = headless::DrawChartSvg(*Tab(kEndMillSheets.generationTab).ChartObject("グラフ 1"));
+  auto count = [&](const std::string& needle) {
+    int32_t k = 0;
+    for (size_t at = svg.find(needle); at != std::string::npos; at = svg.find(needle, at + 1)) ++k;
+    return k;
+  };
+  EXPECT_EQ(count("<polyline data-series=\"1\""), passes);
+  EXPECT_EQ(count("<polyline data-series=\"2\""), passes);
+  EXPECT_EQ(count("<polyline data-series=\"3\""), 0);
 }
 
 TEST(WorksheetFunctions, CutterTiltAndTransverseAngleInDegrees) {
