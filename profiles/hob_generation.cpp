@@ -2,7 +2,7 @@
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "profiles/hob_profile.h"
-#include "profiles/presence_flag.h"
+#include "geometry/presence_flag.h"
 #include "runtime/program_constants.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_math.h"
@@ -69,12 +69,12 @@ double HobProfile::GeneratedRootDiameter(double z, double beta, double x) const 
 std::string HobProfile::CheckUndercut(double z, double beta, double x) const {
   const GearSetting g(*this, z, beta, x);
   const double u = vb::Div(g.df, 2) + TipRadiusTangentDepth() - vb::Div(g.db, 2) * vb::Cos(g.at);
-  return u < 0 ? PresenceFlag::kYes : PresenceFlag::kNo;
+  return u < 0 ? PresenceFlag::kPresent : PresenceFlag::kAbsent;
 }
 
 double HobProfile::FormDiameter(double z, double beta, double x) const {
   const GearSetting g(*this, z, beta, x);
-  const double h = protuberance_ == PresenceFlag::kYes ? protuberanceDepth_ : TipRadiusTangentDepth();
+  const double h = protuberance_ == PresenceFlag::kPresent ? protuberanceDepth_ : TipRadiusTangentDepth();
   const double R = vb::Div(g.df, 2) + h;
   return 2 * vb::Sqr(Square(vb::Div(vb::Abs(R - vb::Div(g.d, 2)), vb::Tan(g.at))) + Square(R));
 }
@@ -137,7 +137,7 @@ double HobProfile::ChamferDepthForDiameter(double z, double beta, double x, doub
   trial.SetChamferAngle(chamferAngle_);
   // Only sets the upper search limit of the trial's chamfer start to 2 Dc - df, beyond Dc.
   trial.SetWholeDepth(Dc - df);
-  trial.SetTipChamfer(PresenceFlag::kYes);
+  trial.SetTipChamfer(PresenceFlag::kPresent);
   trial.SetChamferDepth(vb::Div(lo + hi, 2));
 
   // Every trial depth may answer "no crossing", and then the difference never shrinks.

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "profiles/hob_profile.h"
-#include "profiles/presence_flag.h"
+#include "geometry/presence_flag.h"
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
 
@@ -24,7 +24,7 @@ double Y(const PointArray& a, int32_t row) { return a.At(row, 1).AsDouble(); }
 
 PointArray HobProfile::ToothOutline(double step) {
   NormaliseChamferAndProtuberance();
-  const double flankAngle = protuberance_ != PresenceFlag::kNo ? PressureAngleRad() - ProtuberanceAngleRad() : 0;
+  const double flankAngle = protuberance_ != PresenceFlag::kAbsent ? PressureAngleRad() - ProtuberanceAngleRad() : 0;
   const int16_t n = vb::CInt(RoundUpWhole(vb::Div(90 - pressureAngle_, step)) - 1);
 
   const double alpha = PressureAngleRad();

@@ -2,7 +2,7 @@
 #include "profiles/hob_profile.h"
 
 #include "host/application.h"
-#include "profiles/presence_flag.h"
+#include "geometry/presence_flag.h"
 #include "profiles/profile_messages.h"
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
@@ -33,8 +33,8 @@ double HobProfile::DatumDepth() const {
 double HobProfile::TipWidth() const {
   const double alpha = PressureAngleRad();
   const double w0 = toothThickness_ - (2 * addendum_) * vb::Tan(alpha);
-  if (protuberance_ == PresenceFlag::kYes) return w0 + vb::Div(protuberanceAmount_, vb::Cos(alpha)) * 2;
-  if (protuberance_ == PresenceFlag::kNo) return w0;
+  if (protuberance_ == PresenceFlag::kPresent) return w0 + vb::Div(protuberanceAmount_, vb::Cos(alpha)) * 2;
+  if (protuberance_ == PresenceFlag::kAbsent) return w0;
   return 0;
 }
 
@@ -49,7 +49,7 @@ double HobProfile::TipRadiusTangentDepth() const {
 
 double HobProfile::ProtuberanceRise() const {
   const double t = vb::Div((pressureAngle_ - protuberanceAngle_) * Constants().pi, 180);
-  if (protuberance_ != PresenceFlag::kYes) return 0;
+  if (protuberance_ != PresenceFlag::kPresent) return 0;
   return vb::Div(protuberanceAmount_ * vb::Cos(t), vb::Sin(PressureAngleRad() - t));
 }
 
@@ -59,11 +59,11 @@ double HobProfile::BottomLandWidth() const {
 }
 
 void HobProfile::NormaliseChamferAndProtuberance() {
-  if (tipChamfer_ == PresenceFlag::kNo) {
+  if (tipChamfer_ == PresenceFlag::kAbsent) {
     chamferDepth_ = wholeDepth_;
     chamferAngle_ = 0;
   }
-  if (protuberance_ == PresenceFlag::kNo) {
+  if (protuberance_ == PresenceFlag::kAbsent) {
     protuberanceAmount_ = 0;
     protuberanceDepth_ = TipRadiusTangentDepth();
     protuberanceAngle_ = 0;
@@ -78,7 +78,7 @@ int16_t HobProfile::Validate() {
   };
 
   NormaliseChamferAndProtuberance();
-  if (protuberance_ != PresenceFlag::kNo &&
+  if (protuberance_ != PresenceFlag::kAbsent &&
       (protuberanceAngle_ <= 0 || protuberanceAngle_ > pressureAngle_))
     report("プロチュ角度が正しく有りません。");
 
@@ -93,7 +93,7 @@ int16_t HobProfile::Validate() {
 
   if (MaxTipRadius() < tipRadius_) report(Compose("刃先Rが大きすぎます。", "刃先Rを見直して下さい。"));
 
-  if (tipChamfer_ == PresenceFlag::kYes && wholeDepth_ < chamferDepth_)
+  if (tipChamfer_ == PresenceFlag::kPresent && wholeDepth_ < chamferDepth_)
     report(Compose("面取り刃丈が全歯丈より大きいです。", "面取り刃丈か全歯丈を見直して下さい。"));
 
   if (!fault) return 0;

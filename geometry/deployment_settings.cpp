@@ -1,0 +1,17 @@
+#include "geometry/deployment_settings.h"
+
+#include "host/application.h"
+#include "runtime/conversions.h"
+
+namespace palvex::DeploymentSettings {
+namespace {
+std::string Setting(const char* cell) {
+  host::Worksheet& sheet = host::App().ActiveWorkbook().SheetByCodeName(kSheetCodeName);
+  return vb::CStr(sheet.Range(cell)->GetValue());
+}
+}  // namespace
+
+std::string NoticeText() { return Setting(kNoticeTextCell); }
+std::string HomepageAddress() { return Setting(kHomepageAddressCell); }
+
+}  // namespace palvex::DeploymentSettings

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The settings a deployment gives the notice footers of the sheets: the notice line and the
+// homepage address. They live in the workbook (its settings sheet), so that a deployment changes
+// them in its template without a new build of the library.
+namespace palvex::DeploymentSettings {
+
+// Code name of the sheet and the cells that hold the two settings.
+inline constexpr const char* kSheetCodeName = "wsDbSettings";
+inline constexpr const char* kNoticeTextCell = "AK3";
+inline constexpr const char* kHomepageAddressCell = "AK4";
+
+// Read from the active workbook on every call; an empty cell gives the empty text.
+std::string NoticeText();
+std::string HomepageAddress();
+
+}  // namespace palvex::DeploymentSettings
