@@ -16,4 +16,10 @@ inline double Squared(double x) { return vb::Pow(x, 2); }
 // above the 40 that the involute of any angle from 0.001 to 89 degrees needs.
 double InverseInvoluteFrom(double start, double v);
 
+// Gear's start: the literal 3.141592654, not the program's pi.
+inline constexpr double kGearInverseInvoluteStart = 3.141592654 / 2.00001;
+
+// The over-ball diameter with the inverse involute run from the given start.
+double OverBallDiameterFrom(double start, double z, double mn, double an, double beta, double dp, double xn);
+
 }  // namespace palvex::GearFormulas::detail

@@ -8,11 +8,6 @@
 namespace palvex {
 using namespace vb;
 
-namespace {
-// The gear's own start of the inverse involute: the literal, not the program's pi.
-constexpr double kInverseInvoluteStart = 3.141592654 / 2.00001;
-}  // namespace
-
 double Gear::NormalPressureAngleRad() const { return Div(Mul(NormalPressureAngle(), Constants().pi), 180); }
 double Gear::HelixAngleRad() const { return Div(Mul(HelixAngle(), Constants().pi), 180); }
 
@@ -45,7 +40,7 @@ double Gear::HelixLead() const {
 double Gear::Involute(double x) const { return Sub(Tan(x), x); }
 
 double Gear::InverseInvolute(double v) const {
-  return GearFormulas::detail::InverseInvoluteFrom(kInverseInvoluteStart, v);
+  return GearFormulas::detail::InverseInvoluteFrom(GearFormulas::detail::kGearInverseInvoluteStart, v);
 }
 
 double Gear::ShiftToFlankOffset(double dx) const {

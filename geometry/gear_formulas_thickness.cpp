@@ -46,16 +46,21 @@ double ProfileShiftFromSpan(double z, double mn, double an, double beta, double 
   return Div(Sub(w, Mul(Mul(mn, Cos(a)), arcs)), Mul(Mul(2, mn), Sin(a)));
 }
 
-double OverBallDiameter(double z, double mn, double an, double beta, double dp, double xn) {
+double detail::OverBallDiameterFrom(double start, double z, double mn, double an, double beta, double dp,
+                                    double xn) {
   const double pi = Constants().pi;
   double a = Rad(an), b = Rad(beta);
   double at = TransversePressureAngle(an, beta);
   double inner = Add(Sub(Div(dp, Mul(mn, Cos(a))), Div(pi, 2)), Mul(Mul(2, Tan(a)), xn));
   double v = Add(Mul(Div(1, z), inner), Involute(at));
-  double phi = InverseInvolute(v);
+  double phi = InverseInvoluteFrom(start, v);
   double m = Add(dp, Div(Mul(Mul(z, mn), Cos(a)), Mul(Cos(phi), NormalToBaseRoot(a, b))));
   if (!IsEvenTeethCount(z)) m = Add(dp, Mul(Sub(m, dp), OddTeethFactor(z)));
   return m;
+}
+
+double OverBallDiameter(double z, double mn, double an, double beta, double dp, double xn) {
+  return detail::OverBallDiameterFrom(Div(Constants().pi, 2.00001), z, mn, an, beta, dp, xn);
 }
 
 double ProfileShiftFromOverBall(double z, double mn, double an, double beta, double m, double dp) {

@@ -20,29 +20,15 @@ bool Gear::HasEvenTeeth() const { return GearFormulas::IsEvenTeethCount(TeethCou
 double Gear::OddTeethFactor() const { return Cos(Div(Div(Constants().pi, 2), TeethCount())); }
 
 double Gear::NormalProfileShift() const {
-  const double pi = Constants().pi;
-  const std::string& kind = ThicknessKind();
-  const double v = ThicknessValue();
-  const double z = TeethCount(), mn = NormalModule();
-  if (kind == ThicknessInputKind::kNormalShift) return v;
-  if (kind == ThicknessInputKind::kTransverseShift) return Div(v, Cos(HelixAngleRad()));
-  if (kind == ThicknessInputKind::kOverBall) {
-    const double an = NormalPressureAngleRad(), dp = MeasureParameter();
-    double m = v;
-    if (!HasEvenTeeth()) m = Add(Div(Sub(m, dp), OddTeethFactor()), dp);
-    double root = Sqr(Sub(1, Mul(Squared(Cos(an)), Squared(Sin(HelixAngleRad())))));
-    double phi = ArcCos(Div(Mul(Mul(z, mn), Cos(an)), Mul(Sub(m, dp), root)));
-    double rolled = Mul(z, Sub(Sub(Tan(phi), phi), Involute(TransversePressureAngle())));
-    double top = Add(Sub(rolled, Div(dp, Mul(mn, Cos(an)))), Div(pi, 2));
-    return Div(top, Mul(2, Tan(an)));
+  // The four kinds of the sheet are the library's; only the gear knows the arc thickness.
+  Value sheetKind = GearFormulas::ProfileShiftFromThicknessSpec(TeethCount(), NormalModule(), NormalPressureAngle(),
+                                                                HelixAngle(), ThicknessValue(), MeasureParameter(),
+                                                                ThicknessKind());
+  if (!sheetKind.IsEmpty()) return sheetKind.AsDouble();
+  if (ThicknessKind() == ThicknessInputKind::kPitchArcThickness) {
+    double s = Div(ThicknessValue(), TransverseModule());
+    return Div(Sub(s, Div(Constants().pi, 2)), Mul(2, Tan(NormalPressureAngleRad())));
   }
-  if (kind == ThicknessInputKind::kSpan) {
-    const double an = NormalPressureAngleRad(), k = MeasureParameter();
-    double arcs = Add(Mul(pi, Sub(k, 0.5)), Mul(z, Involute(TransversePressureAngle())));
-    return Div(Sub(v, Mul(Mul(mn, Cos(an)), arcs)), Mul(Mul(2, mn), Sin(an)));
-  }
-  if (kind == ThicknessInputKind::kPitchArcThickness)
-    return Div(Sub(Div(v, TransverseModule()), Div(pi, 2)), Mul(2, Tan(NormalPressureAngleRad())));
   host::App().UserDialogs().MsgBox(std::string("歯厚入力選択が正しく有りません。") + kCrLf + "処理を中止します。");
   EndProgram();
 }
