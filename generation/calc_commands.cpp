@@ -46,6 +46,8 @@ void RunDriver() {
 
 CalcCommandsState& CalcCommands() { return ModuleVariables<CalcCommandsState>(); }
 
+static const ModuleRegistrar kCalcCommandsLifecycle(31, [] {}, [] { CalcCommands() = CalcCommandsState{}; });
+
 void RunCutterTool(int16_t tool) {
   SetTool(tool, 90);
   CheckToolDataComplete();

@@ -11,6 +11,7 @@
 #include "headless/headless_application.h"
 #include "headless/workbook_template.h"
 #include "runtime/entry_table.h"
+#include "runtime/reset_registry.h"
 
 namespace palvex::generation {
 
@@ -29,6 +30,7 @@ class FinishingRunFixture {
  public:
   FinishingRunFixture() : app_(std::make_unique<headless::HeadlessApplication>(headless::DefaultTemplateFolder())) {
     host::BoundApplication() = app_.get();
+    ResetRegistry::ResetAll();  // every test starts from freshly loaded module state
   }
 
   headless::HeadlessApplication& App() { return *app_; }

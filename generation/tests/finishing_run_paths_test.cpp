@@ -262,6 +262,38 @@ TEST_F(Paths, TheEndMillChartDrawsOneOutlineAPassOnEachFlank) {
   EXPECT_EQ(count("<polyline data-series=\"3\""), 0);
 }
 
+TEST_F(Paths, RowsBeyond32767AreWrittenBoundAndClearedByTheNextRun) {
+  const char* tab = kEndMillSheets.generationTab;
+  Put(tab, 20, 3, Value("あり"));
+  Put(tab, 21, 3, Value(300.0));
+  Put(tab, 22, 3, Value(200.0));
+  Press(kEndMill1);
+  ASSERT_TRUE(Messages().empty());
+  const int32_t u = 500 * 78 + 76;
+  EXPECT_TRUE(Get(kEndMillSheets.resultTab, u + 6, 2 + 9).IsNumber());
+  EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8 + 500, 2).IsNumber());
+  EXPECT_EQ(SeriesX(tab, 1), std::string(kEndMillSheets.resultTab) + "!$K$7:$K$" + std::to_string(u + 10));
+  // A shorter run leaves nothing of the longer one below its own rows.
+  Put(tab, 20, 3, Value("なし"));
+  Press(kEndMill1);
+  EXPECT_TRUE(Get(kEndMillSheets.resultTab, u + 6, 2 + 9).IsEmpty());
+  EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8 + 500, 2).IsEmpty());
+}
+
+TEST_F(Paths, APassTableBeyondTheSheetFailsBeforeItsPointTablesAreBuilt) {
+  const char* tab = kEndMillSheets.generationTab;
+  Put(tab, 20, 3, Value("あり"));
+  Put(tab, 21, 3, Value(20000.0));
+  Put(tab, 22, 3, Value(20000.0));
+  Press(kEndMill1);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(GenerationState().passPositionTable.Size() == 0);
+  EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8, 2).IsEmpty());
+  EXPECT_TRUE(Tab(kEndMillSheets.resultTab).ProtectContents());
+  EXPECT_TRUE(App().ScreenUpdating());
+  EXPECT_TRUE(App().EnableEvents());
+}
+
 TEST(WorksheetFunctions, CutterTiltAndTransverseAngleInDegrees) {
   const double pi = kPi15;
   EXPECT_NEAR(CutterTiltDeg(20, 15, 20), 15, 1e-12);
