@@ -37,6 +37,8 @@ void RunDriver() {
 
 CalcCommandsState& CalcCommands() { return ModuleVariables<CalcCommandsState>(); }
 
+static const ModuleRegistrar kCalcCommandsLifecycle(31, [] {}, [] { CalcCommands() = CalcCommandsState{}; });
+
 void RunCutterTool(int16_t tool) {
   SetTool(tool, 90);
   CheckToolDataComplete();
@@ -62,10 +64,13 @@ void CheckToolDataComplete() {
   const std::string code = host::App().ActiveSheet().CodeName();
   bool complete = false;
   if (code == kEndmilGenerationCode) {
-    complete = FilledCells(Tab(kEndMillSheets.generationTab), s.toolColumn, 32, 39) == 8;
+    complete = FilledCells(Tab(kEndMillSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+                           ToolRow::kLastEndMillDimension) == 8;
   } else if (code == kCutterGenerationCode) {
-    complete = FilledCells(Tab(kCutterSheets.generationTab), s.toolColumn, 32, 40) == 9;
+    complete = FilledCells(Tab(kCutterSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+                           ToolRow::kLastCutterDimension) == 9;
   } else if (code == kSemitopGenerationCode) {
+    // The tip-chamfer sheet keeps its tool in rows 22 to 29.
     complete = FilledCells(Tab(kSemitopGenerationTab), s.toolColumn, 22, 29) == 8;
   }
   if (!complete) Fail(kToolDataIncomplete);
@@ -74,7 +79,7 @@ void CheckToolDataComplete() {
 void CheckEndMillForGear(int16_t column) {
   host::Worksheet& endMill = Tab(kEndMillSheets.generationTab);
   const std::string flag = vb::CStr(endMill.Cells(ToolRow::kEquivalentGearFlag, column)->GetValue());
-  const double taper = vb::CDbl(endMill.Cells(36, column)->GetValue());
+  const double taper = vb::CDbl(endMill.Cells(ToolRow::kEndMillTaperAngle, column)->GetValue());
   const double helix = vb::CDbl(Tab(kHobGenerationTab).Range("C8")->GetValue());
   if (taper == 0) {
     if (helix != 0) {

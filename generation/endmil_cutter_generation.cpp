@@ -47,6 +47,9 @@ void ClearBlock(host::Worksheet& sheet, int32_t firstRow, int32_t firstColumn, i
 
 EndmilCutterGenerationState& GenerationState() { return ModuleVariables<EndmilCutterGenerationState>(); }
 
+// The run's objects and tables are released when the library is unloaded.
+static const ModuleRegistrar kGenerationLifecycle(30, [] {}, [] { GenerationState() = EndmilCutterGenerationState{}; });
+
 void EndmilCutterGeneration::UnprotectGenerationSheets() {
   EndmilCutterGenerationState& s = GenerationState();
   s.sheetKind = host::App().ActiveSheet().CodeName();

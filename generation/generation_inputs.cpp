@@ -34,7 +34,8 @@ double HobCell(host::Worksheet& hobSheet, const char* address) {
 }
 
 void ReadToolSection(const ColumnReader& tool, bool endMill) {
-  using namespace ToolRow;
+  // End mill: nose radius, tip width, taper, cutting length, shoulder angle, shank diameter in
+  // rows 34..39, the drawn shank depth and width in 32 and 33. Disk cutter: rows 32..40.
   if (endMill) {
     const double noseR = tool.Double(34), topland = tool.Double(35), taper = tool.Double(36);
     const double cutLength = tool.Double(37), shoulderAng = tool.Double(38), shankDia = tool.Double(39);

@@ -60,6 +60,7 @@ inline constexpr int32_t kCorrectionDirection = 30;
 inline constexpr int32_t kFirstDimension = 32;
 inline constexpr int32_t kLastEndMillDimension = 39;
 inline constexpr int32_t kLastCutterDimension = 40;
+inline constexpr int32_t kEndMillTaperAngle = 36;
 }  // namespace ToolRow
 
 // Blocks of a tool on the result sheet (13 columns from row 7) and on the coordinate sheet

@@ -1,8 +1,10 @@
 // The steps of a finishing run from the pass geometry to the point tables, on the run state.
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
+#include "generation/generation_sheets.h"
 #include "generation/result_points.h"
 #include "geometry/gear_formulas.h"
+#include "host/application.h"
 #include "runtime/conversions.h"
 
 namespace palvex::generation {
@@ -21,6 +23,17 @@ HobAndToolQuantities HobAndTool(const EndmilCutterGenerationState& s) {
   q.taperAngleDeg = s.toolSection->TaperAngle();
   q.noseRadius = s.toolSection->NoseRadius();
   return q;
+}
+
+// The point tables must fit the result sheet below row 7: a pass count far beyond any real tool
+// would otherwise build tables of millions of rows only for their write to fail.
+void CheckPointTablesFit(const EndmilCutterGenerationState& s) {
+  const int32_t rows = PointTableRows(static_cast<int32_t>(s.tables.passes.size()) - 1, s.plainOutline.Count(1));
+  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
+  const int32_t sheetRows = kind ? host::App().ActiveWorkbook().Sheet(kind->resultTab).RowsCount() : 0;
+  if (rows > sheetRows - kResultFirstRow + 1)
+    RaiseError(kErrHost, "The pass table of " + std::to_string(s.tables.passes.size()) +
+                             " passes does not fit the result sheet.");
 }
 
 }  // namespace
@@ -70,11 +83,13 @@ void EndmilCutterGeneration::CorrectPasses(int16_t headAngle) {
 
 void EndmilCutterGeneration::BuildPassPositionTable(int16_t headAngle) {
   EndmilCutterGenerationState& s = GenerationState();
+  CheckPointTablesFit(s);
   s.passPositionTable = generation::BuildPassPositionTable(s.tables, s.rotatedOutline, headAngle);
 }
 
 void EndmilCutterGeneration::BuildGenerationPolyline() {
   EndmilCutterGenerationState& s = GenerationState();
+  CheckPointTablesFit(s);
   s.generationPolyline = generation::BuildGenerationPolyline(s.tables, s.noseCentreOutline);
 }
 
