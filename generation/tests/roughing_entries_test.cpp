@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generation/roughing_paths.h"
 #include "generation/roughing_state.h"
 #include "generation/tests/roughing_workbook.h"
 #include "runtime/entry_table.h"
@@ -54,6 +55,18 @@ TEST(RoughingEntries, TheDiskHobFactoryHasNoCallerButBuildsItsSection) {
   EntryTable::Find("RoughingBuildDiskHobToolShape")->invoke(nullptr, args);
   ASSERT_TRUE(RoughingState().toolShape);
   EXPECT_EQ(RoughingState().abortFlag, 0);
+}
+
+TEST(RoughingEntries, UnloadReleasesTheRunsObjects) {
+  testing::RoughingWorkbook wb;
+  int16_t toolColumn = 3, resultColumn = 2, coordColumn = 2, headAngle = 0, bottomMode = 0;
+  RunRoughingCalculation(toolColumn, resultColumn, coordColumn, headAngle, bottomMode);
+  ASSERT_TRUE(RoughingState().gear);
+  ModuleLifecycle::TerminateAll();
+  EXPECT_FALSE(RoughingState().gear);
+  EXPECT_FALSE(RoughingState().toolShape);
+  EXPECT_TRUE(RoughingState().roughPassCoordinates.empty());
+  EXPECT_TRUE(RoughingState().roughSectionPoints.IsEmpty());
 }
 
 }  // namespace
