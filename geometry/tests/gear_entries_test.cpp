@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/gear.h"
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "runtime/entry_table.h"
 #include "runtime/reset_registry.h"
 
@@ -132,14 +132,14 @@ TEST(GearEntries, UnknownKindShowsTheMessageAndResetsTheProgram) {
   struct Held {
     int value = 0;
   };
-  testing::MessageHost host;
+  headless::TestHost host;
   ModuleVariables<Held>().value = 7;
   Value gear = NewGear();
   FillSheetGear(gear, "OBD ", 68, 3.5);
   double dp = 3.5;
   ExpectError(Read("Gear_OverBallDiameter", gear, {&dp}));
-  ASSERT_EQ(host.dialogs.shown.size(), 1u);
-  EXPECT_EQ(host.dialogs.shown[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(host.Boxes()[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
   EXPECT_EQ(ModuleVariables<Held>().value, 0);
 }
 

@@ -1,16 +1,16 @@
 // The gear entries as the host reaches them: exported symbols of the built library.
 #include <gtest/gtest.h>
 
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "headless/library_loader.h"
 
 namespace palvex {
 namespace {
 
 TEST(GearLibrary, DrivenThroughItsExportedSymbols) {
-  testing::MessageHost host;
+  headless::TestHost host;
   headless::LoadedLibrary lib;
-  lib.Start(host);
+  lib.Start(host.App());
   auto create = reinterpret_cast<void (*)(Value*)>(lib.Symbol("Gear_Create"));
   auto letNumber = reinterpret_cast<void (*)(Value*, double*)>(lib.Symbol("Gear_Let_TeethCount"));
   auto letModule = reinterpret_cast<void (*)(Value*, double*)>(lib.Symbol("Gear_Let_NormalModule"));
@@ -37,8 +37,8 @@ TEST(GearLibrary, DrivenThroughItsExportedSymbols) {
   overBall(&result, &gear, &dp);
   ASSERT_TRUE(result.IsError());
   EXPECT_EQ(result.AsErrorCode(), kCellErrorValue);
-  ASSERT_EQ(host.dialogs.shown.size(), 1u);
-  EXPECT_EQ(host.dialogs.shown[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(host.Boxes()[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
 
   release(&gear);
   EXPECT_TRUE(gear.IsNothing());

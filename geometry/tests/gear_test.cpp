@@ -5,7 +5,7 @@
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "geometry/tests/gear_fixture.h"
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/program_constants.h"
 #include "runtime/reset_registry.h"
@@ -194,15 +194,15 @@ TEST(GearThickness, UnknownKindShowsTheMessageAndStops) {
     int value = 0;
   };
   for (const char* kind : {"", "OBD ", "ＯＢＤ", "obd"}) {
-    testing::MessageHost host;
+    headless::TestHost host;
     ModuleVariables<Held>().value = 7;
     Gear g = MakeGear(30, 2, 20, 0, kind, 65, 3.5);
     EXPECT_THROW(g.NormalProfileShift(), FatalStop) << kind;
     EXPECT_THROW(g.OverBallDiameter(3.5), FatalStop) << kind;
-    ASSERT_EQ(host.dialogs.shown.size(), 2u) << kind;
-    EXPECT_EQ(host.dialogs.shown[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
-    EXPECT_EQ(host.dialogs.shown[0].buttons, host::kMsgOkOnly);
-    EXPECT_TRUE(host.dialogs.shown[0].defaultTitle);
+    ASSERT_EQ(host.Boxes().size(), 2u) << kind;
+    EXPECT_EQ(host.Boxes()[0].prompt, "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
+    EXPECT_EQ(host.Boxes()[0].buttons, host::kMsgOkOnly);
+    EXPECT_FALSE(host.Boxes()[0].title.has_value());
     // The reset runs in the entry frame; the stop itself leaves the variables to it.
     EXPECT_EQ(ModuleVariables<Held>().value, 7);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// A host that only shows message boxes, recording them: enough for the gear's one message.
+// A host that only shows message boxes, recording them. New tests use headless::TestHost
+// (headless/test_host.h); this stays for the tests of other folders that include it.
 // Everything else of the application is outside what these tests reach and fails loudly.
 #include <string>
 #include <vector>
