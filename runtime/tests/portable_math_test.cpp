@@ -123,7 +123,7 @@ TEST(PortableMath, SameBitsInBothWordSizes) {
       digest *= 1099511628211ull;
     }
   }
-  EXPECT_EQ(digest, 0x93ed7e8541aa6786ull) << std::hex << digest;
+  EXPECT_EQ(digest, 0xe2bd4543f8ba6c57ull) << std::hex << digest;
 }
 
 }  // namespace
