@@ -85,10 +85,20 @@ bool HeadlessApplication::CallEntry(const std::string& entry, std::vector<Value>
                           " host values)");
     return false;
   }
+  // A handler whose writes raise its own event again, with events on, recurses as on the real
+  // host until the stack runs out; here that ends at a fixed depth with the host's error.
+  if (callDepth_ >= kMaxCallDepth) RaiseError(28, "Out of stack space: " + entry + " calls itself through events.");
   std::vector<void*> pointers;
   for (auto& argument : arguments) pointers.push_back(&argument);
   Value result;
-  descriptor->invoke(&result, pointers.data());
+  ++callDepth_;
+  try {
+    descriptor->invoke(&result, pointers.data());
+  } catch (...) {
+    --callDepth_;
+    throw;
+  }
+  --callDepth_;
   return true;
 }
 

@@ -114,6 +114,8 @@ class HeadlessApplication : public host::Application {
   std::vector<ZoomRecord> zooms_;
   std::vector<std::string> unresolved_;
   std::string openEntry_, beforeCloseEntry_;
+  static constexpr int kMaxCallDepth = 64;
+  int callDepth_ = 0;
 };
 
 }  // namespace palvex::headless
