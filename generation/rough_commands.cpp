@@ -1,7 +1,5 @@
 #include "generation/rough_commands.h"
 
-#include <cmath>
-
 #include "generation/calc_commands.h"
 #include "generation/cell_counts.h"
 #include "generation/roughing_messages.h"

@@ -1,8 +1,7 @@
 #include "generation/roughing_pass_positions.h"
 
-#include <cmath>
-
 #include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
 
 namespace palvex::roughing {
 
@@ -17,8 +16,8 @@ PassPlacement PlacePasses(const PassTable& passes, double rootDiameter, int16_t 
     const double y = passes[k][2];
     const double z = rootDiameter / 2 + passes[k][1];
     placement.positions[k] = {c, y, z};
-    placement.coordinates[k] = {c - theta * 180 / pi, y * std::cos(theta) - z * std::sin(theta),
-                                y * std::sin(theta) + z * std::cos(theta)};
+    placement.coordinates[k] = {c - theta * 180 / pi, y * vb::Cos(theta) - z * vb::Sin(theta),
+                                y * vb::Sin(theta) + z * vb::Cos(theta)};
   }
   return placement;
 }

@@ -1,6 +1,5 @@
 #include "generation/roughing_sections.h"
 
-#include <cmath>
 #include <vector>
 
 #include "runtime/conversions.h"
@@ -29,8 +28,8 @@ ValueArray OutlinePath(const PassTable& positions, const ValueArray& transverseO
     for (int32_t j = 1; j <= m; ++j) {
       const double u = Coordinate(transverseOutline, j, 1) + pass[1];
       const double v = Coordinate(transverseOutline, j, 2) + pass[2];
-      path.At(k * (m + 2) + j, 1) = u * std::cos(phi) - v * std::sin(phi);
-      path.At(k * (m + 2) + j, 2) = u * std::sin(phi) + v * std::cos(phi);
+      path.At(k * (m + 2) + j, 1) = u * vb::Cos(phi) - v * vb::Sin(phi);
+      path.At(k * (m + 2) + j, 2) = u * vb::Sin(phi) + v * vb::Cos(phi);
     }
   }
   return path;
@@ -67,7 +66,7 @@ SweepResult SweepSection(const PassTable& positions, double half, int32_t steps,
         const double v = Coordinate(section, j, 2) + pass[2];
         points.resize(static_cast<size_t>(p) + 1);
         filled.resize(static_cast<size_t>(p) + 1, false);
-        points[static_cast<size_t>(p)] = {u * std::cos(phi) - v * std::sin(phi), u * std::sin(phi) + v * std::cos(phi)};
+        points[static_cast<size_t>(p)] = {u * vb::Cos(phi) - v * vb::Sin(phi), u * vb::Sin(phi) + v * vb::Cos(phi)};
         filled[static_cast<size_t>(p)] = true;
         ++p;
       }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "generation/roughing_paths.h"
 #include "generation/roughing_state.h"
 #include "generation/tests/roughing_workbook.h"
@@ -9,6 +7,7 @@
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
 #include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
 
 namespace palvex::roughing {
 namespace {
@@ -58,7 +57,7 @@ TEST(RoughingRun, EndMillOffsetTableGivesOneCoordinateRowAPass) {
   EXPECT_EQ(wb.Cell(kCoords, 5, 2), Value(0.0));  // an end mill is not tilted
   // Outline 76 rows, transverse outline x / cos(beta), outline path 3 * 78 + 76 rows.
   EXPECT_EQ(FilledRows(wb.Sheet(kResults), 2, 4), 79);
-  const double cosBeta = std::cos(15.0 * Constants().piOver180);
+  const double cosBeta = vb::Cos(15.0 * Constants().piOver180);
   for (int32_t row : {4, 20, 40, 79}) {
     const double x = wb.Cell(kResults, row, 2).AsDouble();
     EXPECT_DOUBLE_EQ(wb.Cell(kResults, row, 4).AsDouble(), x / cosBeta);
@@ -97,8 +96,8 @@ TEST(RoughingRun, DiskCutterCoordinatesAreTurnedByTheHeadAngle) {
   const double z = WorkedRootDiameter() / 2 + 1.0;
   const double y = -0.1;
   EXPECT_EQ(wb.Cell(kCoords, 10, 5), Value(0.0 - theta * 180 / Constants().pi));
-  EXPECT_EQ(wb.Cell(kCoords, 10, 6), Value(y * std::cos(theta) - z * std::sin(theta)));
-  EXPECT_EQ(wb.Cell(kCoords, 10, 7), Value(y * std::sin(theta) + z * std::cos(theta)));
+  EXPECT_EQ(wb.Cell(kCoords, 10, 6), Value(y * vb::Cos(theta) - z * vb::Sin(theta)));
+  EXPECT_EQ(wb.Cell(kCoords, 10, 7), Value(y * vb::Sin(theta) + z * vb::Cos(theta)));
   EXPECT_NEAR(wb.Cell(kCoords, 10, 6).AsDouble(), -z, 1e-12);
   EXPECT_EQ(wb.Cell(kCoords, 5, 5), Value(15.0));  // the cutter is tilted by the helix angle
 }
@@ -164,8 +163,8 @@ void ExpectFirstSweptSection(RoughingWorkbook& wb, int32_t column, const PointAr
   const double phi = 0.0 - (half / RoughingState().gear->HelixLead()) * 2 * Constants().pi;
   const double u = first.At(1, 1).AsDouble() + 0.0;
   const double v = first.At(1, 2).AsDouble() + (WorkedRootDiameter() / 2 + 3.0);
-  EXPECT_EQ(wb.Cell(kResults, 4, column), Value(u * std::cos(phi) - v * std::sin(phi)));
-  EXPECT_EQ(wb.Cell(kResults, 4, column + 1), Value(u * std::sin(phi) + v * std::cos(phi)));
+  EXPECT_EQ(wb.Cell(kResults, 4, column), Value(u * vb::Cos(phi) - v * vb::Sin(phi)));
+  EXPECT_EQ(wb.Cell(kResults, 4, column + 1), Value(u * vb::Sin(phi) + v * vb::Cos(phi)));
   EXPECT_TRUE(wb.Cell(kResults, 4 + first.Count(1), column).IsEmpty());
   EXPECT_FALSE(wb.Cell(kResults, 5 + first.Count(1), column).IsEmpty());
 }

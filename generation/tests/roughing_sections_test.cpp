@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "generation/roughing_pass_positions.h"
 #include "generation/roughing_sections.h"
 #include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
 
 namespace palvex::roughing {
 namespace {
@@ -33,8 +32,8 @@ TEST(RoughingPassPositions, HeadAngleNinetyTurnsTheHead) {
   const double theta = 90 * Constants().piOver180;
   const PassRow& c = placed.coordinates[0];
   EXPECT_EQ(c[0], 1.0 - theta * 180 / Constants().pi);
-  EXPECT_EQ(c[1], -0.25 * std::cos(theta) - 25.5 * std::sin(theta));
-  EXPECT_EQ(c[2], -0.25 * std::sin(theta) + 25.5 * std::cos(theta));
+  EXPECT_EQ(c[1], -0.25 * vb::Cos(theta) - 25.5 * vb::Sin(theta));
+  EXPECT_EQ(c[2], -0.25 * vb::Sin(theta) + 25.5 * vb::Cos(theta));
   EXPECT_NEAR(c[0], -89.0, 1e-12);
   EXPECT_NEAR(c[1], -25.5, 1e-12);
   EXPECT_NEAR(c[2], -0.25, 1e-12);
@@ -52,8 +51,8 @@ TEST(RoughingOutlinePath, EachPassTakesItsRowsAndTwoSeparators) {
   EXPECT_TRUE(path.At(5, 2).IsEmpty());
   EXPECT_EQ(path.At(6, 1), Value(-0.5));  // second pass starts at row 1 * 5 + 1
   const double phi = 90.0 * Constants().piOver180;
-  EXPECT_EQ(path.At(12, 1), Value(0.0 * std::cos(phi) - 10.0 * std::sin(phi)));
-  EXPECT_EQ(path.At(12, 2), Value(0.0 * std::sin(phi) + 10.0 * std::cos(phi)));
+  EXPECT_EQ(path.At(12, 1), Value(0.0 * vb::Cos(phi) - 10.0 * vb::Sin(phi)));
+  EXPECT_EQ(path.At(12, 2), Value(0.0 * vb::Sin(phi) + 10.0 * vb::Cos(phi)));
 }
 
 TEST(RoughingSweep, SpurGearSectionsAreNotTwisted) {
@@ -93,10 +92,10 @@ TEST(RoughingSweep, HelixLeadTwistsEachPlane) {
   ASSERT_EQ(swept.points.Count(1), 5);
   const double pi = Constants().pi;
   const double phi = 10.0 * Constants().piOver180 - (2.0 / lead) * 2 * pi;
-  EXPECT_EQ(swept.points.At(1, 1), Value(0.0 * std::cos(phi) - 30.0 * std::sin(phi)));
-  EXPECT_EQ(swept.points.At(1, 2), Value(0.0 * std::sin(phi) + 30.0 * std::cos(phi)));
+  EXPECT_EQ(swept.points.At(1, 1), Value(0.0 * vb::Cos(phi) - 30.0 * vb::Sin(phi)));
+  EXPECT_EQ(swept.points.At(1, 2), Value(0.0 * vb::Sin(phi) + 30.0 * vb::Cos(phi)));
   const double middle = 10.0 * Constants().piOver180 - (0.0 / lead) * 2 * pi;
-  EXPECT_EQ(swept.points.At(3, 2), Value(30.0 * std::cos(middle)));
+  EXPECT_EQ(swept.points.At(3, 2), Value(30.0 * vb::Cos(middle)));
 }
 
 TEST(RoughingSweep, ZeroRangeStopsInsteadOfLooping) {

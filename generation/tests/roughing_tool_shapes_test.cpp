@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "generation/tool_shape_builders.h"
 #include "profiles/tool_shape.h"
 #include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
 
 namespace palvex::toolshapes {
 namespace {
@@ -12,9 +11,9 @@ namespace {
 double Rad(double degrees) { return degrees * Constants().piOver180; }
 
 TEST(RoughingToolShapes, WidthAtCutEndStartsFromARoundTipWhenTheTipWidthIsZero) {
-  EXPECT_EQ(WidthAtCutEnd(0.2, 1.0, 10.0, 4.0), 1.0 + 2 * 4.0 * std::tan(Rad(10.0)));
+  EXPECT_EQ(WidthAtCutEnd(0.2, 1.0, 10.0, 4.0), 1.0 + 2 * 4.0 * vb::Tan(Rad(10.0)));
   EXPECT_EQ(WidthAtCutEnd(0.2, 0.0, 10.0, 4.0),
-            2 * 0.2 * std::tan((90 * Constants().piOver180 - Rad(10.0)) / 2) + 2 * 4.0 * std::tan(Rad(10.0)));
+            2 * 0.2 * vb::Tan((90 * Constants().piOver180 - Rad(10.0)) / 2) + 2 * 4.0 * vb::Tan(Rad(10.0)));
 }
 
 TEST(RoughingToolShapes, EndMillSection) {
@@ -24,7 +23,7 @@ TEST(RoughingToolShapes, EndMillSection) {
   EXPECT_EQ(shape->ToolKind(), "endmil");
   EXPECT_EQ(shape->BodyWidth(), 6.0);
   EXPECT_EQ(shape->ToolRadius(), 0.0);
-  EXPECT_EQ(shape->ShoulderDepth(), 4.0 + ((6.0 - w) / 2) / std::tan(Rad(30.0)));
+  EXPECT_EQ(shape->ShoulderDepth(), 4.0 + ((6.0 - w) / 2) / vb::Tan(Rad(30.0)));
   EXPECT_EQ(shape->ShaftDepth(), 10.0);
   EXPECT_EQ(shape->ShankDepth(), 10.0);
   EXPECT_EQ(shape->RightShoulderX(), 3.5);
@@ -50,7 +49,7 @@ TEST(RoughingToolShapes, DiskCutterSection) {
   EXPECT_EQ(shape->ShaftDepth(), 26.5);
   EXPECT_EQ(shape->ShankDepth(), 20.0);
   EXPECT_EQ(shape->RightShankX(), w / 2 + 10.0);
-  EXPECT_EQ(shape->RightShoulderX(), (w / 2 + 10.0) - (13.0 / std::tan(Rad(45.0))) / 2);
+  EXPECT_EQ(shape->RightShoulderX(), (w / 2 + 10.0) - (13.0 / vb::Tan(Rad(45.0))) / 2);
   EXPECT_EQ(shape->RightEndX(), 50.0);
   EXPECT_EQ(shape->LeftEndX(), -w / 2);
   EXPECT_EQ(shape->LeftShoulderX(), -w / 2);
