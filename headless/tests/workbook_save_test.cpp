@@ -1,6 +1,7 @@
 #include "headless/workbook_save.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +34,7 @@ TEST(WorkbookSave, AnXlsxHoldsTheSheetsValuesAndCharts) {
   data.Unprotect();
   data.Range("F4:G6")->SetValue(Value(1.25));
   data.Range("G5")->SetValue(Value(987.5));
-  std::string path = ::testing::TempDir() + "/palvex_save_test.xlsx";
+  std::string path = ::testing::TempDir() + "/palvex_save_test_" + std::to_string(getpid()) + ".xlsx";
   std::filesystem::remove(path);
   SaveWorkbookXlsx(host.Book(), path);
   ASSERT_TRUE(std::filesystem::exists(path));
@@ -69,7 +70,7 @@ TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
 
 TEST(WorkbookSave, EveryChartBecomesAnSvgPicture) {
   TestHost host;
-  std::string folder = ::testing::TempDir() + "/palvex_chart_pictures";
+  std::string folder = ::testing::TempDir() + "/palvex_chart_pictures_" + std::to_string(getpid());
   std::filesystem::remove_all(folder);
   auto paths = SaveChartPictures(host.Book(), folder);
   EXPECT_EQ(paths.size(), 7u);
