@@ -112,6 +112,7 @@ class HeadlessWorksheet : public host::Worksheet {
 
  private:
   void StoreValue(int32_t row, int32_t column, const Value& v);
+  void StoreWritten(int32_t row, int32_t column, const Value& v);
   void DropCells(const CellRect& rect);
   void ContentChanged(const CellRect& rect);
   bool Filled(int32_t row, int32_t column) const { return cells_.Find(row, column) != nullptr; }

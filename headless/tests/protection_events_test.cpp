@@ -37,6 +37,15 @@ void HeadlessTestEchoChange(palvex::Value* target) {
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestEchoChange);
 
+void HeadlessTestBeforeClose(palvex::Value* cancel) {
+  palvex::RunCommandFrame([&] {
+    Calls().push_back("before close");
+    static const palvex::Value kCancel(true);
+    *cancel = kCancel;
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestBeforeClose);
+
 }  // namespace
 
 namespace palvex::headless {
@@ -197,6 +206,24 @@ TEST_F(Sheets, ButtonsRunTheirCommandOnlyWhenTheyCanBePressed) {
   EXPECT_EQ(one.Button("CommandButton2")->Caption(), "粗加工へ戻る");
   app.PressButton("One", "CommandButton2");
   EXPECT_EQ(Calls().size(), 2u);
+}
+
+TEST_F(Sheets, WorkbookEventsReachTheirEntries) {
+  EXPECT_TRUE(app.RequestClose());
+  app.SetWorkbookEntries("HeadlessTestActivate", "HeadlessTestBeforeClose");
+  app.FireWorkbookOpen();
+  EXPECT_FALSE(app.RequestClose());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"activate One", "before close"}));
+}
+
+TEST_F(Sheets, AValueStartingWithEqualsIsAFormula) {
+  one.Range("A1")->SetValue(Value(2.0));
+  one.Range("B1")->SetValue(Value("=A1*3"));
+  EXPECT_EQ(one.Range("B1")->GetFormula(), "=A1*3");
+  EXPECT_EQ(one.Range("B1")->GetValue(), Value(6.0));
+  EXPECT_THROW(one.Range("B2")->SetValue(Value("=A1*")), RuntimeError);
+  one.Range("B3")->SetValue(Value("="));
+  EXPECT_EQ(one.Range("B3")->GetValue(), Value("="));
 }
 
 TEST_F(Sheets, HyperlinkOnTheSameAnchorReplaces) {
