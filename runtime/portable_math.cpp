@@ -18,6 +18,13 @@ constexpr L kLn2Hi = 0x162e42fefa4000000p-65L;
 constexpr L kLn2Lo = -0x18432a1b0e2633fe0p-107L;
 constexpr L kInvLn2 = 0x171547652b82fe178p-64L;
 
+// The nearest whole number (ties to even) of |x| < 2^62: adding 1.5 * 2^63 leaves no fraction
+// bits. Much faster than nearbyintl, which saves and restores the whole floating-point state.
+L RoundToWhole(L x) {
+  volatile L shifted = x + 0x1.8p63L;  // volatile: the rounding must happen, not be folded away
+  return shifted - 0x1.8p63L;
+}
+
 // Beyond this the three-part reduction is no longer exact; such angles never occur in gear
 // work, and the remainder of an exact division still gives a deterministic value.
 constexpr L kReductionLimit = 0x1p30L;
@@ -26,45 +33,55 @@ constexpr L kReductionLimit = 0x1p30L;
 int Reduce(L x, L& r) {
   if (std::fabs(x) > kReductionLimit) {
     r = std::remainder(x, 4 * kPio2);  // exact
-    L k = std::nearbyint(r * kTwoOverPi);
+    L k = RoundToWhole(r * kTwoOverPi);
     r = ((r - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo;
     return static_cast<int>(static_cast<long long>(k) & 3);
   }
-  L k = std::nearbyint(x * kTwoOverPi);
+  L k = RoundToWhole(x * kTwoOverPi);
   r = ((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo;
   long long q = static_cast<long long>(k);
   return static_cast<int>(q & 3);
 }
 
-// Taylor series on |r| <= pi / 4 + a little: the first neglected term is below 1e-27.
-L SinKernel(L r) {
-  L r2 = r * r, term = r, sum = r;
-  for (int n = 1; n <= 13; ++n) {
-    term = -term * r2 / ((2 * n) * (2 * n + 1));
-    sum += term;
+// Coefficients of the series, computed by the compiler in the extended format itself (the
+// same for both word sizes): (-1)^n / (2n + 1)!, (-1)^n / (2n)!, (-1)^n / (2n + 1), 1 / n!.
+template <int N>
+struct Coefficients {
+  L sin[N], cos[N], atan[N], exp[N], log[N];
+  constexpr Coefficients() : sin(), cos(), atan(), exp(), log() {
+    L factorial = 1;
+    for (int n = 0; n < N; ++n) {
+      if (n > 0) factorial *= (2 * n - 1) * (2 * n);
+      cos[n] = (n % 2 ? -1 : 1) / factorial;
+      sin[n] = (n % 2 ? -1 : 1) / (factorial * (2 * n + 1));
+      atan[n] = static_cast<L>(n % 2 ? -1 : 1) / (2 * n + 1);
+      log[n] = static_cast<L>(1) / (2 * n + 1);
+    }
+    L f = 1;
+    for (int n = 0; n < N; ++n) {
+      if (n > 0) f *= n;
+      exp[n] = 1 / f;
+    }
   }
+};
+constexpr Coefficients<20> kSeries;
+
+// sum of c[n] * x^n for n < terms, by Horner's rule.
+L Horner(const L* c, int terms, L x) {
+  L sum = c[terms - 1];
+  for (int n = terms - 2; n >= 0; --n) sum = sum * x + c[n];
   return sum;
 }
 
-L CosKernel(L r) {
-  L r2 = r * r, term = 1, sum = 1;
-  for (int n = 1; n <= 13; ++n) {
-    term = -term * r2 / ((2 * n - 1) * (2 * n));
-    sum += term;
-  }
-  return sum;
-}
+// On |r| <= pi / 4 (and a little): the first neglected terms are below 1e-22.
+L SinKernel(L r) { return r * Horner(kSeries.sin, 12, r * r); }
+L CosKernel(L r) { return Horner(kSeries.cos, 12, r * r); }
 
 // atan on [0, 1] by halving the angle twice (to at most tan(pi / 16)) and the series.
 L AtanUnit(L t) {
   t = t / (1 + std::sqrt(1 + t * t));
   t = t / (1 + std::sqrt(1 + t * t));
-  L t2 = t * t, power = t, sum = t;
-  for (int n = 1; n <= 20; ++n) {
-    power *= -t2;
-    sum += power / (2 * n + 1);
-  }
-  return 4 * sum;
+  return 4 * (t * Horner(kSeries.atan, 16, t * t));
 }
 
 L AtanL(L x) {
@@ -77,14 +94,9 @@ L ExpL(L x) {
   // Far outside the range of a double either way; keeps the scale an int.
   if (x > 12000) return HUGE_VALL;
   if (x < -12000) return 0;
-  L k = std::nearbyint(x * kInvLn2);
-  L r = (x - k * kLn2Hi) - k * kLn2Lo;
-  L term = 1, sum = 1;
-  for (int n = 1; n <= 22; ++n) {
-    term = term * r / n;
-    sum += term;
-  }
-  return std::ldexp(sum, static_cast<int>(k));
+  L k = RoundToWhole(x * kInvLn2);
+  L r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
+  return std::ldexp(Horner(kSeries.exp, 19, r), static_cast<int>(k));
 }
 
 L LogL(L x) {
@@ -94,12 +106,8 @@ L LogL(L x) {
     m *= 2;
     --e;
   }
-  L s = (m - 1) / (m + 1), s2 = s * s, power = s, sum = s;
-  for (int n = 1; n <= 22; ++n) {
-    power *= s2;
-    sum += power / (2 * n + 1);
-  }
-  return (e * kLn2Hi) + (e * kLn2Lo + 2 * sum);
+  L s = (m - 1) / (m + 1);  // |s| <= 0.172: log m = 2 atanh s
+  return (e * kLn2Hi) + (e * kLn2Lo + 2 * (s * Horner(kSeries.log, 15, s * s)));
 }
 
 // a^n for a whole n by squaring; n >= 0.

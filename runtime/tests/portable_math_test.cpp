@@ -75,7 +75,9 @@ TEST(PortableMath, WithinOneUnitOfTheCLibrary) {
     }
     // The 32-bit C library is the less exact one (its Exp differs from the true value's
     // rounding in about one case in twenty), so the agreement is measured in 64 bits only.
-    if (sizeof(void*) == 8) EXPECT_GE(equal, n * 0.995) << f.name;
+    if (sizeof(void*) == 8) {
+      EXPECT_GE(equal, n * 0.995) << f.name;
+    }
     RecordProperty(std::string(f.name) + " equal", equal);
   }
 }
@@ -123,7 +125,7 @@ TEST(PortableMath, SameBitsInBothWordSizes) {
       digest *= 1099511628211ull;
     }
   }
-  EXPECT_EQ(digest, 0x93ed7e8541aa6786ull) << std::hex << digest;
+  EXPECT_EQ(digest, 0xe2bd4543f8ba6c57ull) << std::hex << digest;
 }
 
 }  // namespace
