@@ -113,6 +113,11 @@ class Axis : public HostObject {
   virtual void SetMaximumScale(double v) = 0;
   virtual double MajorUnit() const = 0;
   virtual void SetMajorUnit(double v) = 0;
+  // True while a scale is the host's automatic one, fitted to the data when the chart is drawn;
+  // setting the scale ends it.
+  virtual bool MinimumScaleIsAuto() const { return false; }
+  virtual bool MaximumScaleIsAuto() const { return false; }
+  virtual bool MajorUnitIsAuto() const { return false; }
 };
 
 // A chart object of a sheet with its chart.

@@ -2,6 +2,7 @@
 // A few sheets of values, enough for the formula and chart tests until the workbook model is
 // in this tree; every member the tests do not use refuses.
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,6 +121,57 @@ class FakeBook : public host::Workbook {
 
  private:
   std::vector<std::unique_ptr<FakeSheet>> sheets_;
+};
+
+class FakeSeries : public host::Series {
+ public:
+  std::string Name() const override { return name_; }
+  void SetName(const std::string& name) override { name_ = name; }
+  void SetXValues(const host::RangePtr& range) override { x_ = range; }
+  void SetValues(const host::RangePtr& range) override { y_ = range; }
+  host::RangePtr XValues() const override { return x_; }
+  host::RangePtr Values() const override { return y_; }
+  bool IsFiltered() const override { return filtered_; }
+  void SetIsFiltered(bool filtered) override { filtered_ = filtered; }
+
+ private:
+  std::string name_;
+  host::RangePtr x_, y_;
+  bool filtered_ = false;
+};
+
+class FakeAxis : public host::Axis {
+ public:
+  double MinimumScale() const override { return min_.value_or(0); }
+  void SetMinimumScale(double v) override { min_ = v; }
+  double MaximumScale() const override { return max_.value_or(0); }
+  void SetMaximumScale(double v) override { max_ = v; }
+  double MajorUnit() const override { return unit_.value_or(0); }
+  void SetMajorUnit(double v) override { unit_ = v; }
+  bool MinimumScaleIsAuto() const override { return !min_; }
+  bool MaximumScaleIsAuto() const override { return !max_; }
+  bool MajorUnitIsAuto() const override { return !unit_; }
+
+ private:
+  std::optional<double> min_, max_, unit_;
+};
+
+class FakeChart : public host::Chart {
+ public:
+  explicit FakeChart(int32_t seriesCount) {
+    for (int32_t i = 0; i < seriesCount; ++i) series_.push_back(std::make_shared<FakeSeries>());
+  }
+  std::string Name() const override { return "グラフ 1"; }
+  int32_t SeriesCount() const override { return static_cast<int32_t>(series_.size()); }
+  std::shared_ptr<host::Series> FullSeries(int32_t index) override {
+    if (index < 1 || index > SeriesCount()) RaiseError(kErrSubscript);
+    return series_[static_cast<size_t>(index - 1)];
+  }
+  std::shared_ptr<host::Axis> Axes(int32_t type) override { return type == host::kCategoryAxis ? x_ : y_; }
+
+ private:
+  std::vector<std::shared_ptr<FakeSeries>> series_;
+  std::shared_ptr<FakeAxis> x_ = std::make_shared<FakeAxis>(), y_ = std::make_shared<FakeAxis>();
 };
 
 }  // namespace palvex::headless::testing

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "headless/cell_address.h"
+#include "runtime/value.h"
+
+// The cells of one sheet, stored sparsely column by column: only filled cells take room, so
+// clearing a million rows costs what was filled there.
+namespace palvex::headless {
+
+struct Cell {
+  Value value;
+  std::string formula;  // "" when the cell holds a constant
+};
+
+class CellStore {
+ public:
+  using Column = std::map<int32_t, Cell>;
+
+  const Cell* Find(int32_t row, int32_t column) const;
+  Cell& At(int32_t row, int32_t column);
+  // Erases the cells of a block; calls `erased` with each filled cell before it goes.
+  void Erase(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& erased = {});
+  // Visits the filled cells of a block, column by column, rows ascending.
+  void ForEach(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& visit) const;
+  // Writes a column of cells from the top down, rows ascending (cheap appends).
+  Column& ColumnAt(int32_t column) { return columns_[column]; }
+  const std::map<int32_t, Column>& Columns() const { return columns_; }
+  size_t FilledCount() const;
+
+ private:
+  std::map<int32_t, Column> columns_;
+};
+
+}  // namespace palvex::headless

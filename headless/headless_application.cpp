@@ -1,0 +1,151 @@
+#include "headless/headless_application.h"
+
+#include "headless/formula_evaluator.h"
+#include "headless/headless_range.h"
+#include "headless/workbook_template.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+
+HeadlessApplication::HeadlessApplication()
+    : workbook_(std::make_unique<HeadlessWorkbook>(*this, "palvex.xlsm", ".")),
+      resolver_([](const std::string& name) { return EntryTable::Find(name); }),
+      evaluator_(&EvaluateFormula),
+      compute_([this](HeadlessWorksheet& sheet, int32_t row, int32_t column) { ComputeFormula(sheet, row, column); }) {}
+
+HeadlessApplication::HeadlessApplication(const std::string& templateFolder) : HeadlessApplication() {
+  LoadWorkbookTemplate(*this, templateFolder);
+}
+
+HeadlessApplication::~HeadlessApplication() {
+  if (host::BoundApplication() == this) host::BoundApplication() = nullptr;
+}
+
+void HeadlessApplication::SetCalculation(int32_t mode) {
+  if (mode != host::kCalculationManual && mode != host::kCalculationAutomatic && mode != 2)
+    RaiseError(kErrHost, "Unable to set the Calculation property to " + std::to_string(mode) + ".");
+  calculation_ = mode;
+  if (mode == host::kCalculationAutomatic) RecalculateDue();
+}
+
+void HeadlessApplication::Calculate() { RecalculateDue(); }
+
+host::Worksheet& HeadlessApplication::ActiveSheet() { return workbook_->Active(); }
+
+host::RangePtr HeadlessApplication::ActiveCell() {
+  HeadlessWorksheet& sheet = workbook_->Active();
+  return sheet.RangeOf(sheet.ActiveCellRect());
+}
+
+void HeadlessApplication::ZoomToSelection() {
+  HeadlessWorksheet& sheet = workbook_->Active();
+  zooms_.push_back({sheet.Name(), FormatAddress(sheet.SelectionRect(), false)});
+}
+
+host::RangePtr HeadlessApplication::Intersect(const host::RangePtr& a, const host::RangePtr& b) {
+  auto ra = std::dynamic_pointer_cast<HeadlessRange>(a);
+  auto rb = std::dynamic_pointer_cast<HeadlessRange>(b);
+  if (!ra || !rb) RaiseError(kErrObjectRequired, "Intersect needs two ranges.");
+  if (&ra->Owner() != &rb->Owner()) RaiseError(kErrHost, "Intersect of ranges on different sheets.");
+  auto rect = IntersectRects(ra->Rect(), rb->Rect());
+  if (!rect) return nullptr;
+  return ra->Owner().RangeOf(*rect);
+}
+
+host::Forms& HeadlessApplication::UserForms() {
+  if (!forms_) RaiseError(kErrHost, "The headless host has no user forms installed.");
+  return *forms_;
+}
+
+host::TextFiles& HeadlessApplication::Files() {
+  if (!files_) RaiseError(kErrHost, "The headless host has no text files installed.");
+  return *files_;
+}
+
+std::shared_ptr<host::Connection> HeadlessApplication::NewConnection() {
+  if (!connections_) RaiseError(kErrHost, "The headless host has no database connections installed.");
+  return connections_();
+}
+
+void HeadlessApplication::SetFormulaEvaluator(FormulaEvaluator evaluator) {
+  evaluator_ = std::move(evaluator);
+  recalc_.MarkAllDue();
+  if (calculation_ == host::kCalculationAutomatic) RecalculateDue();
+}
+
+bool HeadlessApplication::CallEntry(const std::string& entry, std::vector<Value> arguments) {
+  const EntryDescriptor* descriptor = resolver_ ? resolver_(entry) : nullptr;
+  if (!descriptor) {
+    unresolved_.push_back(entry);
+    return false;
+  }
+  const std::string forms = descriptor->forms ? descriptor->forms : "";
+  if (forms != std::string(arguments.size(), 'v')) {
+    unresolved_.push_back(entry + " (takes \"" + forms + "\", called with " + std::to_string(arguments.size()) +
+                          " host values)");
+    return false;
+  }
+  std::vector<void*> pointers;
+  for (auto& argument : arguments) pointers.push_back(&argument);
+  Value result;
+  descriptor->invoke(&result, pointers.data());
+  return true;
+}
+
+void HeadlessApplication::ContentChanged(HeadlessWorksheet& sheet, const CellRect& rect) {
+  recalc_.Changed(sheet, rect);
+  if (calculation_ == host::kCalculationAutomatic) RecalculateDue();
+  if (enableEvents_ && !sheet.ChangeEntry().empty()) {
+    Value target(std::shared_ptr<HostObject>(sheet.RangeOf(rect)));
+    CallEntry(sheet.ChangeEntry(), {target});
+  }
+}
+
+void HeadlessApplication::FireActivate(HeadlessWorksheet& sheet) {
+  if (enableEvents_ && !sheet.ActivateEntry().empty()) CallEntry(sheet.ActivateEntry(), {});
+}
+
+void HeadlessApplication::RecalculateDue() {
+  if (!evaluator_) return;
+  recalc_.Run(compute_);
+}
+
+void HeadlessApplication::ComputeFormula(HeadlessWorksheet& sheet, int32_t row, int32_t column) {
+  const Cell* cell = sheet.Store().Find(row, column);
+  if (!cell || cell->formula.empty()) return;
+  const std::string formula = cell->formula;
+  Value v;
+  try {
+    v = evaluator_(formula, sheet, *workbook_, resolver_);
+  } catch (...) {
+    v = Value::Error(kCellErrorValue);
+  }
+  sheet.StoreComputed(row, column, v);
+}
+
+void HeadlessApplication::PressButton(const std::string& sheetName, const std::string& buttonName) {
+  auto& sheet = static_cast<HeadlessWorksheet&>(workbook_->Sheet(sheetName));
+  auto button = std::static_pointer_cast<HeadlessButton>(sheet.Button(buttonName));
+  if (&workbook_->Active() != &sheet)
+    RaiseError(kErrHost, "Button \"" + buttonName + "\" cannot be pressed: sheet \"" + sheetName + "\" is not active.");
+  if (!button->Visible()) RaiseError(kErrHost, "Button \"" + buttonName + "\" is hidden and cannot be pressed.");
+  if (button->Entry().empty()) RaiseError(kErrHost, "Button \"" + buttonName + "\" is bound to no command.");
+  if (!CallEntry(button->Entry(), {}))
+    RaiseError(kErrHost, "Button \"" + buttonName + "\" is bound to \"" + button->Entry() +
+                             "\", which the library does not export as a command.");
+}
+
+void HeadlessApplication::TypeInto(const std::string& sheetName, const std::string& address, const std::string& text) {
+  auto& sheet = static_cast<HeadlessWorksheet&>(workbook_->Sheet(sheetName));
+  if (&workbook_->Active() != &sheet)
+    RaiseError(kErrHost, "Cannot type into sheet \"" + sheetName + "\": it is not the active sheet.");
+  auto rect = sheet.Resolve(address);
+  if (!rect) RaiseError(kErrHost, "\"" + address + "\" is no address of sheet \"" + sheetName + "\".");
+  sheet.CheckContentsWritable(*rect, "typed value");
+  // Enter moves the active cell down before the host reports the change.
+  int32_t next = rect->row1 < kSheetRows ? rect->row1 + 1 : rect->row1;
+  sheet.SetActiveCellRect({next, rect->column1, next, rect->column1});
+  sheet.WriteValue(*rect, Value(text));
+}
+
+}  // namespace palvex::headless

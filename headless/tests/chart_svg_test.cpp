@@ -1,0 +1,161 @@
+#include "headless/chart_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <utility>
+
+#include "headless/tests/fake_sheets.h"
+
+namespace palvex::headless {
+namespace {
+
+using testing::FakeBook;
+using testing::FakeChart;
+using testing::FakeSheet;
+
+using Line = std::vector<std::pair<double, double>>;
+
+// The polylines of a picture by series index, read back from their points.
+std::map<int, std::vector<Line>> ReadPolylines(const std::string& svg) {
+  std::map<int, std::vector<Line>> lines;
+  const std::string head = "<polyline data-series=\"";
+  for (size_t at = svg.find(head); at != std::string::npos; at = svg.find(head, at + 1)) {
+    const int series = std::stoi(svg.substr(at + head.size(), 8));
+    const size_t from = svg.find("data-points=\"", at) + 13;
+    std::istringstream points(svg.substr(from, svg.find('"', from) - from));
+    Line run;
+    std::string pair;
+    while (points >> pair) {
+      const size_t comma = pair.find(',');
+      run.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+    }
+    lines[series].push_back(run);
+  }
+  return lines;
+}
+
+std::string Attribute(const std::string& svg, const std::string& name) {
+  const std::regex attribute(name + "=\"([^\"]*)\"");
+  std::smatch m;
+  return std::regex_search(svg, m, attribute) ? m[1].str() : "";
+}
+
+std::vector<std::string> TickLabels(const std::string& svg, int axis) {
+  std::vector<std::string> labels;
+  const std::regex text("<text data-axis=\"" + std::to_string(axis) + "\"[^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
+    labels.push_back((*it)[1].str());
+  return labels;
+}
+
+class ChartSvgTest : public ::testing::Test {
+ protected:
+  ChartSvgTest() : sheet_(book_.Add("data")), chart_(4) {
+    for (int r = 1; r <= 5; ++r) {
+      sheet_.Put(r, 1, static_cast<double>(r));
+      if (r != 3) sheet_.Put(r, 2, 10.0 * r);  // B3 stays empty: the line breaks there
+    }
+    sheet_.Put(1, 3, 1.5);
+    sheet_.Put(2, 3, 2.5);
+    sheet_.Put(3, 3, 3.5);
+    sheet_.Put(1, 4, 15.0);
+    sheet_.Put(2, 4, Value::Error(kCellErrorNA));  // passed over, the line goes on
+    sheet_.Put(3, 4, 35.0);
+    Bind(1, 2, 5);
+    Bind(2, 2, 5);
+    chart_.FullSeries(2)->SetIsFiltered(true);
+    Bind(3, 4, 3);
+    chart_.FullSeries(1)->SetName("歯形 <1>");
+  }
+
+  // x in the column before the y column, from row 1.
+  void Bind(int32_t series, int32_t yColumn, int32_t rows) {
+    const int32_t xColumn = yColumn - 1;
+    chart_.FullSeries(series)->SetXValues(sheet_.Range(sheet_.Cells(1, xColumn), sheet_.Cells(rows, xColumn)));
+    chart_.FullSeries(series)->SetValues(sheet_.Range(sheet_.Cells(1, yColumn), sheet_.Cells(rows, yColumn)));
+  }
+
+  FakeBook book_;
+  FakeSheet& sheet_;
+  FakeChart chart_;
+};
+
+TEST_F(ChartSvgTest, PolylinesReadBackAsTheBoundCellsWithABreakAtAnEmptyCell) {
+  const std::string svg = DrawChartSvg(chart_);
+  const auto lines = ReadPolylines(svg);
+  ASSERT_EQ(lines.size(), 2u);  // series 2 is filtered, series 4 unbound
+  EXPECT_EQ(lines.at(1), (std::vector<Line>{{{1, 10}, {2, 20}}, {{4, 40}, {5, 50}}}));
+  EXPECT_EQ(lines.at(3), (std::vector<Line>{{{1.5, 15}, {3.5, 35}}}));
+  EXPECT_EQ(lines.count(2), 0u);
+  EXPECT_NE(svg.find("歯形 &lt;1&gt;"), std::string::npos);  // the legend shows the name, escaped
+  EXPECT_NE(Attribute(svg, "<polyline data-series=\"1\" stroke"), Attribute(svg, "<polyline data-series=\"3\" stroke"));
+}
+
+TEST_F(ChartSvgTest, SeriesReadTheirRangesWhenDrawn) {
+  sheet_.Put(3, 2, 30.0);
+  chart_.FullSeries(2)->SetIsFiltered(false);
+  const auto lines = ReadPolylines(DrawChartSvg(chart_));
+  EXPECT_EQ(lines.at(1), (std::vector<Line>{{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}}));
+  EXPECT_EQ(lines.at(2), lines.at(1));
+}
+
+TEST_F(ChartSvgTest, AxesAtTheirSetScalesOrFittedToTheData) {
+  chart_.Axes(1)->SetMinimumScale(0);
+  chart_.Axes(1)->SetMaximumScale(10);
+  chart_.Axes(1)->SetMajorUnit(2);
+  std::string svg = DrawChartSvg(chart_);
+  EXPECT_EQ(Attribute(svg, "data-x-minimum"), "0");
+  EXPECT_EQ(Attribute(svg, "data-x-maximum"), "10");
+  EXPECT_EQ(Attribute(svg, "data-x-major-unit"), "2");
+  EXPECT_EQ(TickLabels(svg, 1), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+  // The y axis has no scale set: the data 10 .. 50 on a round unit.
+  EXPECT_EQ(Attribute(svg, "data-y-minimum"), "10");
+  EXPECT_EQ(Attribute(svg, "data-y-maximum"), "50");
+  EXPECT_EQ(Attribute(svg, "data-y-major-unit"), "10");
+
+  chart_.Axes(2)->SetMinimumScale(0);
+  chart_.Axes(2)->SetMaximumScale(1);
+  chart_.Axes(2)->SetMajorUnit(0.1);
+  svg = DrawChartSvg(chart_);
+  const auto labels = TickLabels(svg, 2);
+  ASSERT_EQ(labels.size(), 11u);
+  EXPECT_EQ(labels[3], "0.3");
+  EXPECT_EQ(labels[7], "0.7");
+  EXPECT_EQ(labels[10], "1");
+
+  // A minimum left above the maximum between two settings is drawn as fitted to the data 1 .. 5
+  // on the unit still set.
+  chart_.Axes(1)->SetMinimumScale(20);
+  svg = DrawChartSvg(chart_);
+  EXPECT_EQ(Attribute(svg, "data-x-minimum"), "0");
+  EXPECT_EQ(Attribute(svg, "data-x-maximum"), "6");
+  EXPECT_EQ(Attribute(svg, "data-x-major-unit"), "2");
+}
+
+TEST(ChartSvgSpeed, AHundredThousandPointsDrawWellUnderASecond) {
+  FakeBook book;
+  FakeSheet& sheet = book.Add("data");
+  constexpr int kPoints = 100000;
+  for (int r = 1; r <= kPoints; ++r) {
+    sheet.Put(r, 1, r * 0.001);
+    sheet.Put(r, 2, (r % 1000) * 0.01);
+  }
+  FakeChart chart(1);
+  chart.FullSeries(1)->SetXValues(sheet.Range(sheet.Cells(1, 1), sheet.Cells(kPoints, 1)));
+  chart.FullSeries(1)->SetValues(sheet.Range(sheet.Cells(1, 2), sheet.Cells(kPoints, 2)));
+  const auto start = std::chrono::steady_clock::now();
+  const std::string svg = DrawChartSvg(chart);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 0.5);
+  const auto lines = ReadPolylines(svg);
+  ASSERT_EQ(lines.at(1).size(), 1u);
+  ASSERT_EQ(lines.at(1)[0].size(), static_cast<size_t>(kPoints));
+  EXPECT_EQ(lines.at(1)[0][12344], std::make_pair(12345 * 0.001, 345 * 0.01));
+}
+
+}  // namespace
+}  // namespace palvex::headless

@@ -1,0 +1,50 @@
+#include "headless/typed_input.h"
+
+#include <algorithm>
+
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+Value CoerceTypedText(const std::string& text) {
+  if (text.empty()) return Value();
+  if (text[0] == '\'') return Value(text.substr(1));
+  if (auto number = vb::ParseNumber(text)) return Value(*number);
+  if (text.size() > 1 && text.back() == '%') {
+    if (auto number = vb::ParseNumber(text.substr(0, text.size() - 1))) return Value(*number / 100);
+  }
+  std::string lower = Lower(text);
+  if (lower == "true") return Value(true);
+  if (lower == "false") return Value(false);
+  if (text.find('/') != std::string::npos) {
+    try {
+      return Value::Date(vb::CDate(Value(text)));
+    } catch (const RuntimeError&) {
+    }
+  }
+  return Value(text);
+}
+
+Value CellValueOf(const Value& v) {
+  switch (v.Kind()) {
+    case ValueKind::Empty:
+    case ValueKind::Null: return Value();
+    case ValueKind::Integer:
+    case ValueKind::Long: return Value(v.AsDouble());
+    case ValueKind::String: return CoerceTypedText(v.AsString());
+    case ValueKind::Object:
+    case ValueKind::Array: RaiseError(kErrTypeMismatch, "A cell cannot hold an object or an array.");
+    default: return v;
+  }
+}
+
+}  // namespace palvex::headless
