@@ -5,6 +5,7 @@
 #include "host/guards.h"
 #include "runtime/conversions.h"
 #include "runtime/vb_math.h"
+#include "runtime/worksheet_functions.h"
 
 namespace palvex::GeometryHelpers {
 namespace {
@@ -16,24 +17,19 @@ constexpr int kCopyrightSign = 169;
 // overflow error, never a wrapped or widened number.
 int16_t Offset16(int16_t base, int delta) { return vb::CInt(static_cast<double>(base) + delta); }
 
-// The host's CountA: cells that hold anything, an empty text of a formula included.
-int32_t CountA(const Value& values) {
-  if (!values.IsArray()) return values.IsEmpty() ? 0 : 1;
-  int32_t count = 0;
-  for (const Value& v : values.AsArray().Items())
-    if (!v.IsEmpty()) ++count;
-  return count;
-}
-
 }  // namespace
 
 int16_t LastFilledRow(const std::string& sheetName, int16_t firstRow, int16_t firstColumn, int16_t columnCount) {
   host::Worksheet& sheet = host::App().ActiveWorkbook().Sheet(sheetName);
   const int16_t lastColumn = Offset16(Offset16(firstColumn, columnCount), -1);
-  int16_t row = firstRow;
+  // A row counts as filled when CountA finds anything, a formula that shows "" included.
+  auto filled = [&](int16_t row) {
+    const Value cells = sheet.Range(sheet.Cells(row, firstColumn), sheet.Cells(row, lastColumn))->GetValue();
+    return vb::WorksheetFunction::CountA({cells}) != 0;
+  };
   // The 16-bit counter bounds the scan: a run of filled rows reaching row 32767 overflows.
-  while (CountA(sheet.Range(sheet.Cells(row, firstColumn), sheet.Cells(row, lastColumn))->GetValue()) != 0)
-    row = Offset16(row, 1);
+  int16_t row = firstRow;
+  while (filled(row)) row = Offset16(row, 1);
   return Offset16(row, -1);
 }
 

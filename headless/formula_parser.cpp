@@ -5,15 +5,17 @@
 #include <cstdlib>
 #include <utility>
 
+#include "headless/cell_address.h"
 #include "headless/cell_errors.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
 
-constexpr int32_t kRows = 1048576;
-constexpr int32_t kColumns = 16384;
 // Nesting deeper than this is refused rather than allowed to exhaust the stack.
 constexpr int kMaxDepth = 200;
+// The host's longest formula, in UTF-16 units; it also bounds the chains of operators.
+constexpr long kMaxFormulaLength = 8192;
 
 enum class TokenKind { Number, Text, Identifier, SheetPrefix, ErrorLiteral, Operator, Open, Close, Comma, Colon, End };
 
@@ -309,30 +311,15 @@ class Parser {
 }  // namespace
 
 std::optional<CellPosition> ParseCellName(const std::string& text) {
-  size_t i = 0;
-  if (i < text.size() && text[i] == '$') ++i;
-  int32_t column = 0;
-  size_t letters = 0;
-  while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) {
-    if (++letters > 3) return std::nullopt;
-    column = column * 26 + (std::toupper(static_cast<unsigned char>(text[i])) - 'A' + 1);
-    ++i;
-  }
-  if (letters == 0 || column > kColumns) return std::nullopt;
-  if (i < text.size() && text[i] == '$') ++i;
-  if (i >= text.size() || text[i] == '0') return std::nullopt;
-  int32_t row = 0;
-  size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    if (++digits > 7) return std::nullopt;
-    row = row * 10 + (text[i] - '0');
-    ++i;
-  }
-  if (digits == 0 || i != text.size() || row > kRows) return std::nullopt;
-  return CellPosition{row, column};
+  // One cell as written in a formula: no blanks and no block.
+  if (text.find_first_of(": \t") != std::string::npos) return std::nullopt;
+  const auto rect = ParseAddress(text);
+  if (!rect) return std::nullopt;
+  return CellPosition{rect->row1, rect->column1};
 }
 
 std::unique_ptr<FormulaNode> ParseFormula(const std::string& formula) {
+  if (vb::Len(formula) > kMaxFormulaLength) throw FormulaSyntaxError("formula longer than the host takes");
   size_t start = formula.find_first_not_of(" \t");
   if (start != std::string::npos && formula[start] == '=') ++start;
   if (start == std::string::npos || formula.find_first_not_of(" \t\r\n", start) == std::string::npos)

@@ -105,6 +105,36 @@ void HeadlessApplication::FireActivate(HeadlessWorksheet& sheet) {
   if (enableEvents_ && !sheet.ActivateEntry().empty()) CallEntry(sheet.ActivateEntry(), {});
 }
 
+void HeadlessApplication::FireWorkbookOpen() {
+  if (enableEvents_ && !openEntry_.empty()) CallEntry(openEntry_, {});
+}
+
+bool HeadlessApplication::RequestClose() {
+  if (!enableEvents_ || beforeCloseEntry_.empty()) return true;
+  const EntryDescriptor* descriptor = resolver_ ? resolver_(beforeCloseEntry_) : nullptr;
+  if (!descriptor) {
+    unresolved_.push_back(beforeCloseEntry_);
+    return true;
+  }
+  // Cancel is a Boolean by reference: as a host value, or as the host language's 16-bit Boolean.
+  const std::string forms = descriptor->forms ? descriptor->forms : "";
+  Value result;
+  if (forms == "v") {
+    Value cancel(false);
+    void* args[] = {&cancel};
+    descriptor->invoke(&result, args);
+    return !(cancel.IsBoolean() ? cancel.AsBoolean() : cancel.IsNumber() && cancel.AsDouble() != 0);
+  }
+  if (forms == "i") {
+    int16_t cancel = 0;
+    void* args[] = {&cancel};
+    descriptor->invoke(&result, args);
+    return cancel == 0;
+  }
+  unresolved_.push_back(beforeCloseEntry_ + " (takes \"" + forms + "\", called with Cancel)");
+  return true;
+}
+
 void HeadlessApplication::RecalculateDue() {
   if (!evaluator_) return;
   recalc_.Run(compute_);

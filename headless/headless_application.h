@@ -75,6 +75,15 @@ class HeadlessApplication : public host::Application {
   void PressButton(const std::string& sheetName, const std::string& buttonName);
   void TypeInto(const std::string& sheetName, const std::string& address, const std::string& text);
 
+  // The workbook's own events: open, and the question before it closes. Close returns whether
+  // the workbook may close (the handler did not set Cancel). The entries come from workbook.txt.
+  void SetWorkbookEntries(std::string openEntry, std::string beforeCloseEntry) {
+    openEntry_ = std::move(openEntry);
+    beforeCloseEntry_ = std::move(beforeCloseEntry);
+  }
+  void FireWorkbookOpen();
+  bool RequestClose();
+
   // Calls of the sheets and the recalculation.
   Recalculation& Recalc() { return recalc_; }
   void ContentChanged(HeadlessWorksheet& sheet, const CellRect& rect);
@@ -104,6 +113,7 @@ class HeadlessApplication : public host::Application {
   std::vector<std::string> debugLines_;
   std::vector<ZoomRecord> zooms_;
   std::vector<std::string> unresolved_;
+  std::string openEntry_, beforeCloseEntry_;
 };
 
 }  // namespace palvex::headless

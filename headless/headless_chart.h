@@ -44,6 +44,9 @@ class HeadlessAxis : public host::Axis {
   const std::optional<double>& Minimum() const { return min_; }
   const std::optional<double>& Maximum() const { return max_; }
   const std::optional<double>& Unit() const { return unit_; }
+  bool MinimumScaleIsAuto() const override { return !min_; }
+  bool MaximumScaleIsAuto() const override { return !max_; }
+  bool MajorUnitIsAuto() const override { return !unit_; }
 
  private:
   HeadlessWorksheet& sheet_;

@@ -182,6 +182,24 @@ void HeadlessWorksheet::DropCells(const CellRect& rect) {
   });
 }
 
+namespace {
+
+// A text starting with "=" written as a value is a formula, as the host takes it.
+bool IsFormulaText(const Value& v) { return v.IsString() && v.AsString().size() > 1 && v.AsString()[0] == '='; }
+
+}  // namespace
+
+void HeadlessWorksheet::StoreWritten(int32_t row, int32_t column, const Value& v) {
+  if (!IsFormulaText(v)) {
+    StoreValue(row, column, CellValueOf(v));
+    return;
+  }
+  Cell& cell = cells_.At(row, column);
+  cell.formula = v.AsString();
+  cell.value = Value();
+  App().Recalc().FormulaSet(*this, row, column);
+}
+
 void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
   Value v = written;
   if (v.IsObject()) {
@@ -195,18 +213,22 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     if (a.Rank() != 1 && a.Rank() != 2) RaiseError(kErrTypeMismatch);
     const int32_t rows = a.Rank() == 1 ? 1 : a.Count(1);
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
+    for (const Value& item : a.Items())
+      if (IsFormulaText(item)) CheckFormulaSyntax(item.AsString());
     // A single row or column repeats over the block; cells beyond the array show #N/A.
     for (int32_t j = 0; j < rect.Columns(); ++j) {
       int32_t aj = (columns == 1) ? 0 : j;
       for (int32_t i = 0; i < rect.Rows(); ++i) {
         int32_t ai = (rows == 1) ? 0 : i;
-        Value cell;
-        if (ai >= rows || aj >= columns) cell = Value::Error(kCellErrorNA);
-        else if (a.Rank() == 1) cell = CellValueOf(a.At(a.LBound(1) + aj));
-        else cell = CellValueOf(a.At(a.LBound(1) + ai, a.LBound(2) + aj));
-        StoreValue(rect.row1 + i, rect.column1 + j, cell);
+        if (ai >= rows || aj >= columns) StoreValue(rect.row1 + i, rect.column1 + j, Value::Error(kCellErrorNA));
+        else if (a.Rank() == 1) StoreWritten(rect.row1 + i, rect.column1 + j, a.At(a.LBound(1) + aj));
+        else StoreWritten(rect.row1 + i, rect.column1 + j, a.At(a.LBound(1) + ai, a.LBound(2) + aj));
       }
     }
+  } else if (IsFormulaText(v)) {
+    CheckFormulaSyntax(v.AsString());
+    for (int32_t column = rect.column1; column <= rect.column2; ++column)
+      for (int32_t row = rect.row1; row <= rect.row2; ++row) StoreWritten(row, column, v);
   } else {
     Value cell = CellValueOf(v);
     if (cell.IsEmpty()) {
@@ -228,21 +250,7 @@ std::string HeadlessWorksheet::ReadFormula(const CellRect& rect) {
 }
 
 void HeadlessWorksheet::WriteFormula(const CellRect& rect, const std::string& formula) {
-  if (formula.empty() || formula[0] != '=') {
-    WriteValue(rect, Value(formula));
-    return;
-  }
-  CheckContentsWritable(rect, "formula");
-  CheckFormulaSyntax(formula);
-  for (int32_t column = rect.column1; column <= rect.column2; ++column)
-    for (int32_t row = rect.row1; row <= rect.row2; ++row) {
-      Cell& cell = cells_.At(row, column);
-      cell.formula = formula;
-      cell.value = Value();
-      App().Recalc().FormulaSet(*this, row, column);
-    }
-  for (const auto& table : tables_) table->ExpandOver(rect);
-  ContentChanged(rect);
+  WriteValue(rect, Value(formula));
 }
 
 void HeadlessWorksheet::ClearContents(const CellRect& rect) {
@@ -253,6 +261,7 @@ void HeadlessWorksheet::ClearContents(const CellRect& rect) {
 
 void HeadlessWorksheet::ClearAll(const CellRect& rect) {
   CheckContentsWritable(rect, "contents");
+  CheckFormatsWritable(rect);
   DropCells(rect);
   formats_.Reset(rect);
   std::erase_if(merges_, [&](const CellRect& m) { return m.Intersects(rect); });
@@ -261,7 +270,7 @@ void HeadlessWorksheet::ClearAll(const CellRect& rect) {
 }
 
 void HeadlessWorksheet::MergeRect(const CellRect& rect) {
-  CheckContentsWritable(rect, "merge");
+  CheckMergeAllowed(rect);
   if (rect.Rows() == 1 && rect.Columns() == 1) return;
   CellRect merged = rect;
   for (const auto& m : merges_)
@@ -279,7 +288,7 @@ void HeadlessWorksheet::MergeRect(const CellRect& rect) {
 }
 
 void HeadlessWorksheet::UnMergeRect(const CellRect& rect) {
-  CheckContentsWritable(rect, "merge");
+  CheckMergeAllowed(rect);
   std::erase_if(merges_, [&](const CellRect& m) { return m.Intersects(rect); });
 }
 
@@ -324,7 +333,7 @@ void HeadlessWorksheet::WriteFormat(const CellRect& rect, const std::string& pro
   }
   if (protected_ && property == "Locked")
     RaiseError(kErrHost, "Unable to set the Locked property on the protected sheet \"" + name_ + "\".");
-  if (protected_ && !options_.allowFormattingCells) CheckContentsWritable(rect, "format");
+  CheckFormatsWritable(rect);
   formats_.Set(rect, property, v);
 }
 
@@ -381,6 +390,20 @@ void HeadlessWorksheet::CheckContentsWritable(const CellRect& rect, const char* 
   if (protected_ && AnyLocked(rect))
     RaiseError(kErrHost, std::string("The cell you are trying to change is on a protected sheet (") + what + " of \"" +
                              name_ + "\"!" + FormatAddress(rect, false) + ").");
+}
+
+// A protected sheet takes no formatting, of unlocked cells neither, unless it allows formatting
+// cells.
+void HeadlessWorksheet::CheckFormatsWritable(const CellRect& rect) const {
+  if (protected_ && !options_.allowFormattingCells)
+    RaiseError(kErrHost, "Cells of the protected sheet \"" + name_ + "\" cannot be formatted (" +
+                             FormatAddress(rect, false) + ").");
+}
+
+void HeadlessWorksheet::CheckMergeAllowed(const CellRect& rect) const {
+  if (protected_)
+    RaiseError(kErrHost, "Cells of the protected sheet \"" + name_ + "\" cannot be merged or unmerged (" +
+                             FormatAddress(rect, false) + ").");
 }
 
 void HeadlessWorksheet::CheckDrawingsWritable() const {

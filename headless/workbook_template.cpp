@@ -99,6 +99,11 @@ class TemplateLoader {
     for (const Line& line : order) {
       if (line.keyword == "name") {
         app_.Book().SetName(line.rest);
+      } else if (line.keyword == "on") {
+        auto [event, entry] = SplitFirst(line);
+        if (event == "open") openEntry_ = entry;
+        else if (event == "beforeclose") beforeCloseEntry_ = entry;
+        else Fail(line, "unknown workbook event \"" + event + "\"");
       } else if (line.keyword == "sheet") {
         auto lines = ReadLines(folder_ + "/sheets/" + line.rest, "sheets/" + line.rest);
         sheets.emplace_back(&CreateSheet(line.rest, lines), std::move(lines));
@@ -111,6 +116,7 @@ class TemplateLoader {
     for (auto& [sheet, lines] : sheets)
       if (Fill(*sheet, lines)) active = sheet;
     app_.Book().SetActiveRaw(*active);
+    app_.SetWorkbookEntries(openEntry_, beforeCloseEntry_);
   }
 
  private:
@@ -240,6 +246,7 @@ class TemplateLoader {
 
   HeadlessApplication& app_;
   std::string folder_;
+  std::string openEntry_, beforeCloseEntry_;
 };
 
 }  // namespace

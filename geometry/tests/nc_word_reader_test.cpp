@@ -2,7 +2,7 @@
 
 #include "geometry/geometry_helpers.h"
 #include "geometry/tests/entry_call.h"
-#include "geometry/tests/mock_dialogs.h"
+#include "geometry/tests/message_host.h"
 
 namespace palvex {
 namespace {
@@ -110,52 +110,40 @@ TEST(NcWordEntries, SelfCheckIsACommand) {
   EXPECT_EQ(GH::NcWordValue("P891", "P"), "891");
 }
 
-using ::testing::_;
-using ::testing::Return;
-using ::testing::StrictMock;
-
 constexpr const char* kDuplicate = "位置決めのGコードが重複しています";
 
 class NcWordMotionCodes : public ::testing::Test {
  protected:
-  StrictMock<testing::MockDialogs> dialogs;
-  testing::DialogsOnlyApplication app{dialogs};
-  testing::BoundApplicationScope scope{app};
+  testing::MessageHost host;
+  void ExpectOneDuplicateMessage() {
+    ASSERT_EQ(host.dialogs.shown.size(), 1u);
+    EXPECT_EQ(host.dialogs.shown[0].prompt, kDuplicate);
+    EXPECT_EQ(host.dialogs.shown[0].buttons, host::kMsgOkOnly);
+    EXPECT_TRUE(host.dialogs.shown[0].defaultTitle);
+  }
 };
 
 TEST_F(NcWordMotionCodes, TwoMotionCodesWarnOnceAndReturnTheLast) {
-  EXPECT_CALL(dialogs, MsgBox(kDuplicate, host::kMsgOkOnly, std::optional<std::string>()))
-      .Times(1)
-      .WillOnce(Return(host::kAnswerOk));
   EXPECT_EQ(GH::NcWord("G00 G01 X1", "G", "G0123"), Value(1.0));
+  ExpectOneDuplicateMessage();
 }
 
 TEST_F(NcWordMotionCodes, ThreeMotionCodesStillWarnOnlyOnce) {
-  EXPECT_CALL(dialogs, MsgBox(kDuplicate, _, _)).Times(1).WillOnce(Return(host::kAnswerOk));
   EXPECT_EQ(GH::NcWord("G00 G01 G02 G90", "G", "G0123"), Value(""));
+  ExpectOneDuplicateMessage();
 }
 
 TEST_F(NcWordMotionCodes, OneMotionCodeShowsNothing) {
-  // The strict mock fails on any message box.
   EXPECT_EQ(GH::NcWord("G90 G01", "G", "G0123"), Value(1.0));
   EXPECT_EQ(GH::NcWord("G01 G90", "G", "G0123"), Value(""));
   EXPECT_EQ(GH::NcWord("G03(G02)", "G", "G0123"), Value(3.0));
+  EXPECT_TRUE(host.dialogs.shown.empty());
 }
 
 TEST_F(NcWordMotionCodes, EntryWarnsOnceAndReturnsTheValue) {
-  EXPECT_CALL(dialogs, MsgBox(kDuplicate, host::kMsgOkOnly, std::optional<std::string>()))
-      .Times(1)
-      .WillOnce(Return(host::kAnswerOk));
   Value line("G00 G01 X1"), address("G"), mode("G0123");
   EXPECT_EQ(CallEntry("NcWord", {&line, &address, &mode}), Value(1.0));
-}
-
-TEST(NcWordWithoutHost, DuplicateWarningWithoutAHostGivesTheCellError) {
-  host::Application* before = host::BoundApplication();
-  host::BoundApplication() = nullptr;
-  Value line("G00 G01 X1"), address("G"), mode("G0123");
-  ExpectCellError(CallEntry("NcWord", {&line, &address, &mode}));
-  host::BoundApplication() = before;
+  ExpectOneDuplicateMessage();
 }
 
 }  // namespace

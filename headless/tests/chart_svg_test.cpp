@@ -8,14 +8,12 @@
 #include <sstream>
 #include <utility>
 
-#include "headless/tests/fake_sheets.h"
+#include "headless/headless_application.h"
+#include "headless/test_host.h"
 
 namespace palvex::headless {
 namespace {
 
-using testing::FakeBook;
-using testing::FakeChart;
-using testing::FakeSheet;
 
 using Line = std::vector<std::pair<double, double>>;
 
@@ -54,34 +52,32 @@ std::vector<std::string> TickLabels(const std::string& svg, int axis) {
 
 class ChartSvgTest : public ::testing::Test {
  protected:
-  ChartSvgTest() : sheet_(book_.Add("data")), chart_(4) {
+  ChartSvgTest() : sheet_(app_.Book().AddSheet("data", "wsData")), chart_(*sheet_.AddChart("グラフ 1", 4)) {
     for (int r = 1; r <= 5; ++r) {
-      sheet_.Put(r, 1, static_cast<double>(r));
-      if (r != 3) sheet_.Put(r, 2, 10.0 * r);  // B3 stays empty: the line breaks there
+      sheet_.Cells(r, 1)->SetValue(static_cast<double>(r));
+      if (r != 3) sheet_.Cells(r, 2)->SetValue(10.0 * r);  // B3 stays empty: the line breaks there
     }
-    sheet_.Put(1, 3, 1.5);
-    sheet_.Put(2, 3, 2.5);
-    sheet_.Put(3, 3, 3.5);
-    sheet_.Put(1, 4, 15.0);
-    sheet_.Put(2, 4, Value::Error(kCellErrorNA));  // passed over, the line goes on
-    sheet_.Put(3, 4, 35.0);
-    Bind(1, 2, 5);
-    Bind(2, 2, 5);
+    sheet_.Range("C1")->SetValue(1.5);
+    sheet_.Range("C2")->SetValue(2.5);
+    sheet_.Range("C3")->SetValue(3.5);
+    sheet_.Range("D1")->SetValue(15.0);
+    sheet_.Range("D2")->SetFormula("=#N/A");  // passed over, the line goes on
+    sheet_.Range("D3")->SetValue(35.0);
+    Bind(1, "A1:A5", "B1:B5");
+    Bind(2, "A1:A5", "B1:B5");
     chart_.FullSeries(2)->SetIsFiltered(true);
-    Bind(3, 4, 3);
+    Bind(3, "C1:C3", "D1:D3");
     chart_.FullSeries(1)->SetName("歯形 <1>");
   }
 
-  // x in the column before the y column, from row 1.
-  void Bind(int32_t series, int32_t yColumn, int32_t rows) {
-    const int32_t xColumn = yColumn - 1;
-    chart_.FullSeries(series)->SetXValues(sheet_.Range(sheet_.Cells(1, xColumn), sheet_.Cells(rows, xColumn)));
-    chart_.FullSeries(series)->SetValues(sheet_.Range(sheet_.Cells(1, yColumn), sheet_.Cells(rows, yColumn)));
+  void Bind(int32_t series, const char* x, const char* y) {
+    chart_.FullSeries(series)->SetXValues(sheet_.Range(x));
+    chart_.FullSeries(series)->SetValues(sheet_.Range(y));
   }
 
-  FakeBook book_;
-  FakeSheet& sheet_;
-  FakeChart chart_;
+  HeadlessApplication app_;
+  HeadlessWorksheet& sheet_;
+  host::Chart& chart_;
 };
 
 TEST_F(ChartSvgTest, PolylinesReadBackAsTheBoundCellsWithABreakAtAnEmptyCell) {
@@ -96,11 +92,20 @@ TEST_F(ChartSvgTest, PolylinesReadBackAsTheBoundCellsWithABreakAtAnEmptyCell) {
 }
 
 TEST_F(ChartSvgTest, SeriesReadTheirRangesWhenDrawn) {
-  sheet_.Put(3, 2, 30.0);
+  sheet_.Range("B3")->SetValue(30.0);
   chart_.FullSeries(2)->SetIsFiltered(false);
   const auto lines = ReadPolylines(DrawChartSvg(chart_));
   EXPECT_EQ(lines.at(1), (std::vector<Line>{{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}}}));
   EXPECT_EQ(lines.at(2), lines.at(1));
+}
+
+TEST_F(ChartSvgTest, ASeriesInAHiddenColumnIsNotPlotted) {
+  sheet_.Range("D1:D3")->SetFormat("ColumnWidth", Value(0.0));
+  const auto lines = ReadPolylines(DrawChartSvg(chart_));
+  EXPECT_EQ(lines.count(3), 0u);
+  EXPECT_EQ(lines.count(1), 1u);
+  sheet_.Range("D1")->SetFormat("ColumnWidth", Value(8.22));
+  EXPECT_EQ(ReadPolylines(DrawChartSvg(chart_)).count(3), 1u);
 }
 
 TEST_F(ChartSvgTest, AxesAtTheirSetScalesOrFittedToTheData) {
@@ -137,16 +142,18 @@ TEST_F(ChartSvgTest, AxesAtTheirSetScalesOrFittedToTheData) {
 }
 
 TEST(ChartSvgSpeed, AHundredThousandPointsDrawWellUnderASecond) {
-  FakeBook book;
-  FakeSheet& sheet = book.Add("data");
+  HeadlessApplication app;
+  HeadlessWorksheet& sheet = app.Book().AddSheet("data", "wsData");
   constexpr int kPoints = 100000;
+  ValueArray block = ValueArray::TwoD(1, kPoints, 1, 2);
   for (int r = 1; r <= kPoints; ++r) {
-    sheet.Put(r, 1, r * 0.001);
-    sheet.Put(r, 2, (r % 1000) * 0.01);
+    block.At(r, 1) = r * 0.001;
+    block.At(r, 2) = (r % 1000) * 0.01;
   }
-  FakeChart chart(1);
-  chart.FullSeries(1)->SetXValues(sheet.Range(sheet.Cells(1, 1), sheet.Cells(kPoints, 1)));
-  chart.FullSeries(1)->SetValues(sheet.Range(sheet.Cells(1, 2), sheet.Cells(kPoints, 2)));
+  sheet.Range("A4:B100003")->SetValue(Value(std::move(block)));
+  host::Chart& chart = *sheet.AddChart("グラフ 1", 1);
+  chart.FullSeries(1)->SetXValues(sheet.Range("A4:A100003"));
+  chart.FullSeries(1)->SetValues(sheet.Range("B4:B100003"));
   const auto start = std::chrono::steady_clock::now();
   const std::string svg = DrawChartSvg(chart);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -155,6 +162,26 @@ TEST(ChartSvgSpeed, AHundredThousandPointsDrawWellUnderASecond) {
   ASSERT_EQ(lines.at(1).size(), 1u);
   ASSERT_EQ(lines.at(1)[0].size(), static_cast<size_t>(kPoints));
   EXPECT_EQ(lines.at(1)[0][12344], std::make_pair(12345 * 0.001, 345 * 0.01));
+}
+
+TEST(TemplateCharts, EveryChartOfTheWorkbookDrawsWithItsBoundSeries) {
+  TestHost host;
+  int charts = 0;
+  for (int32_t i = 1; i <= host.Book().SheetCount(); ++i) {
+    host::Worksheet& sheet = host.Book().Sheet(i);
+    for (int32_t c = 1; c <= sheet.ChartObjectCount(); ++c) {
+      host::Chart& chart = *sheet.ChartObject(c);
+      const std::string svg = DrawChartSvg(chart);
+      ++charts;
+      EXPECT_EQ(svg.rfind("<svg ", 0), 0u) << sheet.Name();
+      // Every polyline belongs to a series that is bound and not filtered.
+      for (const auto& [index, lines] : ReadPolylines(svg)) {
+        EXPECT_FALSE(chart.FullSeries(index)->IsFiltered()) << sheet.Name() << " " << index;
+        EXPECT_TRUE(chart.FullSeries(index)->Values()) << sheet.Name() << " " << index;
+      }
+    }
+  }
+  EXPECT_GE(charts, 7);
 }
 
 }  // namespace

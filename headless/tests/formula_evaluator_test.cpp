@@ -4,7 +4,8 @@
 
 #include "geometry/gear_formulas.h"
 #include "headless/cell_errors.h"
-#include "headless/tests/fake_sheets.h"
+#include "headless/headless_application.h"
+#include "headless/test_host.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 
@@ -35,36 +36,38 @@ PALVEX_REGISTER_COMMAND(FormulaTestCommand);
 namespace palvex::headless {
 namespace {
 
-using testing::FakeBook;
-using testing::FakeSheet;
-
 constexpr double kSheetPi = 3.14159265358979323846;
 
 class FormulaEvaluatorTest : public ::testing::Test {
  protected:
-  FormulaEvaluatorTest() : main_(book_.Add("Main")), hob_(book_.Add("ホブ創成図")), data_(book_.Add("Data")) {
-    main_.Put(1, 1, 2.0);
-    main_.Put(2, 1, 3.0);
-    main_.Put(3, 1, "4");  // numeric text
-    main_.Put(5, 1, "abc");
-    main_.Put(6, 1, true);
-    main_.Put(7, 1, Value::Error(kCellErrorNA));
-    main_.Put(1, 2, 1.0);
-    main_.Put(2, 2, 5.0);
-    main_.Put(3, 2, -2.0);
-    hob_.Put(4, 3, 20.0);
-    hob_.Put(5, 3, "歯直");
-    data_.Put(1, 1, 10.0);
+  FormulaEvaluatorTest()
+      : main_(app_.Book().AddSheet("Main", "wsMain")),
+        hob_(app_.Book().AddSheet("ホブ創成図", "wsHob")),
+        data_(app_.Book().AddSheet("Data", "wsData")) {
+    Put(main_, "A1", 2.0);
+    Put(main_, "A2", 3.0);
+    main_.Range("A3")->SetFormula("=\"4\"");  // numeric text, as only a formula keeps it
+    Put(main_, "A5", "abc");
+    Put(main_, "A6", true);
+    main_.Range("A7")->SetFormula("=#N/A");
+    Put(main_, "B1", 1.0);
+    Put(main_, "B2", 5.0);
+    Put(main_, "B3", -2.0);
+    Put(hob_, "C4", 20.0);
+    Put(hob_, "C5", "歯直");
+    Put(data_, "A1", 10.0);
   }
+
+  static void Put(host::Worksheet& sheet, const std::string& address, const Value& v) { sheet.Range(address)->SetValue(v); }
 
   Value Eval(const std::string& formula, const EntryResolver& resolve = EntryTable::Find) {
-    return EvaluateFormula(formula, main_, book_, resolve);
+    return EvaluateFormula(formula, main_, app_.Book(), resolve);
   }
 
-  FakeBook book_;
-  FakeSheet& main_;
-  FakeSheet& hob_;
-  FakeSheet& data_;
+  HeadlessApplication app_;
+  host::Worksheet& main_;
+  host::Worksheet& hob_;
+  host::Worksheet& data_;
 };
 
 struct Case {
@@ -109,9 +112,36 @@ TEST_F(FormulaEvaluatorTest, ReferencesReadCellsOfThisAndOtherSheets) {
       {"=SUM(Data!A1:Data!A2)", 10.0},
   };
   for (const Case& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
-  // Live: a changed cell changes the result of the next evaluation.
-  data_.Put(1, 1, 12.5);
-  EXPECT_EQ(Eval("=Data!A1*A1"), Value(25.0));
+  EXPECT_EQ(main_.Range("A3")->GetValue(), Value("4"));
+}
+
+TEST_F(FormulaEvaluatorTest, TheWorkbooksFormulasRecomputeAfterChangesAndOnCalculate) {
+  main_.Range("C1")->SetFormula("=Data!A1*A1+'ホブ創成図'!C4");
+  main_.Range("C2")->SetFormula("=IF(C1>30,\"high\",\"low\")&\"/\"&ROUND(C1/3,2)");
+  main_.Range("C3")->SetFormula("=C1/Data!B1");
+  EXPECT_EQ(main_.Range("C1")->GetValue(), Value(40.0));
+  EXPECT_EQ(main_.Range("C2")->GetValue(), Value("high/13.33"));
+  EXPECT_EQ(main_.Range("C3")->GetValue(), Value::Error(kCellErrorDiv0));
+  Put(data_, "A1", 2.5);
+  Put(data_, "B1", 4.0);
+  EXPECT_EQ(main_.Range("C1")->GetValue(), Value(25.0));
+  EXPECT_EQ(main_.Range("C2")->GetValue(), Value("low/8.33"));
+  EXPECT_EQ(main_.Range("C3")->GetValue(), Value(6.25));
+
+  app_.SetCalculation(host::kCalculationManual);
+  Put(hob_, "C4", 0.0);
+  EXPECT_EQ(main_.Range("C1")->GetValue(), Value(25.0));
+  app_.Calculate();
+  EXPECT_EQ(main_.Range("C1")->GetValue(), Value(5.0));
+  EXPECT_EQ(main_.Range("C3")->GetValue(), Value(1.25));
+}
+
+TEST(TemplateFormulas, TheHobSheetsProposalsComputeFromItsModule) {
+  TestHost host;
+  const double mn = vb::CDbl(host.Cell("ホブ創成図", "C6"));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F20"), Value(kSheetPi * mn / 2));
+  host.SetCell("ホブ創成図", "C6", Value(4.0));
+  EXPECT_EQ(host.Cell("ホブ創成図", "F21"), Value(2.25 * 4.0));
 }
 
 TEST_F(FormulaEvaluatorTest, BuiltInsByNameInAnyCase) {
@@ -170,6 +200,12 @@ TEST_F(FormulaEvaluatorTest, FailingFormulasShowTheirCellError) {
       {"='Missing'!A1", kCellErrorRef}, {"=SUM(Missing!A1:B2)", kCellErrorRef},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), Value::Error(c.error)) << c.formula;
+  // Nesting and length are bounded as the host bounds them, not by the stack.
+  EXPECT_EQ(Eval(std::string(300, '(') + "1" + std::string(300, ')')), Value::Error(kCellErrorName));
+  std::string sum = "=1";
+  while (sum.size() < 8190) sum += "+1";
+  EXPECT_EQ(Eval(sum), Value(static_cast<double>(sum.size() / 2)));
+  EXPECT_EQ(Eval(sum + "+1+1"), Value::Error(kCellErrorName));
 }
 
 TEST_F(FormulaEvaluatorTest, CallsTheLibrarysEntriesInTheirArgumentForms) {

@@ -3,6 +3,7 @@
 #include "headless/headless_application.h"
 #include "headless/headless_range.h"
 #include "host/guards.h"
+#include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 #include "runtime/runtime_error.h"
 
@@ -36,6 +37,15 @@ void HeadlessTestEchoChange(palvex::Value* target) {
   });
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestEchoChange);
+
+void HeadlessTestBeforeClose(palvex::Value* cancel) {
+  palvex::RunCommandFrame([&] {
+    Calls().push_back("before close");
+    static const palvex::Value kCancel(true);
+    *cancel = kCancel;
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestBeforeClose);
 
 }  // namespace
 
@@ -72,6 +82,10 @@ TEST_F(Sheets, ProtectionRefusesLockedCellsAndIsLifted) {
            [&] { one.Range("C5")->SetFormat("Locked", Value(true)); },
            [&] { one.Range("C12:C14")->SetValue(Value(1.0)); },
            [&] { one.Range("A1")->SetFormat("ColumnWidth", Value(0.0)); },
+           // Formats and merges are refused on unlocked cells too.
+           [&] { one.Range("C6")->SetFormat("Interior.Color", Value(255.0)); },
+           [&] { one.Range("C5:C6")->Merge(); },
+           [&] { one.Range("C5")->Clear(); },
        }) {
     try {
       write();
@@ -83,7 +97,7 @@ TEST_F(Sheets, ProtectionRefusesLockedCellsAndIsLifted) {
   EXPECT_EQ(one.Range("A1")->GetValue(), Value(1.0));
   // Unlocked cells stay writable.
   one.Range("C5:C13")->SetValue(Value(3.0));
-  one.Range("C6")->SetFormat("Interior.Color", Value(255.0));
+  one.Range("C5:C6")->ClearContents();
   EXPECT_EQ(one.Range("C13")->GetValue(), Value(3.0));
   {
     host::SheetUnprotected open(one);
@@ -108,6 +122,11 @@ TEST_F(Sheets, ProtectOptionsOpenColumnsRowsAndSorting) {
   one.Range("B2")->SetFormat("RowHeight", Value(13.5));
   EXPECT_EQ(one.Range("B9")->GetFormat("ColumnWidth"), Value(8.22));
   EXPECT_THROW(one.Range("B2")->SetValue(Value(1.0)), RuntimeError);
+  EXPECT_THROW(one.Range("B2")->SetFormat("Font.Color", Value(0.0)), RuntimeError);
+  options.allowFormattingCells = true;
+  one.Protect(options);
+  one.Range("B2")->SetFormat("Font.Color", Value(vb::RGB(166, 166, 166)));
+  EXPECT_EQ(one.Range("B2")->GetFormat("Font.Color"), Value(int32_t{vb::RGB(166, 166, 166)}));
 }
 
 TEST_F(Sheets, ChangeEventsFireForEveryWriteAndAreSuppressed) {
@@ -197,6 +216,24 @@ TEST_F(Sheets, ButtonsRunTheirCommandOnlyWhenTheyCanBePressed) {
   EXPECT_EQ(one.Button("CommandButton2")->Caption(), "粗加工へ戻る");
   app.PressButton("One", "CommandButton2");
   EXPECT_EQ(Calls().size(), 2u);
+}
+
+TEST_F(Sheets, WorkbookEventsReachTheirEntries) {
+  EXPECT_TRUE(app.RequestClose());
+  app.SetWorkbookEntries("HeadlessTestActivate", "HeadlessTestBeforeClose");
+  app.FireWorkbookOpen();
+  EXPECT_FALSE(app.RequestClose());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"activate One", "before close"}));
+}
+
+TEST_F(Sheets, AValueStartingWithEqualsIsAFormula) {
+  one.Range("A1")->SetValue(Value(2.0));
+  one.Range("B1")->SetValue(Value("=A1*3"));
+  EXPECT_EQ(one.Range("B1")->GetFormula(), "=A1*3");
+  EXPECT_EQ(one.Range("B1")->GetValue(), Value(6.0));
+  EXPECT_THROW(one.Range("B2")->SetValue(Value("=A1*")), RuntimeError);
+  one.Range("B3")->SetValue(Value("="));
+  EXPECT_EQ(one.Range("B3")->GetValue(), Value("="));
 }
 
 TEST_F(Sheets, HyperlinkOnTheSameAnchorReplaces) {

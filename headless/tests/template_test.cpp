@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ TEST(WorkbookTemplate, HoldsTheWorkedExampleAndTheSharedObjects) {
 }
 
 TEST(WorkbookTemplate, AFaultyLineNamesItsFileAndLine) {
-  std::string folder = ::testing::TempDir() + "/palvex_template_fault";
+  std::string folder = ::testing::TempDir() + "/palvex_template_fault_" + std::to_string(getpid());
   std::filesystem::create_directories(folder + "/sheets");
   std::ofstream(folder + "/workbook.txt") << "name t.xlsm\nsheet a.sheet\n";
   std::ofstream(folder + "/sheets/a.sheet") << "sheet A\n# a comment\nvalue Q0 1\n";

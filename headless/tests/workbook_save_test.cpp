@@ -1,0 +1,84 @@
+#include "headless/workbook_save.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "headless/test_host.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+// One member of a zip file, through the system's unzip.
+std::string ZipMember(const std::string& zip, const std::string& member) {
+  std::string command = "unzip -p '" + zip + "' '" + member + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string text;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+  pclose(pipe);
+  return text;
+}
+
+TEST(WorkbookSave, AnXlsxHoldsTheSheetsValuesAndCharts) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  TestHost host;
+  auto& data = host.SheetByCode("wsChartData");
+  data.Unprotect();
+  data.Range("F4:G6")->SetValue(Value(1.25));
+  data.Range("G5")->SetValue(Value(987.5));
+  std::string path = ::testing::TempDir() + "/palvex_save_test_" + std::to_string(getpid()) + ".xlsx";
+  std::filesystem::remove(path);
+  SaveWorkbookXlsx(host.Book(), path);
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  std::string book = ZipMember(path, "xl/workbook.xml");
+  EXPECT_NE(book.find("name=\"ホブ創成図\""), std::string::npos);
+  EXPECT_NE(book.find("name=\"各ｽﾞﾚ量の計算\""), std::string::npos);
+  // The hob generation sheet is the third tab: its inputs and computed formulas.
+  std::string hob = ZipMember(path, "xl/worksheets/sheet3.xml");
+  EXPECT_NE(hob.find("<c r=\"C5\""), std::string::npos);
+  EXPECT_NE(hob.find("<v>30</v>"), std::string::npos);
+  EXPECT_NE(hob.find("<f>1.25*C6</f><v>2.5</v>"), std::string::npos) << hob.substr(0, 2000);
+  EXPECT_NE(hob.find("<mergeCell ref=\"C31:F32\"/>"), std::string::npos);
+  EXPECT_NE(hob.find("<sheetProtection"), std::string::npos);
+  std::string chartData = ZipMember(path, "xl/worksheets/sheet4.xml");
+  EXPECT_NE(chartData.find("<v>987.5</v>"), std::string::npos);
+  EXPECT_NE(ZipMember(path, "xl/sharedStrings.xml").find("歯直転位係数"), std::string::npos);
+  std::string chart = ZipMember(path, "xl/charts/chart1.xml");
+  EXPECT_NE(chart.find("c:scatterChart"), std::string::npos);
+  EXPECT_NE(chart.find("'グラフデータ'!$G$4:$G$10000"), std::string::npos);
+  EXPECT_NE(ZipMember(path, "xl/tables/table1.xml").find("保管データ"), std::string::npos);
+}
+
+TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
+  TestHost host;
+  try {
+    SaveWorkbookXlsx(host.Book(), "/nonexistent-folder/x/book.xlsx");
+    ADD_FAILURE() << "a save into a missing folder passed";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrHost);
+  }
+}
+
+TEST(WorkbookSave, EveryChartBecomesAnSvgPicture) {
+  TestHost host;
+  std::string folder = ::testing::TempDir() + "/palvex_chart_pictures_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  auto paths = SaveChartPictures(host.Book(), folder);
+  EXPECT_EQ(paths.size(), 7u);
+  std::ifstream in(folder + "/wsHobGeneration_chart1.svg");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("<svg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace palvex::headless

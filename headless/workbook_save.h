@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace palvex::headless {
+
+class HeadlessWorkbook;
+
+// Saves the whole workbook as .xlsx, for a person to open in a spreadsheet application: every
+// sheet with its values (formula cells with their formula and shown value), merges, the formats
+// xlsx carries (fills, font colours, alignment, number formats, shrink to fit, diagonal and edge
+// borders, column widths, row heights, locked cells), protection, visibility, the tables, the
+// hyperlinks and every chart as a native scatter chart bound to its ranges. A file that cannot
+// be written is the host's error 1004.
+void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path);
+
+// Draws every chart of the workbook as an SVG picture into a folder, one file a chart named
+// CODENAME_chartN.svg; returns the paths written.
+std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::string& folder);
+
+}  // namespace palvex::headless

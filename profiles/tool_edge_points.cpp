@@ -1,0 +1,123 @@
+// The cutting-edge points of the section: in the axial plane, and as half chords of a plane
+// parallel to an end mill's axis.
+#include <vector>
+
+#include "geometry/gear_formulas.h"
+#include "profiles/tool_shape.h"
+#include "runtime/fatal_stop.h"
+#include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
+
+namespace palvex {
+namespace {
+
+constexpr int32_t kFlankSegments = 10;
+constexpr int32_t kNoseSegments = 10;
+constexpr int32_t kLastEdgePoint = 2 * (kFlankSegments + kNoseSegments) + 1;
+
+// Half chord at distance s of a circle of radius w.
+double HalfChord(double s, double w) { return w * vb::Sin(GearFormulas::ArcCos(vb::Div(s, w))); }
+
+}  // namespace
+
+PointArray ToolShape::EdgePoints() const {
+  if (!ShapeChecksPass()) EndProgram();
+  const double a = TaperAngleRad();
+  const double r = noseRadius_;
+  const double R = toolRadius_;
+  const double h = vb::Div(FlatTipWidth(), 2);
+  const double fr = FlankRootHalfWidth();
+  const double td = r - r * vb::Sin(a);
+  const double dz = vb::Div(cutLength_ - td, kFlankSegments);
+  const double da = vb::Div(vb::Div(Constants().pi, 2) - a, kNoseSegments);
+  const double tanA = vb::Tan(a);
+
+  TurnedPointList work(3, kLastEdgePoint);
+  auto set = [&work](int32_t point, double x, double y) {
+    work.Set(point, 0, x);
+    work.Set(point, 1, y);
+    work.SetWholeZero(point, 2);
+  };
+  for (int32_t k = 0; k <= kFlankSegments; ++k) set(k, fr - dz * k * tanA, cutLength_ - dz * k - R);
+  for (int32_t k = 1; k <= kNoseSegments; ++k)
+    set(kFlankSegments + k, h + r * vb::Cos(a + da * k), r - r * vb::Sin(a + da * k) - R);
+
+  constexpr int32_t N = kFlankSegments + kNoseSegments;
+  int32_t last = N, top = 2 * N + 1;
+  // Without a flat part of the tip both sides share the tip centre.
+  if (vb::Abs(work.Get(N, 0)) < 1e-6) {
+    work.SetWholeZero(N, 0);
+    last = N - 1;
+    top = 2 * N;
+  }
+  for (int32_t i = last; i >= 0; --i) set(N + last - i + 1, -work.Get(i, 0), work.Get(i, 1));
+  return work.CutAndTurn(top);
+}
+
+PointArray ToolShape::EdgePointsBySpacing(double spacing) const {
+  if (!ShapeChecksPass()) EndProgram();
+  const double s = spacing;
+  const double a = TaperAngleRad();
+  const double r = noseRadius_;
+  const double h = vb::Div(FlatTipWidth(), 2);
+  const double fr = FlankRootHalfWidth();
+  const double td = r - r * vb::Sin(a);
+  const double dz = vb::Div(cutLength_ - td, kFlankSegments);
+  const double da = vb::Div(vb::Div(Constants().pi, 2) - a, kNoseSegments);
+
+  TurnedPointList work(2, kLastEdgePoint);
+  std::vector<bool> cut(kLastEdgePoint + 1, false);
+  auto set = [&](int32_t point, double x, double y) {
+    work.Set(point, 0, x);
+    work.Set(point, 1, y);
+    cut[point] = true;
+  };
+  int32_t last = 0;
+  if (taperAngle_ == 0) {
+    // The flank is the cylinder itself: its two ends are cut whatever the spacing.
+    const double x = HalfChord(s, fr);
+    set(0, x, cutLength_);
+    set(1, x, r != 0 ? td : 0.0);
+    last = 1;
+    if (r != 0) {
+      for (int32_t k = 1; k <= kNoseSegments; ++k) {
+        const double w = fr - (r - r * vb::Cos(da * k));
+        if (vb::Abs(s) <= w) {
+          set(k + 1, HalfChord(s, w), r - r * vb::Sin(da * k));
+          last = k + 1;
+        }
+      }
+    }
+  } else {
+    const double tanA = vb::Tan(a);
+    for (int32_t k = 0; k <= kFlankSegments; ++k) {
+      const double w = fr - dz * k * tanA;
+      if (vb::Abs(s) <= w) {
+        set(k, HalfChord(s, w), cutLength_ - dz * k);
+        last = k;
+      }
+    }
+    if (r != 0) {
+      const int32_t base = last;
+      for (int32_t k = 1; k <= kNoseSegments; ++k) {
+        const double w = h + r * vb::Cos(a + da * k);
+        if (vb::Abs(s) <= w) {
+          set(base + k, HalfChord(s, w), r - r * vb::Sin(a + da * k));
+          last = base + k;
+        }
+      }
+    }
+  }
+  for (int32_t i = last; i >= 0; --i) {
+    const int32_t mirror = 2 * last - i + 1;
+    if (cut[i]) {
+      set(mirror, -work.Get(i, 0), work.Get(i, 1));
+    } else {
+      // A point not cut mirrors as the host negates an empty element: x 0, y empty.
+      work.SetWholeZero(mirror, 0);
+    }
+  }
+  return work.CutAndTurn(2 * last + 1);
+}
+
+}  // namespace palvex
