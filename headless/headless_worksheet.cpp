@@ -262,6 +262,7 @@ void HeadlessWorksheet::ClearContents(const CellRect& rect) {
 
 void HeadlessWorksheet::ClearAll(const CellRect& rect) {
   CheckContentsWritable(rect, "contents");
+  CheckFormatsWritable(rect);
   DropCells(rect);
   formats_.Reset(rect);
   std::erase_if(merges_, [&](const CellRect& m) { return m.Intersects(rect); });
@@ -270,7 +271,7 @@ void HeadlessWorksheet::ClearAll(const CellRect& rect) {
 }
 
 void HeadlessWorksheet::MergeRect(const CellRect& rect) {
-  CheckContentsWritable(rect, "merge");
+  CheckMergeAllowed(rect);
   if (rect.Rows() == 1 && rect.Columns() == 1) return;
   CellRect merged = rect;
   for (const auto& m : merges_)
@@ -288,7 +289,7 @@ void HeadlessWorksheet::MergeRect(const CellRect& rect) {
 }
 
 void HeadlessWorksheet::UnMergeRect(const CellRect& rect) {
-  CheckContentsWritable(rect, "merge");
+  CheckMergeAllowed(rect);
   std::erase_if(merges_, [&](const CellRect& m) { return m.Intersects(rect); });
 }
 
@@ -333,7 +334,7 @@ void HeadlessWorksheet::WriteFormat(const CellRect& rect, const std::string& pro
   }
   if (protected_ && property == "Locked")
     RaiseError(kErrHost, "Unable to set the Locked property on the protected sheet \"" + name_ + "\".");
-  if (protected_ && !options_.allowFormattingCells) CheckContentsWritable(rect, "format");
+  CheckFormatsWritable(rect);
   formats_.Set(rect, property, v);
 }
 
@@ -390,6 +391,20 @@ void HeadlessWorksheet::CheckContentsWritable(const CellRect& rect, const char* 
   if (protected_ && AnyLocked(rect))
     RaiseError(kErrHost, std::string("The cell you are trying to change is on a protected sheet (") + what + " of \"" +
                              name_ + "\"!" + FormatAddress(rect, false) + ").");
+}
+
+// A protected sheet takes no formatting, of unlocked cells neither, unless it allows formatting
+// cells.
+void HeadlessWorksheet::CheckFormatsWritable(const CellRect& rect) const {
+  if (protected_ && !options_.allowFormattingCells)
+    RaiseError(kErrHost, "Cells of the protected sheet \"" + name_ + "\" cannot be formatted (" +
+                             FormatAddress(rect, false) + ").");
+}
+
+void HeadlessWorksheet::CheckMergeAllowed(const CellRect& rect) const {
+  if (protected_)
+    RaiseError(kErrHost, "Cells of the protected sheet \"" + name_ + "\" cannot be merged or unmerged (" +
+                             FormatAddress(rect, false) + ").");
 }
 
 void HeadlessWorksheet::CheckDrawingsWritable() const {

@@ -71,8 +71,11 @@ class HeadlessWorksheet : public host::Worksheet {
   void WriteFormat(const CellRect& rect, const std::string& property, const Value& v);
   host::RangePtr EndFrom(const CellRect& rect, host::EndDirection direction);
 
-  // Refusals of a protected sheet (error 1004): contents of locked cells, drawings.
+  // Refusals of a protected sheet (error 1004): contents of locked cells, formats and merges of
+  // any cell, drawings.
   void CheckContentsWritable(const CellRect& rect, const char* what) const;
+  void CheckFormatsWritable(const CellRect& rect) const;
+  void CheckMergeAllowed(const CellRect& rect) const;
   void CheckDrawingsWritable() const;
   bool AnyLocked(const CellRect& rect) const;
 

@@ -18,9 +18,13 @@ std::string Lower(std::string s) {
 Value CoerceTypedText(const std::string& text) {
   if (text.empty()) return Value();
   if (text[0] == '\'') return Value(text.substr(1));
-  if (auto number = vb::ParseNumber(text)) return Value(*number);
-  if (text.size() > 1 && text.back() == '%') {
-    if (auto number = vb::ParseNumber(text.substr(0, text.size() - 1))) return Value(*number / 100);
+  // The language reads "1D3" as a number; typed into a cell it stays text.
+  const bool numeric = text.find_first_of("dD") == std::string::npos;
+  if (numeric) {
+    if (auto number = vb::ParseNumber(text)) return Value(*number);
+    if (text.size() > 1 && text.back() == '%') {
+      if (auto number = vb::ParseNumber(text.substr(0, text.size() - 1))) return Value(*number / 100);
+    }
   }
   std::string lower = Lower(text);
   if (lower == "true") return Value(true);

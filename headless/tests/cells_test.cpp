@@ -37,6 +37,8 @@ TEST(TypedInput, CoercesTextAsTheHostDoes) {
       {"なし", Value("なし")},
       {"", Value()},
       {"True ", Value("True ")},
+      {"1D3", Value("1D3")},
+      {"1E3", Value(1000.0)},
   };
   for (const auto& c : cases) EXPECT_EQ(CoerceTypedText(c.text), c.expected) << c.text;
 }

@@ -3,6 +3,7 @@
 #include "headless/headless_application.h"
 #include "headless/headless_range.h"
 #include "host/guards.h"
+#include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 #include "runtime/runtime_error.h"
 
@@ -46,6 +47,20 @@ void HeadlessTestBeforeClose(palvex::Value* cancel) {
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestBeforeClose);
 
+// A change handler that forgets to switch events off: its write raises its own event again.
+int& EchoDepth() {
+  static int depth = 0;
+  return depth;
+}
+void HeadlessTestRecursiveChange(palvex::Value* target) {
+  palvex::RunCommandFrame([&] {
+    ++EchoDepth();
+    auto range = target->ObjectAs<palvex::host::Range>();
+    range->Sheet().Range("Z1")->SetValue(palvex::Value(static_cast<double>(EchoDepth())));
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestRecursiveChange);
+
 }  // namespace
 
 namespace palvex::headless {
@@ -81,6 +96,10 @@ TEST_F(Sheets, ProtectionRefusesLockedCellsAndIsLifted) {
            [&] { one.Range("C5")->SetFormat("Locked", Value(true)); },
            [&] { one.Range("C12:C14")->SetValue(Value(1.0)); },
            [&] { one.Range("A1")->SetFormat("ColumnWidth", Value(0.0)); },
+           // Formats and merges are refused on unlocked cells too.
+           [&] { one.Range("C6")->SetFormat("Interior.Color", Value(255.0)); },
+           [&] { one.Range("C5:C6")->Merge(); },
+           [&] { one.Range("C5")->Clear(); },
        }) {
     try {
       write();
@@ -92,7 +111,7 @@ TEST_F(Sheets, ProtectionRefusesLockedCellsAndIsLifted) {
   EXPECT_EQ(one.Range("A1")->GetValue(), Value(1.0));
   // Unlocked cells stay writable.
   one.Range("C5:C13")->SetValue(Value(3.0));
-  one.Range("C6")->SetFormat("Interior.Color", Value(255.0));
+  one.Range("C5:C6")->ClearContents();
   EXPECT_EQ(one.Range("C13")->GetValue(), Value(3.0));
   {
     host::SheetUnprotected open(one);
@@ -117,6 +136,11 @@ TEST_F(Sheets, ProtectOptionsOpenColumnsRowsAndSorting) {
   one.Range("B2")->SetFormat("RowHeight", Value(13.5));
   EXPECT_EQ(one.Range("B9")->GetFormat("ColumnWidth"), Value(8.22));
   EXPECT_THROW(one.Range("B2")->SetValue(Value(1.0)), RuntimeError);
+  EXPECT_THROW(one.Range("B2")->SetFormat("Font.Color", Value(0.0)), RuntimeError);
+  options.allowFormattingCells = true;
+  one.Protect(options);
+  one.Range("B2")->SetFormat("Font.Color", Value(vb::RGB(166, 166, 166)));
+  EXPECT_EQ(one.Range("B2")->GetFormat("Font.Color"), Value(int32_t{vb::RGB(166, 166, 166)}));
 }
 
 TEST_F(Sheets, ChangeEventsFireForEveryWriteAndAreSuppressed) {
@@ -142,14 +166,25 @@ TEST_F(Sheets, AChangeHandlerWritingWithEventsOffRunsOnce) {
   EXPECT_TRUE(app.UnresolvedEntries().empty());
 }
 
+TEST_F(Sheets, AHandlerRaisingItsOwnEventEndsAtTheStackLimit) {
+  one.SetChangeEntry("HeadlessTestRecursiveChange");
+  EchoDepth() = 0;
+  one.Range("A1")->SetValue(Value(1.0));
+  EXPECT_EQ(EchoDepth(), 64);
+  EXPECT_EQ(one.Range("Z1")->GetValue(), Value(64.0));
+}
+
 TEST_F(Sheets, TypedInputIsCoercedMovesTheActiveCellAndFiresTheEvent) {
   one.SetChangeEntry("HeadlessTestChange");
-  one.Range("C5")->SetFormat("Locked", Value(false));
+  one.Range("C5:C7")->SetFormat("Locked", Value(false));
   one.Protect();
   app.TypeInto("One", "C5", "0030");
   EXPECT_EQ(one.Range("C5")->GetValue(), Value(30.0));
   EXPECT_EQ(app.ActiveCell()->Address(), "$C$6");
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5"}));
+  app.TypeInto("One", "C7", "True", HeadlessApplication::TypedKey::Tab);
+  EXPECT_EQ(one.Range("C7")->GetValue(), Value(true));
+  EXPECT_EQ(app.ActiveCell()->Address(), "$D$7");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5", "change $C$7"}));
   EXPECT_THROW(app.TypeInto("One", "A1", "1"), RuntimeError);
   EXPECT_THROW(app.TypeInto("Two", "A1", "1"), RuntimeError);
 }

@@ -87,6 +87,15 @@ TEST(HobToothOutline, TransverseSectionStretchesXAndShiftsY) {
   }
 }
 
+// (90 - 17.5) / 0.29 is 250.00000000000003 as a double; the sheet's RoundUp works on the 15
+// digits it shows, 250, so the arc has n = 249 points.
+TEST(HobToothOutline, ArcPointCountRoundsTheShownQuotientUp) {
+  HobProfile hob = StandardRack(3);
+  hob.SetPressureAngle(17.5);
+  EXPECT_EQ(hob.ToothOutline(0.29).UBound(1), 2 * 249 + 13);
+  EXPECT_EQ(hob.ToothOutline(0.3).UBound(1), 2 * 241 + 13);  // 241.67 rounds up to 242
+}
+
 TEST(HobToothOutline, StepTooFineForSixteenBitsOverflows) {
   HobProfile hob = StandardRack(3);
   EXPECT_THROW(hob.ToothOutline(0.001), RuntimeError);
