@@ -1,5 +1,6 @@
 #include "generation/calc_commands.h"
 
+#include "generation/cell_counts.h"
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
@@ -12,16 +13,6 @@ namespace palvex::generation {
 namespace {
 
 host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
-
-// The host's CountA of one column's rows: the cells that hold anything, an empty text included.
-int32_t FilledCells(host::Worksheet& sheet, int32_t column, int32_t firstRow, int32_t lastRow) {
-  const Value block = sheet.Range(sheet.Cells(firstRow, column), sheet.Cells(lastRow, column))->GetValue();
-  if (!block.IsArray()) return block.IsEmpty() ? 0 : 1;
-  int32_t filled = 0;
-  for (const Value& v : block.AsArray().Items())
-    if (!v.IsEmpty()) ++filled;
-  return filled;
-}
 
 void Fail(const char* reason) {
   ShowMessage(reason, kCalculationStops);

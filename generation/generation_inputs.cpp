@@ -3,6 +3,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
+#include "generation/hob_sheet_inputs.h"
 #include "generation/tool_section_factories.h"
 #include "geometry/gear_formulas.h"
 #include "geometry/presence_flag.h"
@@ -59,23 +60,8 @@ void EndmilCutterGeneration::ReadGenerationInputs(int16_t toolColumn) {
   const ColumnReader tool(book.Sheet(kind->generationTab), toolColumn);
 
   s.tipDiameter = HobCell(hob, "C13");
-  auto gear = std::make_shared<Gear>();
-  gear->SetTeethCount(HobCell(hob, "C5"));
-  gear->SetNormalModule(HobCell(hob, "C6"));
-  gear->SetNormalPressureAngle(HobCell(hob, "C7"));
-  gear->SetHelixAngle(HobCell(hob, "C8"));
-  gear->SetThicknessKind(ThicknessInputKind::kNormalShift);
-  gear->SetThicknessValue(tool.Double(ToolRow::kProfileShift));
-  s.inputGear = gear;
-
-  auto hobProfile = std::make_shared<HobProfile>();
-  hobProfile->SetNormalModule(gear->NormalModule());
-  hobProfile->SetPressureAngle(gear->NormalPressureAngle());
-  hobProfile->SetAddendum(HobCell(hob, "C19"));
-  hobProfile->SetToothThickness(HobCell(hob, "C20"));
-  hobProfile->SetWholeDepth(HobCell(hob, "C21"));
-  hobProfile->SetTipRadius(HobCell(hob, "C22"));
-  s.inputHob = hobProfile;
+  s.inputGear = GearFromHobSheet(hob, tool.Double(ToolRow::kProfileShift));
+  s.inputHob = HobFromHobSheet(hob, *s.inputGear);
 
   ReadToolSection(tool, kind->endMill);
   // A failed end-mill section stops the reading; a disk cutter's reading goes on.

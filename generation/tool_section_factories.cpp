@@ -4,6 +4,7 @@
 
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
+#include "generation/tool_shape_builders.h"
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
 
@@ -21,21 +22,10 @@ double WidthAtCutLength(double noseR, double topland, double taper, double cutLe
 
 // A given tip width narrower than the fully rounded tip cannot be drawn.
 void CheckTipWidth(const ToolShape& shape, double topland) {
-  if (topland != 0 && topland - shape.FullRoundTipWidth() < 0) {
+  if (toolshapes::TipWidthTooSmall(shape, topland)) {
     ShowMessage(kTipWidthTooSmall, kDrawingStops);
     GenerationState().abortFlag = -1;
   }
-}
-
-std::shared_ptr<ToolShape> NewSection(const char* kind, double noseR, double topland, double taper,
-                                      double cutLength) {
-  auto shape = std::make_shared<ToolShape>();
-  shape->SetToolKind(kind);
-  shape->SetTaperAngle(taper);
-  shape->SetNoseRadius(noseR);
-  shape->SetTipWidth(topland);
-  shape->SetCutLength(cutLength);
-  return shape;
 }
 
 void RefuseShoulderAngleZero() {
@@ -53,18 +43,8 @@ void BuildEndmilToolShape(double noseR, double topland, double taper, double cut
     RefuseShoulderAngleZero();
     return;
   }
-  auto shape = NewSection("endmil", noseR, topland, taper, cutLength);
-  shape->SetBodyWidth(shankDia);
-  shape->SetShoulderDepth(shoulderAng == 0 ? cutLength
-                                           : cutLength + vb::Div((shankDia - w) / 2, vb::Tan(Rad(shoulderAng))));
-  shape->SetShaftDepth(shankDepth);
-  shape->SetShankDepth(shankDepth);
-  shape->SetRightShankX(drawnWidth / 2);
-  shape->SetRightShoulderX(drawnWidth / 2);
-  shape->SetRightEndX(drawnWidth / 2);
-  shape->SetLeftShoulderX(-drawnWidth / 2);
-  shape->SetLeftShankX(-drawnWidth / 2);
-  shape->SetLeftEndX(-drawnWidth / 2);
+  auto shape = toolshapes::EndmilSection(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia,
+                                         drawnWidth, w);
   GenerationState().toolSection = shape;
   CheckTipWidth(*shape, topland);
 }
@@ -76,38 +56,16 @@ void BuildDiskToolShape(double noseR, double topland, double taper, double cutLe
     RefuseShoulderAngleZero();
     return;
   }
-  const double w = WidthAtCutLength(noseR, topland, taper, cutLength);
-  auto shape = NewSection("disk", noseR, topland, taper, cutLength);
-  shape->SetToolRadius(cutDia / 2);
-  shape->SetBodyWidth(w);
-  shape->SetShoulderDepth(cutLength);
-  shape->SetShaftDepth((cutDia - shaftDia) / 2);
-  shape->SetShankDepth((cutDia - shankDia) / 2);
-  shape->SetRightShankX(w / 2 + shaftLength);
-  shape->SetRightShoulderX(w / 2 + shaftLength - vb::Div(vb::Abs(shankDia - shaftDia), vb::Tan(Rad(shoulderAng))) / 2);
-  shape->SetRightEndX(shaftLength + cutDia / 2);
-  shape->SetLeftShoulderX(-w / 2);
-  shape->SetLeftShankX(-w / 2);
-  shape->SetLeftEndX(-w / 2);
+  auto shape = toolshapes::DiskSection(noseR, topland, taper, cutLength, shaftDia, cutDia, shoulderAng, shaftLength,
+                                       shankDia, WidthAtCutLength(noseR, topland, taper, cutLength));
   GenerationState().toolSection = shape;
   CheckTipWidth(*shape, topland);
 }
 
 void BuildDiskHobToolShape(double noseR, double topland, double taper, double cutLength, double shaftDia,
                            double cutDia) {
-  const double w = WidthAtCutLength(noseR, topland, taper, cutLength);
-  auto shape = NewSection("disk_hob", noseR, topland, taper, cutLength);
-  shape->SetBodyWidth(w);
-  shape->SetShoulderDepth(cutLength);
-  shape->SetShaftDepth((cutDia - shaftDia) / 2);
-  shape->SetShankDepth((cutDia - shaftDia) / 2);
-  shape->SetRightShankX(cutDia / 2);
-  shape->SetRightShoulderX(cutDia / 2);
-  shape->SetRightEndX(cutDia / 2);
-  shape->SetLeftShoulderX(-cutDia / 2);
-  shape->SetLeftShankX(-cutDia / 2);
-  shape->SetLeftEndX(-cutDia / 2);
-  GenerationState().toolSection = shape;
+  GenerationState().toolSection = toolshapes::DiskHobSection(noseR, topland, taper, cutLength, shaftDia, cutDia,
+                                                             WidthAtCutLength(noseR, topland, taper, cutLength));
 }
 
 }  // namespace palvex::generation

@@ -176,12 +176,15 @@ TEST_F(Sheets, AHandlerRaisingItsOwnEventEndsAtTheStackLimit) {
 
 TEST_F(Sheets, TypedInputIsCoercedMovesTheActiveCellAndFiresTheEvent) {
   one.SetChangeEntry("HeadlessTestChange");
-  one.Range("C5")->SetFormat("Locked", Value(false));
+  one.Range("C5:C7")->SetFormat("Locked", Value(false));
   one.Protect();
   app.TypeInto("One", "C5", "0030");
   EXPECT_EQ(one.Range("C5")->GetValue(), Value(30.0));
   EXPECT_EQ(app.ActiveCell()->Address(), "$C$6");
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5"}));
+  app.TypeInto("One", "C7", "True", HeadlessApplication::TypedKey::Tab);
+  EXPECT_EQ(one.Range("C7")->GetValue(), Value(true));
+  EXPECT_EQ(app.ActiveCell()->Address(), "$D$7");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5", "change $C$7"}));
   EXPECT_THROW(app.TypeInto("One", "A1", "1"), RuntimeError);
   EXPECT_THROW(app.TypeInto("Two", "A1", "1"), RuntimeError);
 }

@@ -215,6 +215,11 @@ TEST(HobGeneratedTooth, MarchEndingOnAStepWithoutSegmentKeepsNoMarker) {
   hob.SetProtuberanceDepth(1.25);
   const PointArray g = hob.GeneratedTooth(5, 28, 0, 0.13, 1, 2);
   const int32_t half = (g.UBound(1) - 3) / 2 + 1;
+  // The pocket is traced by y steps: y falls by exactly the step while x moves less.
+  int ySteps = 0;
+  for (int32_t i = 1; i < half; ++i)
+    ySteps += std::fabs(Y(g, i) - Y(g, i + 1) - 0.03) < 1e-12 && std::fabs(X(g, i) - X(g, i + 1) - 0.03) > 1e-9;
+  EXPECT_GT(ySteps, 0);
   // The march stopped before reaching the space centre ...
   EXPECT_GE(X(g, half), 0.03);
   // ... and no point of either half is the marker or its mirror.

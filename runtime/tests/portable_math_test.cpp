@@ -75,7 +75,9 @@ TEST(PortableMath, WithinOneUnitOfTheCLibrary) {
     }
     // The 32-bit C library is the less exact one (its Exp differs from the true value's
     // rounding in about one case in twenty), so the agreement is measured in 64 bits only.
-    if (sizeof(void*) == 8) EXPECT_GE(equal, n * 0.995) << f.name;
+    if (sizeof(void*) == 8) {
+      EXPECT_GE(equal, n * 0.995) << f.name;
+    }
     RecordProperty(std::string(f.name) + " equal", equal);
   }
 }
