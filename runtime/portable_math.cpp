@@ -1,10 +1,12 @@
 #include "runtime/portable_math.h"
 
 #include <cmath>
+#include <limits>
 
 namespace palvex::vb::portable {
 namespace {
 using L = long double;
+static_assert(std::numeric_limits<L>::digits == 64, "the x87 extended format is needed");
 
 // pi / 2 in three parts (the first two short, so that k times them is exact) and whole.
 constexpr L kPio2Hi = 0xc90fdaa200000000p-63L;
