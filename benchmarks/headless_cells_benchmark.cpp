@@ -2,6 +2,7 @@
 
 #include "headless/headless_application.h"
 #include "headless/headless_range.h"
+#include "headless/workbook_template.h"
 
 namespace {
 
@@ -45,5 +46,25 @@ void ClearSixColumns(benchmark::State& state) {
   }
 }
 BENCHMARK(ClearSixColumns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// 100,000 writes of one cell each into the template workbook, events off, as a writer that
+// goes cell by cell does.
+void WriteCellsOneByOne(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    palvex::headless::HeadlessApplication app(palvex::headless::DefaultTemplateFolder());
+    auto& sheet = static_cast<palvex::headless::HeadlessWorksheet&>(app.Book().SheetByCodeName("wsRoughResult"));
+    sheet.Unprotect();
+    app.SetEnableEvents(false);
+    state.ResumeTiming();
+    for (int32_t r = 4; r < 100004; ++r) sheet.Cells(r, 2)->SetValue(Value(r * 0.5));
+    benchmark::DoNotOptimize(sheet.Store().FilledCount());
+  }
+}
+BENCHMARK(WriteCellsOneByOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace

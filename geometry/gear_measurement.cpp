@@ -10,8 +10,9 @@ using GearFormulas::detail::Squared;
 using namespace vb;
 
 double Gear::OverBallDiameter(double dp) const {
-  return GearFormulas::detail::OverBallDiameterFrom(GearFormulas::detail::kGearInverseInvoluteStart, TeethCount(), NormalModule(),
-                                                    NormalPressureAngle(), HelixAngle(), dp, NormalProfileShift());
+  namespace detail = GearFormulas::detail;
+  return detail::OverBallDiameterFrom(detail::kGearInverseInvoluteStart, TeethCount(), NormalModule(),
+                                      NormalPressureAngle(), HelixAngle(), dp, NormalProfileShift());
 }
 
 double Gear::DiametralOverBall(double dp) const {

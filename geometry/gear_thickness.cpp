@@ -1,7 +1,6 @@
 // The gear's profile shift from its thickness kind, and what is built directly on it.
 #include <string>
 
-#include "geometry/formula_detail.h"
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "host/application.h"
@@ -13,7 +12,6 @@
 namespace palvex {
 using GearFormulas::ArcCos;
 using GearFormulas::ArcSin;
-using GearFormulas::detail::Squared;
 using namespace vb;
 
 bool Gear::HasEvenTeeth() const { return GearFormulas::IsEvenTeethCount(TeethCount()); }

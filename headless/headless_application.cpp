@@ -85,10 +85,20 @@ bool HeadlessApplication::CallEntry(const std::string& entry, std::vector<Value>
                           " host values)");
     return false;
   }
+  // A handler whose writes raise its own event again, with events on, recurses as on the real
+  // host until the stack runs out; here that ends at a fixed depth with the host's error.
+  if (callDepth_ >= kMaxCallDepth) RaiseError(28, "Out of stack space: " + entry + " calls itself through events.");
   std::vector<void*> pointers;
   for (auto& argument : arguments) pointers.push_back(&argument);
   Value result;
-  descriptor->invoke(&result, pointers.data());
+  ++callDepth_;
+  try {
+    descriptor->invoke(&result, pointers.data());
+  } catch (...) {
+    --callDepth_;
+    throw;
+  }
+  --callDepth_;
   return true;
 }
 
@@ -165,16 +175,19 @@ void HeadlessApplication::PressButton(const std::string& sheetName, const std::s
                              "\", which the library does not export as a command.");
 }
 
-void HeadlessApplication::TypeInto(const std::string& sheetName, const std::string& address, const std::string& text) {
+void HeadlessApplication::TypeInto(const std::string& sheetName, const std::string& address, const std::string& text,
+                                   TypedKey key) {
   auto& sheet = static_cast<HeadlessWorksheet&>(workbook_->Sheet(sheetName));
   if (&workbook_->Active() != &sheet)
     RaiseError(kErrHost, "Cannot type into sheet \"" + sheetName + "\": it is not the active sheet.");
   auto rect = sheet.Resolve(address);
   if (!rect) RaiseError(kErrHost, "\"" + address + "\" is no address of sheet \"" + sheetName + "\".");
   sheet.CheckContentsWritable(*rect, "typed value");
-  // Enter moves the active cell down before the host reports the change.
-  int32_t next = rect->row1 < kSheetRows ? rect->row1 + 1 : rect->row1;
-  sheet.SetActiveCellRect({next, rect->column1, next, rect->column1});
+  // The key moves the active cell before the host reports the change.
+  int32_t row = rect->row1, column = rect->column1;
+  if (key == TypedKey::Enter && row < kSheetRows) ++row;
+  if (key == TypedKey::Tab && column < kSheetColumns) ++column;
+  sheet.SetActiveCellRect({row, column, row, column});
   sheet.WriteValue(*rect, Value(text));
 }
 

@@ -73,7 +73,10 @@ class HeadlessApplication : public host::Application {
   // the active sheet (refused on a locked cell of a protected sheet), which fires the change
   // event like any write.
   void PressButton(const std::string& sheetName, const std::string& buttonName);
-  void TypeInto(const std::string& sheetName, const std::string& address, const std::string& text);
+  // Enter moves the active cell down, Tab to the right.
+  enum class TypedKey { Enter, Tab };
+  void TypeInto(const std::string& sheetName, const std::string& address, const std::string& text,
+                TypedKey key = TypedKey::Enter);
 
   // The workbook's own events: open, and the question before it closes. Close returns whether
   // the workbook may close (the handler did not set Cancel). The entries come from workbook.txt.
@@ -114,6 +117,8 @@ class HeadlessApplication : public host::Application {
   std::vector<ZoomRecord> zooms_;
   std::vector<std::string> unresolved_;
   std::string openEntry_, beforeCloseEntry_;
+  static constexpr int kMaxCallDepth = 64;
+  int callDepth_ = 0;
 };
 
 }  // namespace palvex::headless

@@ -194,6 +194,7 @@ void HeadlessWorksheet::StoreWritten(int32_t row, int32_t column, const Value& v
     StoreValue(row, column, CellValueOf(v));
     return;
   }
+  CheckFormulaSyntax(v.AsString());  // the host refuses a formula it cannot read
   Cell& cell = cells_.At(row, column);
   cell.formula = v.AsString();
   cell.value = Value();

@@ -181,7 +181,11 @@ class TemplateLoader {
           auto [address, rest] = SplitFirst(line);
           size_t blank = rest.find(' ');
           if (blank == std::string::npos) Fail(line, "format needs a property and a value");
-          sheet.WriteFormat(Rect(sheet, line, address), rest.substr(0, blank), CoerceTypedText(rest.substr(blank + 1)));
+          std::string property = rest.substr(0, blank), text = rest.substr(blank + 1);
+          auto def = FormatLayers::DefaultOf(property);
+          // Number formats are texts even where they look like numbers ("0.000").
+          Value v = def && def->IsString() ? Value(text) : CoerceTypedText(text);
+          sheet.WriteFormat(Rect(sheet, line, address), property, v);
         } else if (k == "merge") {
           sheet.MergeRect(Rect(sheet, line, line.rest));
         } else if (k == "chart") {

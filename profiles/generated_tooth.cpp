@@ -61,7 +61,7 @@ PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double
   do {
     ++c;
     if (c > kLastStorePoint) RaiseError(kErrSubscript);
-    double px = gx[c - 1], py = gy[c - 1];
+    const double px = gx[c - 1], py = gy[c - 1];
     double cx = 0, cy = 0;
     if (stepInX) {
       // Lowest rack segment over this x: the boundary of the material left.
@@ -81,7 +81,8 @@ PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double
       if (cy - py > delta) stepInX = false;
     }
     if (!stepInX) {
-      // Where the boundary is steep in x, step in y and take the outermost segment instead.
+      // Where the boundary is steep in x, step in y and take the outermost segment instead;
+      // a point whose x step has just risen too far is taken again this way at once.
       cx = kNoSegmentX;
       cy = py - delta;
       for (int32_t i = 0; i < R.count; ++i) {

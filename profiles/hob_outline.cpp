@@ -1,16 +1,12 @@
 // The hob tooth outline in the normal and transverse sections and the rack's rolling positions.
-#include <cmath>
-
 #include "profiles/hob_profile.h"
 #include "geometry/presence_flag.h"
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
+#include "runtime/worksheet_functions.h"
 
 namespace palvex {
 namespace {
-
-// The sheet's RoundUp to a whole number: away from zero.
-double RoundUpWhole(double v) { return v < 0 ? -std::ceil(-v) : std::ceil(v); }
 
 void SetPoint(PointArray& a, int32_t row, double x, double y) {
   a.At(row, 0) = Value(x);
@@ -25,7 +21,7 @@ double Y(const PointArray& a, int32_t row) { return a.At(row, 1).AsDouble(); }
 PointArray HobProfile::ToothOutline(double step) {
   NormaliseChamferAndProtuberance();
   const double flankAngle = protuberance_ != PresenceFlag::kAbsent ? PressureAngleRad() - ProtuberanceAngleRad() : 0;
-  const int16_t n = vb::CInt(RoundUpWhole(vb::Div(90 - pressureAngle_, step)) - 1);
+  const int16_t n = vb::CInt(vb::WorksheetFunction::RoundUp(vb::Div(90 - pressureAngle_, step), 0) - 1);
 
   const double alpha = PressureAngleRad();
   const double tanAlpha = vb::Tan(alpha);

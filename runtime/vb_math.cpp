@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "runtime/portable_math.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::vb {
@@ -36,7 +37,7 @@ double Mod(double a, double b) {
 double Pow(double a, double b) {
   if (a < 0.0 && b != std::floor(b)) RaiseError(kErrInvalidCall);
   if (a == 0.0 && b < 0.0) RaiseError(kErrDivisionByZero);
-  return Checked(std::pow(a, b));
+  return Checked(portable::Pow(a, b));
 }
 
 double Sqr(double x) {
@@ -44,15 +45,15 @@ double Sqr(double x) {
   return std::sqrt(x);
 }
 
-double Sin(double x) { return Checked(std::sin(Checked(x))); }
-double Cos(double x) { return Checked(std::cos(Checked(x))); }
-double Tan(double x) { return Checked(std::tan(Checked(x))); }
-double Atn(double x) { return std::atan(Checked(x)); }
-double Exp(double x) { return Checked(std::exp(x)); }
+double Sin(double x) { return Checked(portable::Sin(Checked(x))); }
+double Cos(double x) { return Checked(portable::Cos(Checked(x))); }
+double Tan(double x) { return Checked(portable::Tan(Checked(x))); }
+double Atn(double x) { return portable::Atan(Checked(x)); }
+double Exp(double x) { return Checked(portable::Exp(Checked(x))); }
 
 double Log(double x) {
   if (x <= 0.0) RaiseError(kErrInvalidCall);
-  return std::log(x);
+  return portable::Log(x);
 }
 
 double Abs(double x) { return std::fabs(x); }
@@ -60,7 +61,7 @@ double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 double Atan2(double y, double x) {
   if (x == 0.0 && y == 0.0) RaiseError(kErrDivisionByZero);
-  return std::atan2(y, x);
+  return portable::Atan2(y, x);
 }
 
 double Int(double x) { return std::floor(Checked(x)); }
@@ -87,7 +88,7 @@ int32_t CLng(double x) {
 
 double Round(double x, int digits) {
   if (digits < 0) RaiseError(kErrInvalidCall);
-  double scale = std::pow(10.0, digits);
+  double scale = portable::Pow(10.0, digits);
   return Checked(RoundHalfEven(Checked(x * scale)) / scale);
 }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 need=(cmake make g++ g++-multilib binutils googletest libgtest-dev libgmock-dev libbenchmark-dev
-      libsqlite3-dev libxlsxwriter-dev libsqlite3-dev:i386 libxlsxwriter-dev:i386 sqlite3)
+      libsqlite3-dev libxlsxwriter-dev libsqlite3-dev:i386 libxlsxwriter-dev:i386 sqlite3 unzip)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,8 +30,11 @@ TEST_P(GearMeasurement, TableOfWorkedValues) {
   EXPECT_NEAR(g.SpanToothCount(), c.spanCount, 5e-4);
   double factor = std::cos(kPi15 / 2 / c.z);
   double m = g.OverBallDiameter(3.5);
-  if (c.z == 30) EXPECT_EQ(g.DiametralOverBall(3.5), m);
-  else EXPECT_NEAR(g.DiametralOverBall(3.5) - 3.5, (m - 3.5) / factor, 1e-12);
+  if (c.z == 30) {
+    EXPECT_EQ(g.DiametralOverBall(3.5), m);
+  } else {
+    EXPECT_NEAR(g.DiametralOverBall(3.5) - 3.5, (m - 3.5) / factor, 1e-12);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EvenOddSpurHelical, GearMeasurement,

@@ -61,7 +61,9 @@ TEST(GearPoints, FlankCountsAndSeparator) {
   ExpectShape(p, 1, 309, 2);
   EXPECT_TRUE(IsSeparator(p, 155));
   for (int32_t row = 1; row <= 309; ++row)
-    if (row != 155) EXPECT_EQ(p.At(row, 1).Kind(), ValueKind::Double) << row;
+    if (row != 155) {
+      EXPECT_EQ(p.At(row, 1).Kind(), ValueKind::Double) << row;
+    }
   EXPECT_NEAR(2 * std::hypot(X(p, 154), Y(p, 154)), 63.92, 5e-3);
   EXPECT_LE(2 * std::hypot(X(p, 154), Y(p, 154)), 64);
   // The second flank mirrors the first, both from the base circle outward.

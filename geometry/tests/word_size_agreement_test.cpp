@@ -8,6 +8,7 @@
 #include <string>
 
 #include "geometry/tests/word_size_cases.h"
+#include "runtime/runtime_error.h"
 
 namespace palvex {
 namespace {
@@ -192,6 +193,37 @@ TEST(WordSizeAgreement, EveryCaseHasTheSameBits) {
     std::memcpy(&b, &v, sizeof b);
     EXPECT_EQ(b, it->second) << c.name << " = " << v;
   }
+}
+
+// Thousands of gears drawn from a fixed sequence, their results folded into one digest.
+TEST(WordSizeAgreement, ManyGearsGiveTheSameDigest) {
+  uint64_t state = 88172645463325252ull, digest = 1469598103934665603ull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<double>(state >> 11) / 9007199254740992.0;
+  };
+  auto fold = [&](auto compute) {
+    double v = 0;
+    try {
+      v = compute();
+    } catch (const RuntimeError&) {
+    }
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    digest = (digest ^ b) * 1099511628211ull;
+  };
+  namespace GF = GearFormulas;
+  for (int i = 0; i < 5000; ++i) {
+    double z = 10 + static_cast<int>(next() * 100), mn = 0.5 + next() * 5, an = 14 + next() * 16;
+    double beta = next() * 40, xn = next() - 0.5;
+    fold([&] { return GF::OverBallDiameter(z, mn, an, beta, mn * 1.7, xn); });
+    fold([&] { return GF::SpanToothCount(z, an, beta, xn); });
+    fold([&] { return GF::ToothThicknessAtDiameter(z, mn, an, beta, xn, z * mn * 1.05); });
+    fold([&] { return testing::MakeGear(z, mn, an, beta, ThicknessInputKind::kNormalShift, xn).BallContactDiameter(mn * 1.7); });
+  }
+  EXPECT_EQ(digest, 0x494114c56af274d1ull) << std::hex << digest;
 }
 
 }  // namespace

@@ -30,6 +30,17 @@ static void FormulaTestForms(Value* result, int16_t* i, int32_t* l, double d) {
 }
 PALVEX_REGISTER_FUNCTION(FormulaTestForms);
 
+// A list shows its first element in a cell; a 16-bit integer shows as a number.
+static void FormulaTestList(Value* result, double* first) {
+  palvex::RunFunctionFrame(result, [&] { return Value(palvex::ValueArray::FromList({Value(*first), Value(8.0)}, 0)); });
+}
+PALVEX_REGISTER_FUNCTION(FormulaTestList);
+
+static void FormulaTestInteger(Value* result) {
+  palvex::RunFunctionFrame(result, [&] { return Value(int16_t{12}); });
+}
+PALVEX_REGISTER_FUNCTION(FormulaTestInteger);
+
 static void FormulaTestCommand() {}
 PALVEX_REGISTER_COMMAND(FormulaTestCommand);
 
@@ -234,6 +245,22 @@ TEST_F(FormulaEvaluatorTest, CallsTheLibrarysEntriesInTheirArgumentForms) {
   EXPECT_EQ(Eval("=FormulaTestDescribe(A7)"), Value("error 2042"));  // the function sees the error itself
   EXPECT_EQ(Eval("=FormulaTestDescribe(1+1)"), Value("value 2"));
   EXPECT_EQ(Eval("=FormulaTestDescribe(\"F\"&4)"), Value("value F4"));
+  EXPECT_EQ(Eval("=FormulaTestList(7)"), Value(7.0));
+  EXPECT_EQ(Eval("=FormulaTestList(7)+1"), Value(8.0));
+  EXPECT_EQ(Eval("=FormulaTestInteger()"), Value(12.0));
+  EXPECT_EQ(Eval("=FormulaTestInteger()&\"\""), Value("12"));
+}
+
+TEST_F(FormulaEvaluatorTest, ACellRefusesAFormulaThatCannotBeRead) {
+  main_.Range("D1")->SetFormula("=A1*3");
+  try {
+    main_.Range("D1")->SetFormula("=SUM(A1");
+    FAIL() << "an unreadable formula must be refused";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrHost);
+  }
+  EXPECT_EQ(main_.Range("D1")->GetFormula(), "=A1*3");
+  EXPECT_EQ(main_.Range("D1")->GetValue(), Value(6.0));
 }
 
 TEST(FormulaSyntax, AFormulaThatCannotBeReadIsRefusedWithError1004) {

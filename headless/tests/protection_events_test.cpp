@@ -47,6 +47,20 @@ void HeadlessTestBeforeClose(palvex::Value* cancel) {
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestBeforeClose);
 
+// A change handler that forgets to switch events off: its write raises its own event again.
+int& EchoDepth() {
+  static int depth = 0;
+  return depth;
+}
+void HeadlessTestRecursiveChange(palvex::Value* target) {
+  palvex::RunCommandFrame([&] {
+    ++EchoDepth();
+    auto range = target->ObjectAs<palvex::host::Range>();
+    range->Sheet().Range("Z1")->SetValue(palvex::Value(static_cast<double>(EchoDepth())));
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestRecursiveChange);
+
 }  // namespace
 
 namespace palvex::headless {
@@ -152,14 +166,25 @@ TEST_F(Sheets, AChangeHandlerWritingWithEventsOffRunsOnce) {
   EXPECT_TRUE(app.UnresolvedEntries().empty());
 }
 
+TEST_F(Sheets, AHandlerRaisingItsOwnEventEndsAtTheStackLimit) {
+  one.SetChangeEntry("HeadlessTestRecursiveChange");
+  EchoDepth() = 0;
+  one.Range("A1")->SetValue(Value(1.0));
+  EXPECT_EQ(EchoDepth(), 64);
+  EXPECT_EQ(one.Range("Z1")->GetValue(), Value(64.0));
+}
+
 TEST_F(Sheets, TypedInputIsCoercedMovesTheActiveCellAndFiresTheEvent) {
   one.SetChangeEntry("HeadlessTestChange");
-  one.Range("C5")->SetFormat("Locked", Value(false));
+  one.Range("C5:C7")->SetFormat("Locked", Value(false));
   one.Protect();
   app.TypeInto("One", "C5", "0030");
   EXPECT_EQ(one.Range("C5")->GetValue(), Value(30.0));
   EXPECT_EQ(app.ActiveCell()->Address(), "$C$6");
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5"}));
+  app.TypeInto("One", "C7", "True", HeadlessApplication::TypedKey::Tab);
+  EXPECT_EQ(one.Range("C7")->GetValue(), Value(true));
+  EXPECT_EQ(app.ActiveCell()->Address(), "$D$7");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $C$5", "change $C$7"}));
   EXPECT_THROW(app.TypeInto("One", "A1", "1"), RuntimeError);
   EXPECT_THROW(app.TypeInto("Two", "A1", "1"), RuntimeError);
 }

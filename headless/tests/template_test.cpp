@@ -83,6 +83,17 @@ TEST(WorkbookTemplate, AFaultyLineNamesItsFileAndLine) {
   std::filesystem::create_directories(folder + "/sheets");
   std::ofstream(folder + "/workbook.txt") << "name t.xlsm\nsheet a.sheet\n";
   std::ofstream(folder + "/sheets/a.sheet") << "sheet A\n# a comment\nvalue Q0 1\n";
+  {
+    std::string good = folder + "_good";
+    std::filesystem::create_directories(good + "/sheets");
+    std::ofstream(good + "/workbook.txt") << "name t.xlsm\nsheet a.sheet\n";
+    std::ofstream(good + "/sheets/a.sheet") << "sheet A\nformat B2 NumberFormat 0.000\nvalue B3 '0100\ntext B4 0100\n";
+    HeadlessApplication app(good);
+    auto& a = app.Book().At(1);
+    EXPECT_EQ(a.Range("B2")->GetFormat("NumberFormat"), Value("0.000"));
+    EXPECT_EQ(a.Range("B3")->GetValue(), Value("0100"));
+    EXPECT_EQ(a.Range("B4")->GetValue(), Value("0100"));
+  }
   try {
     HeadlessApplication app(folder);
     ADD_FAILURE() << "a faulty template loaded";

@@ -87,6 +87,15 @@ TEST(HobToothOutline, TransverseSectionStretchesXAndShiftsY) {
   }
 }
 
+// (90 - 17.5) / 0.29 is 250.00000000000003 as a double; the sheet's RoundUp works on the 15
+// digits it shows, 250, so the arc has n = 249 points.
+TEST(HobToothOutline, ArcPointCountRoundsTheShownQuotientUp) {
+  HobProfile hob = StandardRack(3);
+  hob.SetPressureAngle(17.5);
+  EXPECT_EQ(hob.ToothOutline(0.29).UBound(1), 2 * 249 + 13);
+  EXPECT_EQ(hob.ToothOutline(0.3).UBound(1), 2 * 241 + 13);  // 241.67 rounds up to 242
+}
+
 TEST(HobToothOutline, StepTooFineForSixteenBitsOverflows) {
   HobProfile hob = StandardRack(3);
   EXPECT_THROW(hob.ToothOutline(0.001), RuntimeError);
@@ -206,6 +215,11 @@ TEST(HobGeneratedTooth, MarchEndingOnAStepWithoutSegmentKeepsNoMarker) {
   hob.SetProtuberanceDepth(1.25);
   const PointArray g = hob.GeneratedTooth(5, 28, 0, 0.13, 1, 2);
   const int32_t half = (g.UBound(1) - 3) / 2 + 1;
+  // The pocket is traced by y steps: y falls by exactly the step while x moves less.
+  int ySteps = 0;
+  for (int32_t i = 1; i < half; ++i)
+    ySteps += std::fabs(Y(g, i) - Y(g, i + 1) - 0.03) < 1e-12 && std::fabs(X(g, i) - X(g, i + 1) - 0.03) > 1e-9;
+  EXPECT_GT(ySteps, 0);
   // The march stopped before reaching the space centre ...
   EXPECT_GE(X(g, half), 0.03);
   // ... and no point of either half is the marker or its mirror.

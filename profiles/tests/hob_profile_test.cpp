@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "profiles/tests/hob_fixture.h"
 #include "runtime/runtime_error.h"
 
@@ -14,11 +14,11 @@ namespace {
 
 using testing::StandardRack;
 
-std::vector<std::string> Prompts(const testing::MessageHost& host) {
+std::vector<std::string> Prompts(headless::TestHost& host) {
   std::vector<std::string> prompts;
-  for (const auto& m : host.dialogs.shown) {
+  for (const auto& m : host.Boxes()) {
     EXPECT_EQ(m.buttons, host::kMsgOkOnly);
-    EXPECT_TRUE(m.defaultTitle);
+    EXPECT_FALSE(m.title.has_value());
     prompts.push_back(m.prompt);
   }
   return prompts;
@@ -77,7 +77,7 @@ TEST(HobProfile, BottomLandOfTheStandardRack) {
 }
 
 TEST(HobProfileValidate, StandardRackPassesAndIsNormalised) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetChamferDepth(1);
   hob.SetChamferAngle(40);
@@ -85,7 +85,7 @@ TEST(HobProfileValidate, StandardRackPassesAndIsNormalised) {
   hob.SetProtuberanceAngle(5);
   hob.SetProtuberanceDepth(0.2);
   EXPECT_EQ(hob.Validate(), 0);
-  EXPECT_TRUE(host.dialogs.shown.empty());
+  EXPECT_TRUE(host.Boxes().empty());
   EXPECT_EQ(hob.ChamferDepth(), 6.75);
   EXPECT_EQ(hob.ChamferAngle(), 0);
   EXPECT_EQ(hob.ProtuberanceAmount(), 0);
@@ -95,7 +95,7 @@ TEST(HobProfileValidate, StandardRackPassesAndIsNormalised) {
 
 // Every check fails at once: one message each, in the order of the checks, then the closing line.
 TEST(HobProfileValidate, SeveralFaultsShowEachMessageInOrderThenTheClosingLine) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetToothThickness(8);       // widens the tooth until the bottom land closes
   hob.SetTipRadius(20);           // too large, and pushes the minimum depth beyond the chamfer
@@ -120,7 +120,7 @@ TEST(HobProfileValidate, SeveralFaultsShowEachMessageInOrderThenTheClosingLine) 
 }
 
 TEST(HobProfileValidate, NormalisationStaysAfterAFailure) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetTipRadius(5);  // too large for the tip land
   hob.SetChamferDepth(2);
@@ -138,7 +138,7 @@ struct AngleCase {
 class ProtuberanceAngleCheck : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(ProtuberanceAngleCheck, PassesUpToThePressureAngle) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetProtuberance(PresenceFlag::kPresent);
   hob.SetProtuberanceAmount(0.01);
@@ -148,8 +148,8 @@ TEST_P(ProtuberanceAngleCheck, PassesUpToThePressureAngle) {
   if (GetParam().angle == 0) {
     // The rise then divides by Sin(0) in the checks that follow.
     EXPECT_THROW(hob.Validate(), RuntimeError);
-    ASSERT_FALSE(host.dialogs.shown.empty());
-    EXPECT_EQ(host.dialogs.shown.front().prompt, "プロチュ角度が正しく有りません。");
+    ASSERT_FALSE(host.Boxes().empty());
+    EXPECT_EQ(host.Boxes().front().prompt, "プロチュ角度が正しく有りません。");
     return;
   }
   EXPECT_EQ(hob.Validate(), GetParam().result);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(HobProfileValidate, ProtuberanceAngleCheck,
                                            AngleCase{-1, -1}, AngleCase{0, -1}));
 
 TEST(HobProfileValidate, ProtuberanceDepthToleranceIsOneHundredThousandth) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetProtuberance(PresenceFlag::kPresent);
   hob.SetProtuberanceAmount(0.01);
@@ -180,7 +180,7 @@ TEST(HobProfileValidate, ProtuberanceDepthToleranceIsOneHundredThousandth) {
 }
 
 TEST(HobProfileValidate, UnknownFlagsAreNeitherValue) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = StandardRack(3);
   hob.SetProtuberance("");
   hob.SetTipChamfer("?");
@@ -197,7 +197,7 @@ TEST(HobProfileValidate, UnknownFlagsAreNeitherValue) {
 }
 
 TEST(HobProfileValidate, ChamferDepthBeyondWholeDepth) {
-  testing::MessageHost host;
+  headless::TestHost host;
   HobProfile hob = testing::ChamferedRack();
   hob.SetChamferDepth(6.8);
   EXPECT_EQ(hob.Validate(), -1);

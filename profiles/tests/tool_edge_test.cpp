@@ -94,6 +94,18 @@ TEST(ToolEdgePoints, PointsBeyondThePlaneAreNotCut) {
   for (int i = 1; i <= 2 * cut; ++i) EXPECT_FALSE(e.At(i, 1).IsEmpty()) << i;
 }
 
+// Beyond the flank root no point is cut: the first point stays empty and its mirror holds the
+// host's negation of an empty element.
+TEST(ToolEdgePoints, PlaneBeyondTheFlankRootCutsNothing) {
+  ToolShape t = EndMill();
+  const PointArray e = t.EdgePointsBySpacing(t.FlankRootHalfWidth() + 0.1);
+  ASSERT_EQ(e.UBound(1), 2);
+  EXPECT_TRUE(e.At(1, 1).IsEmpty());
+  EXPECT_TRUE(e.At(1, 2).IsEmpty());
+  EXPECT_EQ(e.At(2, 1), Value::Integer(0));
+  EXPECT_TRUE(e.At(2, 2).IsEmpty());
+}
+
 TEST(ToolEdgePoints, ZeroTaperBeyondTheFlankFails) {
   ToolShape t = EndMill();
   t.SetTaperAngle(0);

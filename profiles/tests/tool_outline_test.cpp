@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "profiles/tests/tool_fixture.h"
 #include "runtime/program_constants.h"
 #include "runtime/runtime_error.h"
@@ -151,7 +151,7 @@ TEST(ToolOutline, AboutNoseHeightDividesXByTheHelixCosine) {
 }
 
 TEST(ToolOutline, CopiesOfAFaultyOutlineAreTheOriginOnly) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t = EndMill();
   t.SetCutLength(0.5);
   const PointArray r = t.OutlineRotated(30, 90, 20);
@@ -159,7 +159,7 @@ TEST(ToolOutline, CopiesOfAFaultyOutlineAreTheOriginOnly) {
   ASSERT_EQ(r.UBound(1), 1);
   EXPECT_NEAR(X(r, 1), 0, 1e-15);
   EXPECT_NEAR(Y(r, 1), 0, 1e-15);
-  EXPECT_EQ(host.dialogs.shown.size(), 1u);
+  EXPECT_EQ(host.Boxes().size(), 1u);
 }
 
 TEST(ToolOutline, TiltedTipOffset) {

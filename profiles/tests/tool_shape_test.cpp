@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/tests/message_host.h"
+#include "headless/test_host.h"
 #include "profiles/tests/tool_fixture.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/program_constants.h"
@@ -18,7 +18,7 @@ using testing::EndMill;
 const double kTaper = 10 * kPi15 / 180;
 
 TEST(ToolShape, NewSectionIsZeroAndPassesItsChecks) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t;
   EXPECT_EQ(t.ToolKind(), "");
   EXPECT_EQ(t.TipWidth(), 0);
@@ -26,7 +26,7 @@ TEST(ToolShape, NewSectionIsZeroAndPassesItsChecks) {
   int16_t err = 0;
   t.Outline(30, err);
   EXPECT_EQ(err, 0);
-  EXPECT_TRUE(host.dialogs.shown.empty());
+  EXPECT_TRUE(host.Boxes().empty());
 }
 
 TEST(ToolShape, DerivedWidthsAndDepths) {
@@ -70,14 +70,14 @@ TEST(ToolShape, TipWidthEqualToTheFullyRoundedTipIsAccepted) {
 }
 
 TEST(ToolShape, TipWidthBelowTheFullyRoundedTipIsFatal) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t = EndMill();
   t.SetTipWidth(std::nextafter(t.FullRoundTipWidth(), 0.0));
   EXPECT_THROW(t.TipWidth(), FatalStop);
-  ASSERT_EQ(host.dialogs.shown.size(), 1u);
-  EXPECT_EQ(host.dialogs.shown[0].prompt, "仮想刃先幅が刃先フル時より小さいです。\r\n描画を中止します。");
-  EXPECT_EQ(host.dialogs.shown[0].buttons, host::kMsgOkOnly);
-  EXPECT_TRUE(host.dialogs.shown[0].defaultTitle);
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(host.Boxes()[0].prompt, "仮想刃先幅が刃先フル時より小さいです。\r\n描画を中止します。");
+  EXPECT_EQ(host.Boxes()[0].buttons, host::kMsgOkOnly);
+  EXPECT_FALSE(host.Boxes()[0].title.has_value());
   // Every width read through the getter stops the same way.
   EXPECT_THROW(t.FlatTipWidth(), FatalStop);
   EXPECT_THROW(t.FlankRootHalfWidth(), FatalStop);
@@ -86,12 +86,12 @@ TEST(ToolShape, TipWidthBelowTheFullyRoundedTipIsFatal) {
 }
 
 TEST(ToolShape, DepthBeyondTheCuttingLengthIsFatal) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t = EndMill();
   EXPECT_NO_THROW(t.HalfWidthAtDepth(20));
   EXPECT_THROW(t.HalfWidthAtDepth(20.000001), FatalStop);
-  ASSERT_EQ(host.dialogs.shown.size(), 1u);
-  EXPECT_EQ(host.dialogs.shown[0].prompt, "工具の使用長さが長すぎます\r\n歯先面取の描画を中止します。");
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(host.Boxes()[0].prompt, "工具の使用長さが長すぎます\r\n歯先面取の描画を中止します。");
 }
 
 struct ShapeCase {
@@ -103,20 +103,20 @@ struct ShapeCase {
 class ShapeChecks : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeChecks, FirstFailureOnlyThroughTheOutlineFlag) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t = EndMill();
   GetParam().spoil(t);
   int16_t err = 0;
   const PointArray o = t.Outline(30, err);
   if (!GetParam().message) {
     EXPECT_EQ(err, 0);
-    EXPECT_TRUE(host.dialogs.shown.empty());
+    EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(o.UBound(1), 76);
     return;
   }
   EXPECT_EQ(err, -1);
-  ASSERT_EQ(host.dialogs.shown.size(), 1u);
-  EXPECT_EQ(host.dialogs.shown[0].prompt, GetParam().message);
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(host.Boxes()[0].prompt, GetParam().message);
   // The placeholder: 2 coordinates by 201 points from 0, point 0 the origin, the rest empty.
   ASSERT_EQ(o.LBound(1), 0);
   ASSERT_EQ(o.UBound(1), 1);
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(ToolShape, EdgePointsEndTheRunAfterAShapeFault) {
-  testing::MessageHost host;
+  headless::TestHost host;
   ToolShape t = EndMill();
   t.SetCutLength(23);
   EXPECT_THROW(t.EdgePoints(), FatalStop);
   EXPECT_THROW(t.EdgePointsBySpacing(0), FatalStop);
   EXPECT_THROW(t.SectionCurve(0, 0), FatalStop);
-  ASSERT_EQ(host.dialogs.shown.size(), 3u);
-  for (const auto& m : host.dialogs.shown) EXPECT_EQ(m.prompt, kDepthDirection);
+  ASSERT_EQ(host.Boxes().size(), 3u);
+  for (const auto& m : host.Boxes()) EXPECT_EQ(m.prompt, kDepthDirection);
 }
 
 }  // namespace

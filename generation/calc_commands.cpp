@@ -1,0 +1,97 @@
+#include "generation/calc_commands.h"
+
+#include "generation/cell_counts.h"
+#include "generation/endmil_cutter_generation.h"
+#include "generation/generation_messages.h"
+#include "generation/generation_sheets.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
+
+namespace palvex::generation {
+namespace {
+
+host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
+
+void Fail(const char* reason) {
+  ShowMessage(reason, kCalculationStops);
+  CalcCommands().abortFlag = -1;
+}
+
+void SetTool(int16_t tool, int16_t headAngle) {
+  CalcCommandsState& s = CalcCommands();
+  s.toolColumn = static_cast<int16_t>(tool + 2);
+  s.resultColumn = static_cast<int16_t>(13 * (tool - 1) + 2);
+  s.coordColumn = static_cast<int16_t>(6 * (tool - 1) + 2);
+  s.headAngle = headAngle;
+  s.abortFlag = 0;
+}
+
+void RunDriver() {
+  CalcCommandsState& s = CalcCommands();
+  EndmilCutterGeneration::Run(s.toolColumn, s.resultColumn, s.coordColumn, s.headAngle);
+}
+
+}  // namespace
+
+CalcCommandsState& CalcCommands() { return ModuleVariables<CalcCommandsState>(); }
+
+static const ModuleRegistrar kCalcCommandsLifecycle(31, [] {}, [] { CalcCommands() = CalcCommandsState{}; });
+
+void RunCutterTool(int16_t tool) {
+  SetTool(tool, 90);
+  CheckToolDataComplete();
+  if (CalcCommands().abortFlag == -1) return;
+  RunDriver();
+  Tab(kCutterSheets.generationTab).Protect();
+}
+
+void RunEndMillTool(int16_t tool) {
+  SetTool(tool, 0);
+  CalcCommandsState& s = CalcCommands();
+  CheckToolDataComplete();
+  if (s.abortFlag == -1) return;
+  s.abortFlag = 0;
+  CheckEndMillForGear(s.toolColumn);
+  if (s.abortFlag == -1) return;
+  RunDriver();
+  Tab(kEndMillSheets.generationTab).Protect();
+}
+
+void CheckToolDataComplete() {
+  CalcCommandsState& s = CalcCommands();
+  const std::string code = host::App().ActiveSheet().CodeName();
+  bool complete = false;
+  if (code == kEndmilGenerationCode) {
+    complete = FilledCells(Tab(kEndMillSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+                           ToolRow::kLastEndMillDimension) == 8;
+  } else if (code == kCutterGenerationCode) {
+    complete = FilledCells(Tab(kCutterSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+                           ToolRow::kLastCutterDimension) == 9;
+  } else if (code == kSemitopGenerationCode) {
+    // The tip-chamfer sheet keeps its tool in rows 22 to 29.
+    complete = FilledCells(Tab(kSemitopGenerationTab), s.toolColumn, 22, 29) == 8;
+  }
+  if (!complete) Fail(kToolDataIncomplete);
+}
+
+void CheckEndMillForGear(int16_t column) {
+  host::Worksheet& endMill = Tab(kEndMillSheets.generationTab);
+  const std::string flag = vb::CStr(endMill.Cells(ToolRow::kEquivalentGearFlag, column)->GetValue());
+  const double taper = vb::CDbl(endMill.Cells(ToolRow::kEndMillTaperAngle, column)->GetValue());
+  const double helix = vb::CDbl(Tab(kHobGenerationTab).Range("C8")->GetValue());
+  if (taper == 0) {
+    if (helix != 0) {
+      Fail(kRadiusMillHelical);
+    } else if (flag == PresenceFlag::kPresent) {
+      Fail(kRadiusMillProfileShift);
+    }
+  } else if (taper > 0) {
+    if (flag == PresenceFlag::kAbsent && helix != 0) Fail(kHelicalWithoutProfileShift);
+  } else {
+    Fail(kTaperAngleNegative);
+  }
+}
+
+}  // namespace palvex::generation

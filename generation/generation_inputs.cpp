@@ -1,0 +1,165 @@
+#include <memory>
+
+#include "generation/endmil_cutter_generation.h"
+#include "generation/generation_messages.h"
+#include "generation/generation_sheets.h"
+#include "generation/hob_sheet_inputs.h"
+#include "generation/tool_section_factories.h"
+#include "geometry/gear_formulas.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "runtime/conversions.h"
+#include "runtime/program_constants.h"
+
+namespace palvex::generation {
+namespace {
+
+bool IsSet(const std::string& flag) { return flag == PresenceFlag::kPresent; }
+
+class ColumnReader {
+ public:
+  ColumnReader(host::Worksheet& sheet, int32_t column) : sheet_(sheet), column_(column) {}
+  Value Cell(int32_t row) const { return sheet_.Cells(row, column_)->GetValue(); }
+  double Double(int32_t row) const { return vb::CDbl(Cell(row)); }
+  int16_t Integer(int32_t row) const { return vb::CInt(Cell(row)); }
+  std::string Text(int32_t row) const { return vb::CStr(Cell(row)); }
+
+ private:
+  host::Worksheet& sheet_;
+  int32_t column_;
+};
+
+double HobCell(host::Worksheet& hobSheet, const char* address) {
+  return vb::CDbl(hobSheet.Range(address)->GetValue());
+}
+
+void ReadToolSection(const ColumnReader& tool, bool endMill) {
+  // End mill: nose radius, tip width, taper, cutting length, shoulder angle, shank diameter in
+  // rows 34..39, the drawn shank depth and width in 32 and 33. Disk cutter: rows 32..40.
+  if (endMill) {
+    const double noseR = tool.Double(34), topland = tool.Double(35), taper = tool.Double(36);
+    const double cutLength = tool.Double(37), shoulderAng = tool.Double(38), shankDia = tool.Double(39);
+    const double shankDepth = tool.Double(32), drawnWidth = tool.Double(33);
+    BuildEndmilToolShape(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia, drawnWidth);
+    return;
+  }
+  const double noseR = tool.Double(32), topland = tool.Double(33), taper = tool.Double(34);
+  const double cutLength = tool.Double(35), cutDia = tool.Double(36), shaftDia = tool.Double(37);
+  const double shaftLength = tool.Double(38), shoulderAng = tool.Double(39), shankDia = tool.Double(40);
+  BuildDiskToolShape(noseR, topland, taper, cutLength, shaftDia, cutDia, shoulderAng, shaftLength, shankDia);
+}
+
+}  // namespace
+
+void EndmilCutterGeneration::ReadGenerationInputs(int16_t toolColumn) {
+  EndmilCutterGenerationState& s = GenerationState();
+  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
+  if (!kind) RaiseError(kErrObjectVariable);  // no generation sheet, no tool kind
+  host::Workbook& book = host::App().ActiveWorkbook();
+  host::Worksheet& hob = book.Sheet(kHobGenerationTab);
+  const ColumnReader tool(book.Sheet(kind->generationTab), toolColumn);
+
+  s.tipDiameter = HobCell(hob, "C13");
+  s.inputGear = GearFromHobSheet(hob, tool.Double(ToolRow::kProfileShift));
+  s.inputHob = HobFromHobSheet(hob, *s.inputGear);
+
+  ReadToolSection(tool, kind->endMill);
+  // A failed end-mill section stops the reading; a disk cutter's reading goes on.
+  if (kind->endMill && s.abortFlag == -1) return;
+
+  GenerationInputs& in = s.inputs;
+  in.flankAllowance = tool.Double(ToolRow::kFlankAllowance);
+  in.starts = tool.Integer(ToolRow::kStarts);
+  in.flutes = tool.Integer(ToolRow::kFlutes);
+  if (in.starts <= 0 || in.flutes <= 0) {
+    ShowMessage(kStartsFlutesInvalid, kCalculationStops);
+    s.abortFlag = -1;
+    return;
+  }
+  in.manualCountsFlag = tool.Text(ToolRow::kManualCountsFlag);
+  in.manualTipCount = tool.Integer(ToolRow::kManualTipCount);
+  in.manualRootCount = tool.Integer(ToolRow::kManualRootCount);
+  in.toolShiftFlag = tool.Text(ToolRow::kToolShiftFlag);
+  in.toolShiftAmount = tool.Double(ToolRow::kToolShiftAmount);
+  in.toolShiftPassCount = tool.Integer(ToolRow::kToolShiftPassCount);
+  in.extraTiltFlag = tool.Text(ToolRow::kExtraTiltFlag);
+  if (IsSet(in.extraTiltFlag)) {
+    in.extraTiltAngle = tool.Double(ToolRow::kExtraTiltAngle);
+    in.extraTiltAmount = tool.Double(ToolRow::kExtraTiltAmount);
+  } else {
+    in.extraTiltAngle = 0;
+    in.extraTiltAmount = 0;
+  }
+  in.equivalentGearFlag = tool.Text(ToolRow::kEquivalentGearFlag);
+  in.correctionDirection = tool.Text(ToolRow::kCorrectionDirection);
+  in.reverse = toolColumn == 4;
+}
+
+void EndmilCutterGeneration::PrepareEffectiveGearAndHob() {
+  namespace GF = GearFormulas;
+  EndmilCutterGenerationState& s = GenerationState();
+  if (!IsSet(s.inputs.equivalentGearFlag)) {
+    s.effectiveGear = s.inputGear;
+    s.effectiveHob = s.inputHob;
+    return;
+  }
+  // The gear a cutter of the tool's taper angle sees, and a hob that generates on it the root
+  // diameter the input hob generates on the input gear.
+  const Gear& in = *s.inputGear;
+  const double mn = in.NormalModule(), an = in.NormalPressureAngle(), beta = in.HelixAngle();
+  const double ta = s.toolSection->TaperAngle();
+  const double z = in.TeethCount();
+  const double xn = in.NormalProfileShift();
+  auto gear = std::make_shared<Gear>();
+  gear->SetTeethCount(z);
+  gear->SetNormalModule(vb::CDbl(GF::EquivalentGearForCutter(mn, an, beta, ta, "mn", 0, 30)));
+  gear->SetNormalPressureAngle(ta);
+  gear->SetHelixAngle(vb::CDbl(GF::EquivalentGearForCutter(mn, an, beta, ta, "beta", 0, 30)));
+  gear->SetThicknessKind(ThicknessInputKind::kNormalShift);
+  gear->SetThicknessValue(vb::CDbl(GF::EquivalentGearForCutter(mn, an, beta, ta, "xn", xn, z)));
+
+  const double dr0 = s.inputHob->GeneratedRootDiameter(z, beta, xn);
+  auto hob = std::make_shared<HobProfile>();
+  hob->SetNormalModule(gear->NormalModule());
+  hob->SetPressureAngle(gear->NormalPressureAngle());
+  hob->SetAddendum(gear->PitchDiameter() / 2 + gear->NormalProfileShift() * gear->NormalModule() - dr0 / 2);
+  hob->SetToothThickness(gear->NormalModule() * Constants().pi / 2);
+  hob->SetWholeDepth(s.inputHob->WholeDepth());
+  hob->SetTipRadius(s.inputHob->TipRadius());
+  s.effectiveGear = gear;
+  s.effectiveHob = hob;
+}
+
+PassOptions EndmilCutterGeneration::Options(const GenerationInputs& in) {
+  PassOptions o;
+  o.flankAllowance = in.flankAllowance;
+  o.starts = in.starts;
+  o.flutes = in.flutes;
+  o.manualCounts = IsSet(in.manualCountsFlag);
+  o.manualTipCount = in.manualTipCount;
+  o.manualRootCount = in.manualRootCount;
+  o.toolShift = IsSet(in.toolShiftFlag);
+  o.toolShiftAmount = in.toolShiftAmount;
+  o.toolShiftPassCount = in.toolShiftPassCount;
+  o.extraTilt = IsSet(in.extraTiltFlag);
+  o.extraTiltAngleDeg = in.extraTiltAngle;
+  o.extraTiltAmount = in.extraTiltAmount;
+  return o;
+}
+
+GearQuantities EndmilCutterGeneration::QuantitiesOf(const Gear& gear) {
+  GearQuantities q;
+  q.teethCount = gear.TeethCount();
+  q.normalModule = gear.NormalModule();
+  q.normalPressureAngleDeg = gear.NormalPressureAngle();
+  q.normalPressureAngle = gear.NormalPressureAngleRad();
+  q.helixAngleDeg = gear.HelixAngle();
+  q.helixAngle = gear.HelixAngleRad();
+  q.transversePressureAngle = gear.TransversePressureAngle();
+  q.pitchDiameter = gear.PitchDiameter();
+  q.baseDiameter = gear.BaseDiameter();
+  q.baseHelixAngle = gear.BaseHelixAngle();
+  return q;
+}
+
+}  // namespace palvex::generation

@@ -1,0 +1,96 @@
+// The steps of a finishing run from the pass geometry to the point tables, on the run state.
+#include "generation/endmil_cutter_generation.h"
+#include "generation/generation_messages.h"
+#include "generation/generation_sheets.h"
+#include "generation/result_points.h"
+#include "geometry/gear_formulas.h"
+#include "host/application.h"
+#include "runtime/conversions.h"
+
+namespace palvex::generation {
+namespace {
+
+// Segments of each nose arc of the drawn outlines.
+constexpr double kNoseSegments = 30;
+
+HobAndToolQuantities HobAndTool(const EndmilCutterGenerationState& s) {
+  const Gear& gear = *s.effectiveGear;
+  HobAndToolQuantities q;
+  q.generatedRootDiameter =
+      s.effectiveHob->GeneratedRootDiameter(gear.TeethCount(), gear.HelixAngle(), gear.NormalProfileShift());
+  q.hobToothThickness = s.effectiveHob->ToothThickness();
+  q.hobAddendum = s.effectiveHob->Addendum();
+  q.taperAngleDeg = s.toolSection->TaperAngle();
+  q.noseRadius = s.toolSection->NoseRadius();
+  return q;
+}
+
+// The point tables must fit the result sheet below row 7: a pass count far beyond any real tool
+// would otherwise build tables of millions of rows only for their write to fail.
+void CheckPointTablesFit(const EndmilCutterGenerationState& s) {
+  const int32_t rows = PointTableRows(static_cast<int32_t>(s.tables.passes.size()) - 1, s.plainOutline.Count(1));
+  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
+  const int32_t sheetRows = kind ? host::App().ActiveWorkbook().Sheet(kind->resultTab).RowsCount() : 0;
+  if (rows > sheetRows - kResultFirstRow + 1)
+    RaiseError(kErrHost, "The pass table of " + std::to_string(s.tables.passes.size()) +
+                             " passes does not fit the result sheet.");
+}
+
+}  // namespace
+
+void EndmilCutterGeneration::ComputePassGeometry() {
+  EndmilCutterGenerationState& s = GenerationState();
+  s.geometry = generation::ComputePassGeometry(QuantitiesOf(*s.effectiveGear), HobAndTool(s), Options(s.inputs),
+                                               GearFormulas::ArcSin);
+}
+
+void EndmilCutterGeneration::CountTipPasses() {
+  EndmilCutterGenerationState& s = GenerationState();
+  s.counts = generation::CountTipPasses(QuantitiesOf(*s.effectiveGear), s.tipDiameter, s.geometry, Options(s.inputs));
+}
+
+void EndmilCutterGeneration::BuildPassTable(int16_t headAngle) {
+  EndmilCutterGenerationState& s = GenerationState();
+  const GearQuantities gear = QuantitiesOf(*s.effectiveGear);
+  const PassOptions options = Options(s.inputs);
+  PointArray offset = s.toolSection->TiltedTipOffset(s.geometry.toolTiltAngleDeg, gear.helixAngleDeg);
+  s.frame.tipOffset1 = vb::CDbl(offset.At(1));
+  s.frame.tipOffset2 = vb::CDbl(offset.At(2));
+  s.frame.theta = FrameTheta(headAngle, s.geometry);
+  s.frame.headAngle = headAngle;
+  s.extraTiltShift = ExtraTiltShift(gear, s.toolSection->NoseRadius(), options);
+  s.tables = generation::BuildPassTable(gear, s.geometry, s.counts, options, s.extraTiltShift, s.frame,
+                                        [] { ShowMessage(kToolShiftCountTooLarge, kToolShiftCountLowered); });
+}
+
+void EndmilCutterGeneration::ReversePassTables() { generation::ReversePassTables(GenerationState().tables); }
+
+void EndmilCutterGeneration::BuildToolOutlines(int16_t headAngle) {
+  EndmilCutterGenerationState& s = GenerationState();
+  const double helix = s.effectiveGear->HelixAngle();
+  s.plainOutline = s.toolSection->Outline(kNoseSegments, s.abortFlag);
+  if (s.abortFlag == -1) return;
+  int16_t noRotation = 0;
+  s.noseCentreOutline = s.toolSection->OutlineAboutNoseCentre(kNoseSegments, noRotation, s.geometry.toolTiltAngleDeg, helix);
+  s.rotatedOutline = s.toolSection->OutlineRotated(kNoseSegments, headAngle, helix);
+}
+
+void EndmilCutterGeneration::CorrectPasses(int16_t headAngle) {
+  // The corrections against the target profile (row 30: "あり（α方向）", "あり（X方向）",
+  // "あり（C方向）") move the passes here once they are built; any other text corrects nothing.
+  (void)headAngle;
+}
+
+void EndmilCutterGeneration::BuildPassPositionTable(int16_t headAngle) {
+  EndmilCutterGenerationState& s = GenerationState();
+  CheckPointTablesFit(s);
+  s.passPositionTable = generation::BuildPassPositionTable(s.tables, s.rotatedOutline, headAngle);
+}
+
+void EndmilCutterGeneration::BuildGenerationPolyline() {
+  EndmilCutterGenerationState& s = GenerationState();
+  CheckPointTablesFit(s);
+  s.generationPolyline = generation::BuildGenerationPolyline(s.tables, s.noseCentreOutline);
+}
+
+}  // namespace palvex::generation

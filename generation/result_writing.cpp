@@ -1,0 +1,71 @@
+// Writing a finishing run's results: one range assignment per block, then the charts.
+#include "charts/series_binding.h"
+#include "generation/endmil_cutter_generation.h"
+#include "generation/generation_sheets.h"
+#include "generation/result_points.h"
+#include "host/guards.h"
+#include "runtime/program_constants.h"
+
+namespace palvex::generation {
+namespace {
+
+void WriteBlock(host::Worksheet& sheet, int32_t row, int32_t column, const ValueArray& block) {
+  const int32_t rows = block.Count(1), columns = block.Count(2);
+  sheet.Range(sheet.Cells(row, column), sheet.Cells(row + rows - 1, column + columns - 1))->SetValue(Value(block));
+}
+
+ValueArray CoordinateBlock(const PassTables& tables) {
+  const int32_t n = static_cast<int32_t>(tables.coordinates.size()) - 1;
+  ValueArray block = ValueArray::TwoD(0, n, 0, 5);
+  for (int32_t i = 0; i <= n; ++i)
+    for (int32_t c = 0; c < 6; ++c) block.At(i, c) = tables.coordinates[static_cast<size_t>(i)][static_cast<size_t>(c)];
+  return block;
+}
+
+}  // namespace
+
+void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn) {
+  EndmilCutterGenerationState& s = GenerationState();
+  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
+  if (!kind) RaiseError(kErrObjectVariable);
+  host::Workbook& book = host::App().ActiveWorkbook();
+  host::Worksheet& generationSheet = book.Sheet(kind->generationTab);
+  host::Worksheet& resultSheet = book.Sheet(kind->resultTab);
+  host::Worksheet& coordinateSheet = book.Sheet(kind->coordinatesTab);
+
+  // The computed counts, also when manual counts drove the passes.
+  ValueArray counts = ValueArray::TwoD(1, 2, 1, 1);
+  counts.At(1, 1) = s.counts.count1;
+  counts.At(2, 1) = s.counts.count2;
+  WriteBlock(generationSheet, ToolRow::kComputedTipCount, toolColumn, counts);
+
+  WriteBlock(coordinateSheet, kCoordinateFirstRow, coordColumn, CoordinateBlock(s.tables));
+  coordinateSheet.Cells(kCutterTiltRow, coordColumn)
+      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value(s.geometry.cutterTilt * 180 / Constants().pi));
+
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn, s.plainOutline);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 2, s.noseCentreOutline);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 4, s.passPositionTable);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 9, s.generationPolyline);
+
+  const int16_t seriesIndex = FirstSeriesOfToolColumn(toolColumn);
+  const int32_t lastRow = s.generationPolyline.Count(1) + 10;
+  if (kind->endMill) {
+    charts::BindEndMillChart(seriesIndex, resultColumn, lastRow, charts::kFlankBoth);
+  } else {
+    charts::BindCutterChart(seriesIndex, resultColumn, lastRow, charts::kFlankBoth);
+  }
+  {
+    host::SheetUnprotected zoom(book.Sheet(kZoomTab));
+    if (kind->endMill) {
+      charts::BindOverlayChart(charts::kOverlayEndMill, static_cast<int16_t>(seriesIndex + 6), resultColumn, lastRow,
+                               charts::kFlankBoth);
+    } else {
+      charts::BindOverlayChart(charts::kOverlayDisk, static_cast<int16_t>(seriesIndex + 12), resultColumn, lastRow,
+                               charts::kFlankBoth);
+    }
+  }
+  generationSheet.Select();
+}
+
+}  // namespace palvex::generation

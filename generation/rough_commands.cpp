@@ -1,0 +1,87 @@
+#include "generation/rough_commands.h"
+
+#include "generation/calc_commands.h"
+#include "generation/cell_counts.h"
+#include "generation/roughing_messages.h"
+#include "generation/roughing_paths.h"
+#include "generation/roughing_sheets.h"
+#include "generation/roughing_slots.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "runtime/conversions.h"
+#include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
+
+namespace palvex::roughing {
+namespace {
+
+host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
+
+}  // namespace
+
+void RunRoughSlot(int16_t slotNumber) {
+  const RoughSlot slot = SlotByNumber(slotNumber);
+  generation::CalcCommandsState& cc = generation::CalcCommands();
+  cc.toolColumn = slot.toolColumn;
+  cc.resultColumn = slot.resultColumn;
+  cc.coordColumn = slot.coordColumn;
+  host::Worksheet& rough = RoughSheet();
+  cc.toolKindText = vb::CStr(rough.Cells(kToolKindRow, cc.toolColumn)->GetValue());
+  if (cc.toolKindText == kToolKindEndMill) {
+    cc.headAngle = 0;
+  } else if (cc.toolKindText == kToolKindDiskCutter) {
+    cc.headAngle = 90;
+  }
+  cc.abortFlag = 0;
+  CheckRoughToolData();
+  if (cc.abortFlag == -1) return;
+  cc.bottomMode = 0;
+  if (vb::CStr(rough.Range(kBottomProcessCell)->GetValue()) == slot.process) {
+    OpenToothBottomPassForm();
+  } else {
+    RunRoughingCalculation(cc.toolColumn, cc.resultColumn, cc.coordColumn, cc.headAngle, cc.bottomMode);
+  }
+  rough.Protect();
+}
+
+void CheckRoughToolData() {
+  generation::CalcCommandsState& cc = generation::CalcCommands();
+  host::Worksheet& rough = RoughSheet();
+  bool complete = false;
+  if (cc.headAngle == 0) complete = generation::FilledCells(rough, cc.toolColumn, 9, 16) == 8;
+  if (cc.headAngle == 90) complete = generation::FilledCells(rough, cc.toolColumn, 9, 17) == 9;
+  if (!complete) {
+    generation::ShowMessage(generation::kToolDataIncomplete, generation::kCalculationStops);
+    cc.abortFlag = -1;
+    return;
+  }
+  if (generation::FilledCells(rough, cc.toolColumn, kOffsetFirstRow, 35) == 0) {
+    generation::ShowMessage(kMsgOffsetsMissing, generation::kCalculationStops);
+    cc.abortFlag = -1;
+  }
+}
+
+void OpenToothBottomPassForm() {
+  host::Worksheet& rough = RoughSheet();
+  const std::string process = vb::CStr(rough.Range(kBottomProcessCell)->GetValue());
+  if (process == PresenceFlag::kAbsent) {
+    host::App().UserDialogs().MsgBox(kMsgSelectBottomProcess);
+    return;
+  }
+  const std::optional<RoughSlot> slot = SlotByProcess(process);
+  if (!slot) return;
+  const double r = vb::CDbl(rough.Cells(9, slot->toolColumn)->GetValue());
+  const double b = vb::CDbl(rough.Cells(10, slot->toolColumn)->GetValue());
+  const double a = vb::CDbl(rough.Cells(11, slot->toolColumn)->GetValue());
+  const double degree = Constants().piOver180;
+  const double fullRoundWidth = 2 * r * vb::Tan((90 * degree - a * degree) / 2);
+  if (b != 0 && b - fullRoundWidth < 0) {
+    generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
+    return;
+  }
+  host::App().UserForms().Get(kRootPassForm).Show(false);
+}
+
+void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }
+
+}  // namespace palvex::roughing

@@ -1,0 +1,112 @@
+// Inputs of a roughing run: the gear and the hob from the hob generation sheet, the slot's tool
+// from the roughing sheet, and the tooth-bottom arrangement.
+#include "generation/generation_messages.h"
+#include "generation/hob_sheet_inputs.h"
+#include "generation/roughing_messages.h"
+#include "generation/roughing_pass_table.h"
+#include "generation/roughing_paths.h"
+#include "generation/roughing_sheets.h"
+#include "generation/roughing_slots.h"
+#include "generation/roughing_state.h"
+#include "generation/tool_shape_builders.h"
+#include "geometry/gear.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "profiles/hob_profile.h"
+#include "profiles/tool_shape.h"
+#include "runtime/conversions.h"
+
+namespace palvex::roughing {
+namespace {
+
+host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
+
+double Number(host::Worksheet& sheet, const char* address) { return vb::CDbl(sheet.Range(address)->GetValue()); }
+double Number(host::Worksheet& sheet, int32_t row, int32_t column) { return vb::CDbl(sheet.Cells(row, column)->GetValue()); }
+
+void ShowIfTipTooSmall(const ToolShape& shape, double tipWidth) {
+  if (toolshapes::TipWidthTooSmall(shape, tipWidth)) AbortRoughing(generation::kTipWidthTooSmall, generation::kDrawingStops);
+}
+
+}  // namespace
+
+void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
+  RoughingPathsState& state = RoughingState();
+  host::Worksheet& hobSheet = SheetByTab(kHobGenerationSheet);
+  state.profileShift = Number(hobSheet, "F10");
+
+  state.gear = generation::GearFromHobSheet(hobSheet, state.profileShift);
+  state.hob = generation::HobFromHobSheet(hobSheet, *state.gear);
+
+  host::Worksheet& rough = SheetByTab(kRoughSheet);
+  state.toolKind = vb::CStr(rough.Cells(kToolKindRow, toolColumn)->GetValue());
+  if (state.toolKind != kToolKindEndMill && state.toolKind != kToolKindDiskCutter) {
+    AbortRoughing(kMsgEnterTool, generation::kCalculationStops);
+    return;
+  }
+  double row[18] = {};
+  const int32_t lastToolRow = state.toolKind == kToolKindEndMill ? 16 : 17;
+  for (int32_t r = kToolFirstRow; r <= lastToolRow; ++r) row[r] = Number(rough, r, toolColumn);
+  if (state.toolKind == kToolKindEndMill) {
+    BuildEndmilToolShape(row[9], row[10], row[11], row[12], row[15], row[13], row[14], row[16]);
+    if (state.abortFlag == -1) return;
+  } else {
+    // A disk cutter's faults do not end the reading: the tooth-bottom cells are still tested.
+    BuildDiskToolShape(row[9], row[10], row[11], row[12], row[14], row[13], row[16], row[15], row[17]);
+  }
+
+  if (bottomMode != -1) return;
+  state.bottomAngleRange = Number(rough, kBottomAngleRangeCell);
+  state.bottomPassCount = Number(rough, kBottomPassCountCell);
+  state.bottomWidthPercent = Number(rough, kBottomWidthPercentCell);
+  // Fewer than two passes would divide by zero; more than the offset table holds would write
+  // past its last row.
+  if (state.bottomPassCount < 2) {
+    AbortRoughing(kMsgPassCountBelowTwo, generation::kCalculationStops);
+  } else if (state.bottomPassCount >= kOffsetRowCount + 0.5) {  // 204.5 rounds to 205 passes
+    AbortRoughing(kMsgPassCountAboveTable, generation::kCalculationStops);
+  }
+}
+
+void BuildEndmilToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength, double shankDepth,
+                          double shoulderAngle, double shankDiameter, double upperWidth) {
+  const double w = toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength);
+  // Without a shoulder the shank must continue the flanks exactly; the run keeps its old section.
+  if (shoulderAngle == 0 && shankDiameter != w) {
+    AbortRoughing(generation::kShoulderAngleZero, generation::kDrawingStops);
+    return;
+  }
+  auto shape = toolshapes::EndmilSection(noseRadius, tipWidth, taperAngle, cutLength, shankDepth, shoulderAngle,
+                                         shankDiameter, upperWidth, w);
+  RoughingState().toolShape = shape;
+  ShowIfTipTooSmall(*shape, tipWidth);
+}
+
+void BuildDiskToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength, double shaftDiameter,
+                        double cutterDiameter, double shoulderAngle, double shaftLength, double shankDiameter) {
+  if (shoulderAngle == 0) {
+    AbortRoughing(generation::kShoulderAngleZero, generation::kDrawingStops);
+    return;
+  }
+  auto shape = toolshapes::DiskSection(noseRadius, tipWidth, taperAngle, cutLength, shaftDiameter, cutterDiameter,
+                                       shoulderAngle, shaftLength, shankDiameter,
+                                       toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength));
+  RoughingState().toolShape = shape;
+  ShowIfTipTooSmall(*shape, tipWidth);
+}
+
+void BuildDiskHobToolShape(double noseRadius, double tipWidth, double taperAngle, double cutLength,
+                           double innerDiameter, double outerDiameter) {
+  RoughingState().toolShape =
+      toolshapes::DiskHobSection(noseRadius, tipWidth, taperAngle, cutLength, innerDiameter, outerDiameter,
+                                 toolshapes::WidthAtCutEnd(noseRadius, tipWidth, taperAngle, cutLength));
+}
+
+void ReadSweepOption() {
+  RoughingPathsState& state = RoughingState();
+  state.sweepOption = vb::CStr(SheetByTab(kRoughSheet).Range(kSweepOptionCell)->GetValue());
+  if (state.sweepOption != PresenceFlag::kPresent && state.sweepOption != PresenceFlag::kAbsent)
+    AbortRoughing(kMsgSweepOptionInvalid, generation::kCalculationStops);
+}
+
+}  // namespace palvex::roughing

@@ -1,0 +1,20 @@
+#pragma once
+#include "generation/generation_messages.h"
+
+// The messages of the roughing run and of the roughing commands' checks, besides those it
+// shares with the finishing run.
+namespace palvex::roughing {
+
+inline constexpr const char* kMsgOffsetsMissing = "歯底オフセット座標を入力してください。";
+inline constexpr const char* kMsgSelectBottomProcess = "歯底パス工程を選択して下さい。";
+inline constexpr const char* kMsgEnterTool = "工具を入力してください。";
+inline constexpr const char* kMsgPassCountBelowTwo = "パス配置分割数は 2 以上で入力してください。";
+
+// Inputs the roughing run refuses where the calculation would write past its tables, loop
+// without end or write the points of an earlier run.
+inline constexpr const char* kMsgPassCountAboveTable = "パス配置分割数は 204 以下で入力してください。";
+inline constexpr const char* kMsgSweepOptionInvalid = "断面掃引（B36）には「あり」または「なし」を入力してください。";
+inline constexpr const char* kMsgSweepRangeZero = "工具の掃引範囲が 0 のため断面を計算できません。";
+inline constexpr const char* kMsgSweepTooManyPoints = "掃引断面の点数が上限の 1000001 点を超えます。";
+
+}  // namespace palvex::roughing

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "generation/generation_sheets.h"
+
+// The sheets a roughing run reads and writes, by tab name, and the cells of the roughing sheet
+// that are not part of a slot.
+namespace palvex::roughing {
+
+inline constexpr const char* kRoughSheet = generation::kRoughGenerationTab;
+inline constexpr const char* kRoughResultSheet = generation::kRoughResultTab;
+inline constexpr const char* kRoughCoordinateSheet = "粗加工加工座標";
+inline constexpr const char* kHobGenerationSheet = generation::kHobGenerationTab;
+inline constexpr const char* kZoomSheet = generation::kZoomTab;
+
+inline constexpr const char* kBottomProcessCell = "B29";  // "なし" or the slot's process
+inline constexpr const char* kBottomAngleRangeCell = "B30";
+inline constexpr const char* kBottomPassCountCell = "B31";
+inline constexpr const char* kBottomWidthPercentCell = "B32";
+inline constexpr const char* kSweepOptionCell = "B36";  // "あり" swept section, "なし" outline path
+
+// The two roughing pass forms.
+inline constexpr const char* kRootPassForm = "RootPassForm";
+inline constexpr const char* kPassDivisionForm = "PassDivisionForm";
+
+// Tool kinds of row 4 of a slot.
+inline constexpr const char* kToolKindEndMill = "エンドミル";
+inline constexpr const char* kToolKindDiskCutter = "ディスクカッター";
+
+// Rows of a slot's tool column.
+inline constexpr int32_t kToolKindRow = 4;
+inline constexpr int32_t kToolFirstRow = 9;
+
+// Blocks of the two result sheets: coordinates from row 8, point lists from row 4; the fixed
+// clear reaches these rows, a longer earlier run further.
+inline constexpr int32_t kCoordinateFirstRow = 8;
+inline constexpr int32_t kCoordinateClearLastRow = 9008;
+inline constexpr int32_t kCoordinateTiltRow = 5;
+inline constexpr int32_t kResultFirstRow = 4;
+inline constexpr int32_t kResultClearLastRow = 900003;
+
+}  // namespace palvex::roughing

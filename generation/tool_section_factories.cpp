@@ -1,0 +1,71 @@
+#include "generation/tool_section_factories.h"
+
+#include <memory>
+
+#include "generation/endmil_cutter_generation.h"
+#include "generation/generation_messages.h"
+#include "generation/tool_shape_builders.h"
+#include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
+
+namespace palvex::generation {
+namespace {
+
+double Rad(double degrees) { return degrees * Constants().piOver180; }
+
+// Width of the tool at the end of its cutting length.
+double WidthAtCutLength(double noseR, double topland, double taper, double cutLength) {
+  const double flanks = 2 * cutLength * vb::Tan(Rad(taper));
+  if (topland == 0) return 2 * noseR * vb::Tan((90 - taper) * Constants().piOver180 / 2) + flanks;
+  return topland + flanks;
+}
+
+// A given tip width narrower than the fully rounded tip cannot be drawn.
+void CheckTipWidth(const ToolShape& shape, double topland) {
+  if (toolshapes::TipWidthTooSmall(shape, topland)) {
+    ShowMessage(kTipWidthTooSmall, kDrawingStops);
+    GenerationState().abortFlag = -1;
+  }
+}
+
+void RefuseShoulderAngleZero() {
+  ShowMessage(kShoulderAngleZero, kDrawingStops);
+  GenerationState().abortFlag = -1;
+}
+
+}  // namespace
+
+void BuildEndmilToolShape(double noseR, double topland, double taper, double cutLength, double shankDepth,
+                          double shoulderAng, double shankDia, double drawnWidth) {
+  const double w = WidthAtCutLength(noseR, topland, taper, cutLength);
+  // Without a shoulder the shank must continue the flanks exactly; the run keeps its old section.
+  if (shoulderAng == 0 && shankDia != w) {
+    RefuseShoulderAngleZero();
+    return;
+  }
+  auto shape = toolshapes::EndmilSection(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia,
+                                         drawnWidth, w);
+  GenerationState().toolSection = shape;
+  CheckTipWidth(*shape, topland);
+}
+
+void BuildDiskToolShape(double noseR, double topland, double taper, double cutLength, double shaftDia,
+                        double cutDia, double shoulderAng, double shaftLength, double shankDia) {
+  // The shoulder from shaft to shank runs at the shoulder angle; at 0 it has no length.
+  if (shoulderAng == 0) {
+    RefuseShoulderAngleZero();
+    return;
+  }
+  auto shape = toolshapes::DiskSection(noseR, topland, taper, cutLength, shaftDia, cutDia, shoulderAng, shaftLength,
+                                       shankDia, WidthAtCutLength(noseR, topland, taper, cutLength));
+  GenerationState().toolSection = shape;
+  CheckTipWidth(*shape, topland);
+}
+
+void BuildDiskHobToolShape(double noseR, double topland, double taper, double cutLength, double shaftDia,
+                           double cutDia) {
+  GenerationState().toolSection = toolshapes::DiskHobSection(noseR, topland, taper, cutLength, shaftDia, cutDia,
+                                                             WidthAtCutLength(noseR, topland, taper, cutLength));
+}
+
+}  // namespace palvex::generation
