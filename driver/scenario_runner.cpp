@@ -122,8 +122,9 @@ void ScenarioRunner::RunNext() {
 
 // The host's modal loop: the next steps act while the form is open.
 void ScenarioRunner::RunModal(headless::HeadlessForm& form) {
-  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "  (form " << form.Name() << " \"" << form.Caption()
-       << "\" is open, modal)\n";
+  ReportNews();
+  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "    (modal: the next steps act on " << form.Name()
+       << " until it closes)\n";
   ++depth_;
   while (!stopped_ && next_ < steps_.size() && form.Visible()) RunNext();
   --depth_;
@@ -154,6 +155,17 @@ void ScenarioRunner::ReportNews() {
     stopped_ = true;
   }
   const auto& forms = session_.Forms();
+  for (; formEvents_ < forms.Events().size(); ++formEvents_) {
+    const std::string& event = forms.Events()[formEvents_];
+    const size_t dot = event.find('.');
+    const std::string form = event.substr(0, dot), what = event.substr(dot + 1);
+    if (what == "Activate")
+      out_ << indent << "(form " << form
+           << (forms.IsLoaded(form) ? " \"" + session_.Forms().Instance(form).Caption() + "\"" : std::string())
+           << " is open)\n";
+    else if (what == "Terminate")
+      out_ << indent << "(form " << form << " is closed)\n";
+  }
   for (; formFailures_ < forms.Failures().size(); ++formFailures_)
     out_ << indent << "note: a form event could not be called: " << forms.Failures()[formFailures_] << "\n";
   for (; formUnresolved_ < forms.UnresolvedEntries().size(); ++formUnresolved_)
