@@ -1,0 +1,126 @@
+// The scenario runner in this process, on a host session whose entries are linked in, so that
+// a test entry can show a form modally as the library's forms will.
+#include "driver/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/application.h"
+#include "runtime/entry_table.h"
+
+// The driver is a program, not a library the tests link: its runner's sources are built here.
+#include "driver/scenario.cpp"
+#include "driver/scenario_runner.cpp"
+#include "driver/shown_value.cpp"
+
+namespace {
+std::vector<std::string>& Trace() {
+  static std::vector<std::string> trace;
+  return trace;
+}
+}  // namespace
+
+static void DriverTest_ShowThicknessForm() {
+  palvex::RunCommandFrame([] {
+    auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
+    form.Controls("TextBox1").SetValue(palvex::Value("0.05"));
+    form.Show();
+    // The host's modal loop has returned: the form was closed by the steps that ran meanwhile.
+    Trace().push_back(std::string("after show, loaded: ") +
+                      (palvex::host::App().UserForms().IsLoaded("ThicknessConversionForm") ? "yes" : "no"));
+  });
+}
+PALVEX_REGISTER_COMMAND(DriverTest_ShowThicknessForm);
+
+static void ThicknessConversionForm_CommandButton1_Click() {
+  palvex::RunCommandFrame([] {
+    auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
+    Trace().push_back("calculate with " + form.Controls("TextBox1").Text());
+    palvex::host::App().UserDialogs().MsgBox("計算しました");
+  });
+}
+PALVEX_REGISTER_COMMAND(ThicknessConversionForm_CommandButton1_Click);
+
+namespace palvex::driver {
+namespace {
+
+struct Played {
+  int code;
+  std::string report;
+};
+
+Played Play(const std::string& scenario) {
+  headless::HostSession session;
+  session.Start();
+  std::ostringstream report;
+  ScenarioRunner runner(session, ParseScenario(scenario), {".", "/tmp"}, report);
+  const int code = runner.Run();
+  session.Stop();
+  return {code, report.str()};
+}
+
+TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
+  Trace().clear();
+  const Played played = Play(
+      "call DriverTest_ShowThicknessForm\n"
+      "expect ホブ創成図!C5 30\n"
+      "form ThicknessConversionForm OptionButton1 True\n"
+      "form ThicknessConversionForm TextBox1 0.1\n"
+      "click ThicknessConversionForm CommandButton1\n"
+      "expect-message 計算しました\n"
+      "close-form ThicknessConversionForm\n"
+      "expect ホブ創成図!C6 2\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"calculate with 0.1", "after show, loaded: no"}));
+  EXPECT_NE(played.report.find("(form ThicknessConversionForm \"歯切時歯厚寸法の入力（取り代設定）\" is open)"),
+            std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("  [3] form ThicknessConversionForm OptionButton1 True"), std::string::npos);
+  EXPECT_NE(played.report.find("(form ThicknessConversionForm is closed)"), std::string::npos);
+  // The last step runs after the modal show returned, at the outer level again.
+  EXPECT_NE(played.report.find("\n[8] expect ホブ創成図!C6 2"), std::string::npos) << played.report;
+}
+
+TEST(ScenarioRunner, ModalFormBlocksTheSheetsAndMustBeClosed) {
+  const Played blocked = Play(
+      "call DriverTest_ShowThicknessForm\n"
+      "select ホブ創成図\n");
+  EXPECT_EQ(blocked.code, 1);
+  EXPECT_NE(blocked.report.find("the modal form ThicknessConversionForm is open; \"select\" must wait"), std::string::npos)
+      << blocked.report;
+
+  const Played leftOpen = Play("call DriverTest_ShowThicknessForm\nform ThicknessConversionForm TextBox2 1\n");
+  EXPECT_EQ(leftOpen.code, 1);
+  EXPECT_NE(leftOpen.report.find("the scenario ended while the modal form ThicknessConversionForm was open"),
+            std::string::npos)
+      << leftOpen.report;
+}
+
+TEST(ScenarioRunner, QuestionWithoutAnswerStopsTheRun) {
+  const Played played = Play("call DriverTest_AskWithoutAnswer\nexpect ホブ創成図!C5 30\n");
+  EXPECT_EQ(played.code, 1);
+  EXPECT_NE(played.report.find("A question was shown with no answer queued"), std::string::npos) << played.report;
+  EXPECT_EQ(played.report.find("[2]"), std::string::npos) << played.report;
+}
+
+TEST(ScenarioRunner, AnsweredQuestionAndPickedFileAreReported) {
+  const Played played = Play("answer 7\npick cancel\ncall DriverTest_AskWithoutAnswer\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_NE(played.report.find("message box (Yes/No, question, title \"確認\")\n    | 続けますか？\n    -> No"),
+            std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("file dialog, starting at \"/tmp/\" -> cancelled"), std::string::npos) << played.report;
+}
+
+}  // namespace
+}  // namespace palvex::driver
+
+static void DriverTest_AskWithoutAnswer() {
+  palvex::RunCommandFrame([] {
+    auto& dialogs = palvex::host::App().UserDialogs();
+    if (dialogs.MsgBox("続けますか？", 36, std::string("確認")) == 6) return;
+    dialogs.PickFile("/tmp/");
+  });
+}
+PALVEX_REGISTER_COMMAND(DriverTest_AskWithoutAnswer);
