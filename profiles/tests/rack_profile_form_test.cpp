@@ -220,5 +220,18 @@ TEST(RackProfileForm, TextThatIsNoCategoryLeavesTheProfileListEmpty) {
   EXPECT_EQ(profiles, 0);
 }
 
+TEST(RackProfileForm, ModuleCaptionThatIsNoNumberEndsTheProfileHandlerSilently) {
+  RackFormHost h;
+  h.play = [](headless::HeadlessForm& form) {
+    form.Controls("Label_mn").SetCaption("abc");
+    RackFormHost::Control(form, "ComboBox1").UserInput("仕上げ用歯形");
+    RackFormHost::Control(form, "ComboBox2").UserInput("標準歯形");
+    RackFormHost::Control(form, "CommandButton1").UserClick();
+  };
+  h.Open(2, 20);
+  EXPECT_TRUE(h.host.Prompts().empty());
+  EXPECT_EQ(h.Hob(19), Value(0.0));
+}
+
 }  // namespace
 }  // namespace palvex
