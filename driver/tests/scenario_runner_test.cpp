@@ -33,14 +33,16 @@ static void DriverTest_ShowThicknessForm() {
 }
 PALVEX_REGISTER_COMMAND(DriverTest_ShowThicknessForm);
 
-static void ThicknessConversionForm_CommandButton1_Click() {
+// Stands in for the form's calculate button (the resolver below binds it), so that the library's
+// own handler of that button, once it exists, does not decide this test.
+static void DriverTest_Calculate() {
   palvex::RunCommandFrame([] {
     auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
     Trace().push_back("calculate with " + form.Controls("TextBox1").Text());
     palvex::host::App().UserDialogs().MsgBox("計算しました");
   });
 }
-PALVEX_REGISTER_COMMAND(ThicknessConversionForm_CommandButton1_Click);
+PALVEX_REGISTER_COMMAND(DriverTest_Calculate);
 
 namespace palvex::driver {
 namespace {
@@ -52,6 +54,11 @@ struct Played {
 
 Played Play(const std::string& scenario) {
   headless::HostSession session;
+  session.Forms().SetEntryResolver([](const std::string& name) -> const EntryDescriptor* {
+    if (name == "ThicknessConversionForm_CommandButton1_Click") return EntryTable::Find("DriverTest_Calculate");
+    if (name.rfind("DriverTest_", 0) == 0) return EntryTable::Find(name);
+    return nullptr;  // the library's own form handlers stay out of these runs
+  });
   session.Start();
   std::ostringstream report;
   ScenarioRunner runner(session, ParseScenario(scenario), {".", "/tmp"}, report);
