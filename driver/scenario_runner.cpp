@@ -283,7 +283,6 @@ void ScenarioRunner::Execute(const Step& step) {
     if (app.RequestClose()) {
       out_ << "    (the workbook is closed)\n";
       if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
-      stopped_ = next_ < steps_.size();
     } else {
       out_ << "    (the workbook stays open)\n";
     }
