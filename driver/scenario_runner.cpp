@@ -86,6 +86,9 @@ ScenarioRunner::ScenarioRunner(headless::HostSession& session, std::vector<Step>
   session_.Forms().SetModalLoop([this](headless::HeadlessForm& form) { RunModal(form); });
 }
 
+// A modal form shown after the run has no one to play it.
+ScenarioRunner::~ScenarioRunner() { session_.Forms().SetModalLoop(nullptr); }
+
 int ScenarioRunner::Run() {
   while (!stopped_ && next_ < steps_.size()) RunNext();
   ReportNews();
@@ -280,7 +283,6 @@ void ScenarioRunner::Execute(const Step& step) {
     if (app.RequestClose()) {
       out_ << "    (the workbook is closed)\n";
       if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
-      stopped_ = next_ < steps_.size();
     } else {
       out_ << "    (the workbook stays open)\n";
     }

@@ -20,6 +20,9 @@ struct RunFolders {
 class ScenarioRunner {
  public:
   ScenarioRunner(headless::HostSession& session, std::vector<Step> steps, RunFolders folders, std::ostream& out);
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
   // 0 when every step ran and every check held, 1 otherwise.
   int Run();
   int Failures() const { return failures_; }

@@ -33,14 +33,16 @@ static void DriverTest_ShowThicknessForm() {
 }
 PALVEX_REGISTER_COMMAND(DriverTest_ShowThicknessForm);
 
-static void ThicknessConversionForm_CommandButton1_Click() {
+// Stands in for the form's calculate button (the resolver below binds it), so that the library's
+// own handler of that button, once it exists, does not decide this test.
+static void DriverTest_Calculate() {
   palvex::RunCommandFrame([] {
     auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
     Trace().push_back("calculate with " + form.Controls("TextBox1").Text());
     palvex::host::App().UserDialogs().MsgBox("計算しました");
   });
 }
-PALVEX_REGISTER_COMMAND(ThicknessConversionForm_CommandButton1_Click);
+PALVEX_REGISTER_COMMAND(DriverTest_Calculate);
 
 namespace palvex::driver {
 namespace {
@@ -52,12 +54,46 @@ struct Played {
 
 Played Play(const std::string& scenario) {
   headless::HostSession session;
+  session.Forms().SetEntryResolver([](const std::string& name) -> const EntryDescriptor* {
+    if (name == "ThicknessConversionForm_CommandButton1_Click") return EntryTable::Find("DriverTest_Calculate");
+    if (name.rfind("DriverTest_", 0) == 0) return EntryTable::Find(name);
+    return nullptr;  // the library's own form handlers stay out of these runs
+  });
   session.Start();
   std::ostringstream report;
   ScenarioRunner runner(session, ParseScenario(scenario), {".", "/tmp"}, report);
   const int code = runner.Run();
   session.Stop();
   return {code, report.str()};
+}
+
+TEST(ScenarioParse, QuotingKeepsBlanksAndTypedApostrophes) {
+  const auto steps = ParseScenario(
+      "# comment\n"
+      "set 'My ''big'' sheet'!C5 '0100\n"
+      "set ホブ創成図!C6 \"  two blanks  \"\n"
+      "set \"調整&NCプログラム出力!O20\" a b  c\n"
+      "formula ホブ創成図!AB1 =IF(C5>1,\"a b\",'x')\n"
+      "form NcProgramForm ComboBox_ConfigList サンプル FANUC MELDAS\n"
+      "expect ホブ創成図!C9 \"歯直転位係数\" 0.5\n"
+      "pick cancel\n"
+      "pick \"cancel\"\n");
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].line, 2);
+  EXPECT_EQ(steps[0].ref->sheet, "My 'big' sheet");
+  EXPECT_EQ(steps[0].ref->address, "C5");
+  EXPECT_EQ(steps[0].text, "'0100");  // typed input: the apostrophe keeps 0100 a text
+  EXPECT_EQ(steps[1].text, "  two blanks  ");
+  EXPECT_EQ(steps[2].ref->sheet, "調整&NCプログラム出力");
+  EXPECT_EQ(steps[2].text, "a b  c");
+  EXPECT_EQ(steps[3].text, "=IF(C5>1,\"a b\",'x')");
+  EXPECT_EQ(steps[4].words[1], "ComboBox_ConfigList");
+  EXPECT_EQ(steps[4].text, "サンプル FANUC MELDAS");
+  EXPECT_EQ(steps[5].text, "歯直転位係数");
+  EXPECT_EQ(steps[5].tolerance, 0.5);
+  EXPECT_TRUE(steps[6].cancel);
+  EXPECT_FALSE(steps[7].cancel);  // quoted, it is the path of a file named cancel
+  EXPECT_EQ(steps[7].text, "cancel");
 }
 
 TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
