@@ -4,6 +4,7 @@
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
 #include "generation/hob_sheet_inputs.h"
+#include "generation/run_object.h"
 #include "generation/tool_section_factories.h"
 #include "geometry/gear_formulas.h"
 #include "geometry/presence_flag.h"
@@ -105,9 +106,10 @@ void EndmilCutterGeneration::PrepareEffectiveGearAndHob() {
   }
   // The gear a cutter of the tool's taper angle sees, and a hob that generates on it the root
   // diameter the input hob generates on the input gear.
-  const Gear& in = *s.inputGear;
+  const Gear& in = RunObject(s.inputGear);
+  const HobProfile& inputHob = RunObject(s.inputHob);
   const double mn = in.NormalModule(), an = in.NormalPressureAngle(), beta = in.HelixAngle();
-  const double ta = s.toolSection->TaperAngle();
+  const double ta = RunObject(s.toolSection).TaperAngle();
   const double z = in.TeethCount();
   const double xn = in.NormalProfileShift();
   auto gear = std::make_shared<Gear>();
@@ -118,14 +120,14 @@ void EndmilCutterGeneration::PrepareEffectiveGearAndHob() {
   gear->SetThicknessKind(ThicknessInputKind::kNormalShift);
   gear->SetThicknessValue(vb::CDbl(GF::EquivalentGearForCutter(mn, an, beta, ta, "xn", xn, z)));
 
-  const double dr0 = s.inputHob->GeneratedRootDiameter(z, beta, xn);
+  const double dr0 = inputHob.GeneratedRootDiameter(z, beta, xn);
   auto hob = std::make_shared<HobProfile>();
   hob->SetNormalModule(gear->NormalModule());
   hob->SetPressureAngle(gear->NormalPressureAngle());
   hob->SetAddendum(gear->PitchDiameter() / 2 + gear->NormalProfileShift() * gear->NormalModule() - dr0 / 2);
   hob->SetToothThickness(gear->NormalModule() * Constants().pi / 2);
-  hob->SetWholeDepth(s.inputHob->WholeDepth());
-  hob->SetTipRadius(s.inputHob->TipRadius());
+  hob->SetWholeDepth(inputHob.WholeDepth());
+  hob->SetTipRadius(inputHob.TipRadius());
   s.effectiveGear = gear;
   s.effectiveHob = hob;
 }

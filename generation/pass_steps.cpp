@@ -3,6 +3,7 @@
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
 #include "generation/result_points.h"
+#include "generation/run_object.h"
 #include "geometry/gear_formulas.h"
 #include "host/application.h"
 #include "runtime/conversions.h"
@@ -14,14 +15,15 @@ namespace {
 constexpr double kNoseSegments = 30;
 
 HobAndToolQuantities HobAndTool(const EndmilCutterGenerationState& s) {
-  const Gear& gear = *s.effectiveGear;
+  const Gear& gear = RunObject(s.effectiveGear);
+  const HobProfile& hob = RunObject(s.effectiveHob);
+  const ToolShape& tool = RunObject(s.toolSection);
   HobAndToolQuantities q;
-  q.generatedRootDiameter =
-      s.effectiveHob->GeneratedRootDiameter(gear.TeethCount(), gear.HelixAngle(), gear.NormalProfileShift());
-  q.hobToothThickness = s.effectiveHob->ToothThickness();
-  q.hobAddendum = s.effectiveHob->Addendum();
-  q.taperAngleDeg = s.toolSection->TaperAngle();
-  q.noseRadius = s.toolSection->NoseRadius();
+  q.generatedRootDiameter = hob.GeneratedRootDiameter(gear.TeethCount(), gear.HelixAngle(), gear.NormalProfileShift());
+  q.hobToothThickness = hob.ToothThickness();
+  q.hobAddendum = hob.Addendum();
+  q.taperAngleDeg = tool.TaperAngle();
+  q.noseRadius = tool.NoseRadius();
   return q;
 }
 
@@ -40,25 +42,27 @@ void CheckPointTablesFit(const EndmilCutterGenerationState& s) {
 
 void EndmilCutterGeneration::ComputePassGeometry() {
   EndmilCutterGenerationState& s = GenerationState();
-  s.geometry = generation::ComputePassGeometry(QuantitiesOf(*s.effectiveGear), HobAndTool(s), Options(s.inputs),
-                                               GearFormulas::ArcSin);
+  s.geometry = generation::ComputePassGeometry(QuantitiesOf(RunObject(s.effectiveGear)), HobAndTool(s),
+                                               Options(s.inputs), GearFormulas::ArcSin);
 }
 
 void EndmilCutterGeneration::CountTipPasses() {
   EndmilCutterGenerationState& s = GenerationState();
-  s.counts = generation::CountTipPasses(QuantitiesOf(*s.effectiveGear), s.tipDiameter, s.geometry, Options(s.inputs));
+  s.counts = generation::CountTipPasses(QuantitiesOf(RunObject(s.effectiveGear)), s.tipDiameter, s.geometry,
+                                        Options(s.inputs));
 }
 
 void EndmilCutterGeneration::BuildPassTable(int16_t headAngle) {
   EndmilCutterGenerationState& s = GenerationState();
-  const GearQuantities gear = QuantitiesOf(*s.effectiveGear);
+  const GearQuantities gear = QuantitiesOf(RunObject(s.effectiveGear));
   const PassOptions options = Options(s.inputs);
-  PointArray offset = s.toolSection->TiltedTipOffset(s.geometry.toolTiltAngleDeg, gear.helixAngleDeg);
+  ToolShape& tool = RunObject(s.toolSection);
+  PointArray offset = tool.TiltedTipOffset(s.geometry.toolTiltAngleDeg, gear.helixAngleDeg);
   s.frame.tipOffset1 = vb::CDbl(offset.At(1));
   s.frame.tipOffset2 = vb::CDbl(offset.At(2));
   s.frame.theta = FrameTheta(headAngle, s.geometry);
   s.frame.headAngle = headAngle;
-  s.extraTiltShift = ExtraTiltShift(gear, s.toolSection->NoseRadius(), options);
+  s.extraTiltShift = ExtraTiltShift(gear, tool.NoseRadius(), options);
   s.tables = generation::BuildPassTable(gear, s.geometry, s.counts, options, s.extraTiltShift, s.frame,
                                         [] { ShowMessage(kToolShiftCountTooLarge, kToolShiftCountLowered); });
 }
@@ -67,12 +71,13 @@ void EndmilCutterGeneration::ReversePassTables() { generation::ReversePassTables
 
 void EndmilCutterGeneration::BuildToolOutlines(int16_t headAngle) {
   EndmilCutterGenerationState& s = GenerationState();
-  const double helix = s.effectiveGear->HelixAngle();
-  s.plainOutline = s.toolSection->Outline(kNoseSegments, s.abortFlag);
+  const double helix = RunObject(s.effectiveGear).HelixAngle();
+  ToolShape& tool = RunObject(s.toolSection);
+  s.plainOutline = tool.Outline(kNoseSegments, s.abortFlag);
   if (s.abortFlag == -1) return;
   int16_t noRotation = 0;
-  s.noseCentreOutline = s.toolSection->OutlineAboutNoseCentre(kNoseSegments, noRotation, s.geometry.toolTiltAngleDeg, helix);
-  s.rotatedOutline = s.toolSection->OutlineRotated(kNoseSegments, headAngle, helix);
+  s.noseCentreOutline = tool.OutlineAboutNoseCentre(kNoseSegments, noRotation, s.geometry.toolTiltAngleDeg, helix);
+  s.rotatedOutline = tool.OutlineRotated(kNoseSegments, headAngle, helix);
 }
 
 void EndmilCutterGeneration::CorrectPasses(int16_t headAngle) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generation/roughing_pass_table.h"
+#include "generation/run_object.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
 #include "runtime/value.h"
@@ -43,11 +44,6 @@ inline RoughingPathsState& RoughingState() { return ModuleVariables<RoughingPath
 // Shows reason + CR LF + consequence, OK only and without a title, and marks the run as failed.
 void AbortRoughing(const std::string& reason, const std::string& consequence);
 
-// One of the run's objects; a step entered on its own before any run finds none (error 91).
-template <class T>
-T& RunObject(const std::shared_ptr<T>& object) {
-  if (!object) RaiseError(kErrObjectVariable);
-  return *object;
-}
+using generation::RunObject;
 
 }  // namespace palvex::roughing

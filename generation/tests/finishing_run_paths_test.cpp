@@ -294,6 +294,26 @@ TEST_F(Paths, APassTableBeyondTheSheetFailsBeforeItsPointTablesAreBuilt) {
   EXPECT_TRUE(App().EnableEvents());
 }
 
+// A step entered on its own before any run finds no gear, hob or tool: it must end through the
+// entry's trap like any host error, never take the host down.
+TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
+  Tab(kEndMillSheets.generationTab).Select();
+  int16_t head = 0;
+  void* headArg[] = {&head};
+  Call("ComputePassGeometry");
+  Call("CountTipPasses");
+  Call("BuildPassTable", headArg);
+  Call("BuildToolOutlines", headArg);
+  Call("BuildPassPositionTable", headArg);
+  Call("BuildGenerationPolyline");
+  GenerationState().inputs.equivalentGearFlag = "あり";
+  Call("PrepareEffectiveGearAndHob");
+  EXPECT_FALSE(GenerationState().effectiveGear);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(GenerationState().tables.passes.empty());
+  EXPECT_EQ(GenerationState().passPositionTable.Size(), 0);
+}
+
 TEST(WorksheetFunctions, CutterTiltAndTransverseAngleInDegrees) {
   const double pi = kPi15;
   EXPECT_NEAR(CutterTiltDeg(20, 15, 20), 15, 1e-12);
