@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generation/cell_counts.h"
 #include "generation/generation_sheets.h"
 #include "host/guards.h"
 #include "runtime/reset_registry.h"
@@ -28,18 +29,9 @@ class SelectOnExit {
   host::Worksheet& sheet_;
 };
 
-// The last row holding anything in columns first..first + count - 1, at least `fixedLast`: an
-// earlier, longer run may have written beyond the fixed clear range.
-int32_t LastRowToClear(host::Worksheet& sheet, int32_t first, int32_t count, int32_t fixedLast) {
-  int32_t last = fixedLast;
-  const int32_t bottom = sheet.RowsCount();
-  for (int32_t c = first; c < first + count; ++c)
-    last = std::max(last, sheet.Cells(bottom, c)->End(host::EndDirection::Up)->Row());
-  return last;
-}
-
+// Down to the fixed last row, or further where an earlier, longer run wrote beyond it.
 void ClearBlock(host::Worksheet& sheet, int32_t firstRow, int32_t firstColumn, int32_t columns, int32_t fixedLast) {
-  const int32_t lastRow = LastRowToClear(sheet, firstColumn, columns, fixedLast);
+  const int32_t lastRow = std::max(fixedLast, LastUsedRow(sheet, firstColumn, columns));
   sheet.Range(sheet.Cells(firstRow, firstColumn), sheet.Cells(lastRow, firstColumn + columns - 1))->ClearContents();
 }
 

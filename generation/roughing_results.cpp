@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/series_binding.h"
+#include "generation/cell_counts.h"
 #include "generation/roughing_sheets.h"
 #include "generation/roughing_slots.h"
 #include "generation/roughing_state.h"
@@ -16,21 +17,10 @@ namespace {
 
 host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
-// The last row any of the columns holds something in, or 0.
-int32_t LastUsedRow(host::Worksheet& sheet, int32_t firstColumn, int32_t columns) {
-  int32_t last = 0;
-  for (int32_t c = firstColumn; c < firstColumn + columns; ++c) {
-    host::RangePtr bottom = sheet.Cells(sheet.RowsCount(), c);
-    host::RangePtr end = bottom->GetValue().IsEmpty() ? bottom->End(host::EndDirection::Up) : bottom;
-    if (!end->GetValue().IsEmpty()) last = std::max(last, end->Row());
-  }
-  return last;
-}
-
 // Clears a block from its first row to the fixed last row, or further down when an earlier,
 // longer run wrote beyond it: stale points must never survive into a later chart or program.
 void ClearBlock(host::Worksheet& sheet, int32_t firstRow, int32_t fixedLastRow, int32_t firstColumn, int32_t columns) {
-  const int32_t lastRow = std::max(fixedLastRow, LastUsedRow(sheet, firstColumn, columns));
+  const int32_t lastRow = std::max(fixedLastRow, generation::LastUsedRow(sheet, firstColumn, columns));
   sheet.Range(sheet.Cells(firstRow, firstColumn), sheet.Cells(lastRow, firstColumn + columns - 1))->ClearContents();
 }
 

@@ -294,6 +294,16 @@ TEST_F(Paths, APassTableBeyondTheSheetFailsBeforeItsPointTablesAreBuilt) {
   EXPECT_TRUE(App().EnableEvents());
 }
 
+TEST_F(Paths, ARowLeftInTheLastRowOfTheSheetIsClearedToo) {
+  host::Worksheet& result = Tab(kEndMillSheets.resultTab);
+  host::Worksheet& coordinates = Tab(kEndMillSheets.coordinatesTab);
+  Put(kEndMillSheets.resultTab, result.RowsCount(), 2 + 12, Value(5.0));
+  Put(kEndMillSheets.coordinatesTab, coordinates.RowsCount(), 2, Value(5.0));
+  Press(kEndMill1);
+  EXPECT_TRUE(Get(kEndMillSheets.resultTab, result.RowsCount(), 2 + 12).IsEmpty());
+  EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, coordinates.RowsCount(), 2).IsEmpty());
+}
+
 // A step entered on its own before any run finds no gear, hob or tool: it must end through the
 // entry's trap like any host error, never take the host down.
 TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
