@@ -52,13 +52,14 @@ int32_t ScriptedDialogs::MsgBox(const std::string& prompt, int32_t buttons, cons
 std::optional<std::string> ScriptedDialogs::NextPath(std::deque<std::optional<std::string>>& queue,
                                                      DialogRecord record, const char* what) {
   dialogs_.push_back(record);
-  if (queue.empty()) {
+  std::deque<std::optional<std::string>>& source = queue.empty() ? picks_ : queue;
+  if (source.empty()) {
     std::string message = std::string("The ") + what + " was shown with no answer queued: \"" + record.text + "\"";
     failures_.push_back(message);
     RaiseError(kErrHost, message);
   }
-  auto answer = queue.front();
-  queue.pop_front();
+  auto answer = source.front();
+  source.pop_front();
   dialogs_.back().answer = answer;
   return answer;
 }

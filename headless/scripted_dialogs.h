@@ -40,20 +40,23 @@ class ScriptedDialogs : public host::Dialogs {
   // A chosen path, or nullopt for a cancelled dialog; file and folder dialogs have their own queues.
   void QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
   void QueueFolder(std::optional<std::string> path) { folders_.push_back(std::move(path)); }
+  // A path (or a cancel) for whichever dialog comes next, file or folder, once its own queue is
+  // empty: the scenario's "pick".
+  void QueuePick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
 
   const std::vector<MessageBoxRecord>& Boxes() const { return boxes_; }
   const std::vector<DialogRecord>& DialogCalls() const { return dialogs_; }
   // Questions and dialogs that found no answer, in the words of the error they raised. The
   // library's entry frames swallow that error; this list keeps it visible to the scenario.
   const std::vector<std::string>& Failures() const { return failures_; }
-  size_t PendingAnswers() const { return answers_.size() + files_.size() + folders_.size(); }
+  size_t PendingAnswers() const { return answers_.size() + files_.size() + folders_.size() + picks_.size(); }
   void ClearRecords();
 
  private:
   std::optional<std::string> NextPath(std::deque<std::optional<std::string>>& queue, DialogRecord record,
                                       const char* what);
   std::deque<int32_t> answers_;
-  std::deque<std::optional<std::string>> files_, folders_;
+  std::deque<std::optional<std::string>> files_, folders_, picks_;
   std::vector<MessageBoxRecord> boxes_;
   std::vector<DialogRecord> dialogs_;
   std::vector<std::string> failures_;

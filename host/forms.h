@@ -35,6 +35,9 @@ class Control : public HostObject {
   virtual Value List(int32_t index) const = 0;
   virtual int32_t ListIndex() const = 0;  // -1: none
   virtual void SetListIndex(int32_t index) = 0;
+  // Style of a combo box: 0 an editable box, 2 a drop-down list.
+  virtual int32_t Style() const = 0;
+  virtual void SetStyle(int32_t style) = 0;
   // Pages of a multi-page.
   virtual int32_t PageCount() const = 0;
   virtual bool PageVisible(int32_t index) const = 0;

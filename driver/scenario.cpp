@@ -1,0 +1,196 @@
+#include "driver/scenario.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace palvex::driver {
+namespace {
+
+// The verbs and how many words follow each: minimum and maximum (-1: the rest of the line).
+struct Shape {
+  int minWords;
+  int maxWords;
+};
+const std::map<std::string, Shape>& Verbs() {
+  static const std::map<std::string, Shape> verbs = {
+      {"open", {0, 0}},        {"select", {1, 1}},     {"set", {2, -1}},     {"formula", {2, -1}},
+      {"press", {2, 2}},       {"call", {1, 64}},      {"form", {3, -1}},    {"click", {2, 2}},
+      {"close-form", {1, 1}},  {"answer", {1, 1}},     {"pick", {1, -1}},    {"unprotect", {1, 1}},
+      {"protect", {1, 1}},     {"db", {2, 16}},        {"expect", {2, 3}},   {"expect-message", {1, -1}},
+      {"print", {1, 1}},       {"save", {1, 1}},       {"charts", {1, 1}},   {"close", {0, 0}},
+  };
+  return verbs;
+}
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// The text after the first n words of `rest` (quotes kept), for verbs whose last part runs to
+// the end of the line.
+std::string AfterWords(const std::string& rest, int n) {
+  size_t i = 0;
+  for (int w = 0; w < n; ++w) {
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    char quote = 0;
+    while (i < rest.size()) {
+      const char c = rest[i];
+      if (quote) {
+        if (c == quote) {
+          if (i + 1 < rest.size() && rest[i + 1] == quote) ++i;
+          else quote = 0;
+        }
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == ' ' || c == '\t') {
+        break;
+      }
+      ++i;
+    }
+  }
+  return Trim(rest.substr(std::min(i, rest.size())));
+}
+
+// A value that is one quoted word loses its quotes; any other text stands as written.
+std::string ValueText(const std::string& text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'')) {
+    const auto words = SplitWords(text);
+    if (words.size() == 1 && AfterWords(text, 1).empty()) return words[0];
+  }
+  return text;
+}
+
+SheetRef ParseRef(const std::string& word, int line) {
+  const size_t bang = word.rfind('!');
+  if (bang == std::string::npos || bang == 0 || bang + 1 == word.size())
+    throw ScenarioError(line, "\"" + word + "\" is not SHEET!CELL");
+  return {word.substr(0, bang), word.substr(bang + 1)};
+}
+
+// A path the driver writes stays inside the output folder.
+void CheckOutputPath(const std::string& path, int line) {
+  if (path.empty() || path.front() == '/') throw ScenarioError(line, "\"" + path + "\" must be a path inside the output folder");
+  std::istringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');)
+    if (part == "..") throw ScenarioError(line, "\"" + path + "\" must stay inside the output folder");
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote) {
+      if (c == quote) {
+        if (i + 1 < text.size() && text[i + 1] == quote) {
+          word.push_back(c);
+          ++i;
+        } else {
+          quote = 0;
+        }
+      } else {
+        word.push_back(c);
+      }
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ' || c == '\t') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word.push_back(c);
+      inWord = true;
+    }
+  }
+  if (quote) throw std::invalid_argument(std::string("a quote ") + quote + " is not closed");
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+std::vector<Step> ParseScenario(const std::string& text) {
+  std::vector<Step> steps;
+  std::istringstream in(text);
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    const std::string body = Trim(raw);
+    if (body.empty() || body.front() == '#') continue;
+    Step step;
+    step.line = line;
+    step.source = body;
+    const size_t blank = body.find_first_of(" \t");
+    step.verb = body.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? "" : Trim(body.substr(blank));
+    auto verb = Verbs().find(step.verb);
+    if (verb == Verbs().end()) throw ScenarioError(line, "unknown verb \"" + step.verb + "\"");
+    try {
+      step.words = SplitWords(rest);
+    } catch (const std::invalid_argument& e) {
+      throw ScenarioError(line, e.what());
+    }
+    const int count = static_cast<int>(step.words.size());
+    const Shape shape = verb->second;
+    if (count < shape.minWords || (shape.maxWords >= 0 && count > shape.maxWords))
+      throw ScenarioError(line, "\"" + step.verb + "\" takes " +
+                                    (shape.minWords == shape.maxWords ? std::to_string(shape.minWords)
+                                     : shape.maxWords < 0            ? "at least " + std::to_string(shape.minWords)
+                                                           : std::to_string(shape.minWords) + " to " + std::to_string(shape.maxWords)) +
+                                    " words, found " + std::to_string(count));
+    const std::string& v = step.verb;
+    if (v == "set" || v == "formula" || v == "expect" || v == "print") step.ref = ParseRef(step.words[0], line);
+    if (v == "set") step.text = ValueText(AfterWords(rest, 1));
+    if (v == "formula") {
+      step.text = AfterWords(rest, 1);
+      if (step.text.empty() || step.text.front() != '=') throw ScenarioError(line, "a formula begins with \"=\"");
+    }
+    if (v == "form") step.text = ValueText(AfterWords(rest, 2));
+    if (v == "expect-message") step.text = ValueText(rest);
+    if (v == "expect") {
+      step.text = step.words[1];
+      if (count == 3) {
+        char* end = nullptr;
+        const double tolerance = std::strtod(step.words[2].c_str(), &end);
+        if (end == step.words[2].c_str() || *end != '\0' || !(tolerance >= 0))
+          throw ScenarioError(line, "the tolerance \"" + step.words[2] + "\" is not a number of 0 or more");
+        step.tolerance = tolerance;
+      }
+    }
+    if (v == "answer") {
+      const std::string& n = step.words[0];
+      if (n != "1" && n != "2" && n != "3" && n != "4" && n != "5" && n != "6" && n != "7")
+        throw ScenarioError(line, "an answer is 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes or 7 No");
+      step.answer = n[0] - '0';
+    }
+    if (v == "pick") {
+      step.text = ValueText(rest);
+      step.cancel = rest == "cancel";
+    }
+    if (v == "db") {
+      CheckOutputPath(step.words[0], line);
+      for (size_t i = 1; i < step.words.size(); ++i)
+        if (step.words[i].size() < 5 || step.words[i].substr(step.words[i].size() - 4) != ".sql")
+          throw ScenarioError(line, "\"" + step.words[i] + "\" is not a .sql file");
+    }
+    if (v == "save") {
+      CheckOutputPath(step.words[0], line);
+      if (step.words[0].size() < 6 || step.words[0].substr(step.words[0].size() - 5) != ".xlsx")
+        throw ScenarioError(line, "the workbook is saved as a .xlsx file");
+    }
+    if (v == "charts") CheckOutputPath(step.words[0], line);
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+}  // namespace palvex::driver

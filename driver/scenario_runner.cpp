@@ -1,0 +1,294 @@
+#include "driver/scenario_runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/shown_value.h"
+#include "headless/cell_address.h"
+#include "headless/entry_invocation.h"
+#include "headless/sqlite_connection.h"
+#include "headless/typed_input.h"
+#include "headless/workbook_save.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A step that cannot be carried out.
+struct StepFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string ButtonsText(int32_t buttons) {
+  switch (buttons & 7) {
+    case 0: return "OK";
+    case 1: return "OK/Cancel";
+    case 2: return "Abort/Retry/Ignore";
+    case 3: return "Yes/No/Cancel";
+    case 4: return "Yes/No";
+    case 5: return "Retry/Cancel";
+    default: return "buttons " + std::to_string(buttons);
+  }
+}
+
+std::string IconText(int32_t buttons) {
+  switch (buttons & 0x70) {
+    case 16: return ", critical";
+    case 32: return ", question";
+    case 48: return ", warning";
+    case 64: return ", information";
+    default: return "";
+  }
+}
+
+std::string AnswerText(int32_t answer) {
+  switch (answer) {
+    case 1: return "OK";
+    case 2: return "Cancel";
+    case 3: return "Abort";
+    case 4: return "Retry";
+    case 5: return "Ignore";
+    case 6: return "Yes";
+    case 7: return "No";
+    default: return "no answer";
+  }
+}
+
+// The prompt's lines, each indented under the box.
+std::string Indented(const std::string& text, const std::string& indent) {
+  std::string out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out += indent + "| " + line + "\n";
+  }
+  if (text.empty()) out = indent + "|\n";
+  return out;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw StepFailure("cannot read " + path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(headless::HostSession& session, std::vector<Step> steps, RunFolders folders,
+                               std::ostream& out)
+    : session_(session), steps_(std::move(steps)), folders_(std::move(folders)), out_(out) {
+  session_.Forms().SetModalLoop([this](headless::HeadlessForm& form) { RunModal(form); });
+}
+
+int ScenarioRunner::Run() {
+  while (!stopped_ && next_ < steps_.size()) RunNext();
+  ReportNews();
+  const auto pending = session_.App().Dialogs().PendingAnswers();
+  if (pending > 0) out_ << "note: " << pending << " queued answers were not asked for\n";
+  out_ << (failures_ == 0 && !stopped_ ? "scenario passed" : "scenario FAILED") << " (" << failures_
+       << (failures_ == 1 ? " failure" : " failures") << ")\n";
+  return failures_ == 0 && !stopped_ ? 0 : 1;
+}
+
+void ScenarioRunner::Fail(const std::string& what) {
+  ++failures_;
+  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "  FAILED: " << what << "\n";
+}
+
+void ScenarioRunner::RunNext() {
+  ReportNews();
+  const Step& step = steps_[next_++];
+  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "[" << step.line << "] " << step.source << "\n";
+  try {
+    Execute(step);
+  } catch (const StepFailure& e) {
+    Fail("line " + std::to_string(step.line) + ": " + e.what());
+    stopped_ = true;
+  } catch (const RuntimeError& e) {
+    Fail("line " + std::to_string(step.line) + ": " + e.Description());
+    stopped_ = true;
+  } catch (const std::exception& e) {
+    Fail("line " + std::to_string(step.line) + ": " + e.what());
+    stopped_ = true;
+  }
+  ReportNews();
+}
+
+// The host's modal loop: the next steps act while the form is open.
+void ScenarioRunner::RunModal(headless::HeadlessForm& form) {
+  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "  (form " << form.Name() << " \"" << form.Caption()
+       << "\" is open, modal)\n";
+  ++depth_;
+  while (!stopped_ && next_ < steps_.size() && form.Visible()) RunNext();
+  --depth_;
+  if (form.Visible() && !stopped_) {
+    Fail("the scenario ended while the modal form " + form.Name() + " was open");
+    stopped_ = true;
+  }
+}
+
+void ScenarioRunner::ReportNews() {
+  const std::string indent = std::string(static_cast<size_t>(depth_) * 2, ' ') + "    ";
+  auto& dialogs = session_.App().Dialogs();
+  for (; boxes_ < dialogs.Boxes().size(); ++boxes_) {
+    const auto& box = dialogs.Boxes()[boxes_];
+    out_ << indent << "message box (" << ButtonsText(box.buttons) << IconText(box.buttons) << ", "
+         << (box.title ? "title \"" + *box.title + "\"" : std::string("default title")) << ")\n"
+         << Indented(box.prompt, indent) << indent << "-> " << AnswerText(box.answer) << "\n";
+  }
+  for (; dialogs_ < dialogs.DialogCalls().size(); ++dialogs_) {
+    const auto& d = dialogs.DialogCalls()[dialogs_];
+    out_ << indent
+         << (d.kind == headless::DialogRecord::Kind::PickFile ? "file dialog, starting at \"" : "folder browser \"")
+         << d.text << "\"" << (d.root ? " under \"" + *d.root + "\"" : std::string()) << " -> "
+         << (d.answer ? "\"" + *d.answer + "\"" : std::string("cancelled")) << "\n";
+  }
+  for (; dialogFailures_ < dialogs.Failures().size(); ++dialogFailures_) {
+    Fail(dialogs.Failures()[dialogFailures_]);
+    stopped_ = true;
+  }
+  const auto& forms = session_.Forms();
+  for (; formFailures_ < forms.Failures().size(); ++formFailures_)
+    out_ << indent << "note: a form event could not be called: " << forms.Failures()[formFailures_] << "\n";
+  for (; formUnresolved_ < forms.UnresolvedEntries().size(); ++formUnresolved_)
+    if (noted_.insert(forms.UnresolvedEntries()[formUnresolved_]).second)
+      out_ << indent << "note: the library has no entry " << forms.UnresolvedEntries()[formUnresolved_]
+           << " for a form event\n";
+  for (; appUnresolved_ < session_.App().UnresolvedEntries().size(); ++appUnresolved_)
+    if (noted_.insert(session_.App().UnresolvedEntries()[appUnresolved_]).second)
+      out_ << indent << "note: the library has no entry " << session_.App().UnresolvedEntries()[appUnresolved_]
+           << " for a workbook event (noted once)\n";
+  for (; files_ < session_.Files().Written().size(); ++files_)
+    out_ << indent << "file written: " << session_.Files().Written()[files_] << "\n";
+  for (; debugLines_ < session_.App().DebugLines().size(); ++debugLines_)
+    out_ << indent << "debug: " << session_.App().DebugLines()[debugLines_] << "\n";
+}
+
+headless::HeadlessWorksheet& ScenarioRunner::SheetNamed(const std::string& name) {
+  auto& book = session_.App().Book();
+  if (auto* sheet = book.FindByName(name)) return *sheet;
+  if (auto* sheet = book.FindByCodeName(name)) return *sheet;
+  throw StepFailure("the workbook has no sheet \"" + name + "\"");
+}
+
+headless::HeadlessForm& ScenarioRunner::ShownForm(const std::string& name) {
+  auto& forms = session_.Forms();
+  if (!forms.HasDesign(name)) throw StepFailure("the workbook has no form " + name);
+  if (!forms.IsShown(name)) throw StepFailure("the form " + name + " is not open");
+  return forms.Instance(name);
+}
+
+std::string ScenarioRunner::OutputPath(const std::string& relative) const {
+  if (!relative.empty() && relative.front() == '/') return relative;
+  return (fs::path(folders_.output) / relative).string();
+}
+
+void ScenarioRunner::Execute(const Step& step) {
+  auto& app = session_.App();
+  const std::string& v = step.verb;
+  if (v == "open") {
+    app.FireWorkbookOpen();
+  } else if (v == "select") {
+    SheetNamed(step.words[0]).Activate();
+  } else if (v == "set") {
+    app.TypeInto(SheetNamed(step.ref->sheet).Name(), step.ref->address, step.text);
+  } else if (v == "formula") {
+    SheetNamed(step.ref->sheet).Range(step.ref->address)->SetFormula(step.text);
+  } else if (v == "press") {
+    app.PressButton(SheetNamed(step.words[0]).Name(), step.words[1]);
+  } else if (v == "call") {
+    const EntryDescriptor* entry = app.Entries() ? app.Entries()(step.words[0]) : nullptr;
+    if (!entry) throw StepFailure("the library exports no entry \"" + step.words[0] + "\"");
+    std::vector<Value> arguments;
+    for (size_t i = 1; i < step.words.size(); ++i) arguments.push_back(headless::CoerceTypedText(step.words[i]));
+    const Value result = headless::InvokeEntry(*entry, arguments);
+    if (entry->kind == EntryKind::Function) out_ << "    = " << ShownValue(result) << "\n";
+  } else if (v == "form") {
+    ShownForm(step.words[0]).Control(step.words[1]).UserInput(step.text);
+  } else if (v == "click") {
+    ShownForm(step.words[0]).Control(step.words[1]).UserClick();
+  } else if (v == "close-form") {
+    ShownForm(step.words[0]);
+    if (!session_.Forms().CloseByUser(step.words[0])) out_ << "    (the form refused to close)\n";
+  } else if (v == "answer") {
+    app.Dialogs().QueueAnswer(step.answer);
+  } else if (v == "pick") {
+    app.Dialogs().QueuePick(step.cancel ? std::nullopt : std::optional<std::string>(OutputPath(step.text)));
+  } else if (v == "unprotect") {
+    SheetNamed(step.words[0]).Unprotect();
+  } else if (v == "protect") {
+    SheetNamed(step.words[0]).Protect();
+  } else if (v == "db") {
+    std::string script;
+    for (size_t i = 1; i < step.words.size(); ++i)
+      script += ReadText((fs::path(folders_.scenario) / step.words[i]).string()) + "\n";
+    const std::string path = OutputPath(step.words[0]);
+    fs::create_directories(fs::path(path).parent_path());
+    fs::remove(path);  // the run starts from the deployment's files, not from a previous run's
+    headless::CreateDatabaseFromScript(path, script);
+    out_ << "    database created: " << path << "\n";
+  } else if (v == "expect") {
+    Expect(step);
+  } else if (v == "expect-message") {
+    ExpectMessage(step);
+  } else if (v == "print") {
+    Print(step);
+  } else if (v == "save") {
+    const std::string path = OutputPath(step.words[0]);
+    fs::create_directories(fs::path(path).parent_path());
+    headless::SaveWorkbookXlsx(app.Book(), path);
+    out_ << "    workbook saved: " << path << "\n";
+  } else if (v == "charts") {
+    const std::string folder = OutputPath(step.words[0]);
+    fs::create_directories(folder);
+    for (const auto& path : headless::SaveChartPictures(app.Book(), folder)) out_ << "    chart picture: " << path << "\n";
+  } else if (v == "close") {
+    if (app.RequestClose()) {
+      out_ << "    (the workbook is closed)\n";
+      if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
+      stopped_ = next_ < steps_.size();
+    } else {
+      out_ << "    (the workbook stays open)\n";
+    }
+  }
+}
+
+void ScenarioRunner::Expect(const Step& step) {
+  auto& sheet = SheetNamed(step.ref->sheet);
+  const Value v = sheet.Range(step.ref->address)->GetValue();
+  if (MatchesExpected(v, step.text, step.tolerance.value_or(0.0))) {
+    out_ << "    ok: " << ShownValue(v) << "\n";
+    return;
+  }
+  Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + ShownValue(v) + "\", expected \"" + step.text + "\"" +
+       (step.tolerance ? " within " + vb::NumberToText(*step.tolerance) : std::string()));
+}
+
+void ScenarioRunner::ExpectMessage(const Step& step) {
+  const auto& boxes = session_.App().Dialogs().Boxes();
+  for (size_t i = checkedBoxes_; i < boxes.size(); ++i)
+    if (boxes[i].prompt.find(step.text) != std::string::npos) {
+      checkedBoxes_ = i + 1;
+      out_ << "    ok: shown\n";
+      return;
+    }
+  Fail("no message box since the last check says \"" + step.text + "\"");
+}
+
+void ScenarioRunner::Print(const Step& step) {
+  auto& sheet = SheetNamed(step.ref->sheet);
+  const auto rect = headless::ParseAddress(step.ref->address);
+  if (!rect) throw StepFailure("\"" + step.ref->address + "\" is not an address");
+  if (static_cast<int64_t>(rect->Rows()) * rect->Columns() > 100000) throw StepFailure("the block to print is too large");
+  for (int32_t r = rect->row1; r <= rect->row2; ++r)
+    for (int32_t c = rect->column1; c <= rect->column2; ++c)
+      out_ << headless::FormatAddress({r, c, r, c}, false) << "\t" << ShownValue(sheet.Cells(r, c)->GetValue()) << "\n";
+}
+
+}  // namespace palvex::driver

@@ -1,0 +1,51 @@
+#include "driver/shown_value.h"
+
+#include <cmath>
+
+#include "headless/cell_errors.h"
+#include "runtime/conversions.h"
+
+namespace palvex::driver {
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+std::string ShownValue(const Value& v) {
+  switch (v.Kind()) {
+    case ValueKind::Empty:
+    case ValueKind::Null: return "";
+    case ValueKind::Boolean: return v.AsBoolean() ? "TRUE" : "FALSE";
+    case ValueKind::Date: return vb::DateToText(v.AsDouble());
+    case ValueKind::String: return v.AsString();
+    case ValueKind::Error:
+      for (const auto& e : headless::CellErrorNames())
+        if (e.code == v.AsErrorCode()) return e.name;
+      return "#ERROR " + std::to_string(v.AsErrorCode());
+    case ValueKind::Integer:
+    case ValueKind::Long:
+    case ValueKind::Double: return vb::NumberToText(v.AsDouble());
+    case ValueKind::Object: return "(object)";
+    case ValueKind::Array: return "(array)";
+  }
+  return "";
+}
+
+bool MatchesExpected(const Value& v, const std::string& expected, double tolerance) {
+  const std::string shown = ShownValue(v);
+  if (shown == expected) return true;
+  if (v.IsBoolean()) return Upper(expected) == shown;
+  if (v.IsNumber() && v.Kind() != ValueKind::Date) {
+    const auto number = vb::ParseNumber(expected);
+    if (!number) return false;
+    return std::fabs(v.AsDouble() - *number) <= tolerance;
+  }
+  return false;
+}
+
+}  // namespace palvex::driver

@@ -1,0 +1,95 @@
+#include "headless/headless_text_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+constexpr int kErrPathNotFound = 76;
+constexpr int kErrPathFileAccess = 75;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+[[noreturn]] void FailAccess(const std::string& path, int error) {
+  RaiseError(kErrPathFileAccess, "Path/File access error: " + path + " (" + std::strerror(error) + ")");
+}
+
+}  // namespace
+
+bool HeadlessTextFiles::FileExists(const std::string& path) const {
+  struct stat info {};
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool HeadlessTextFiles::FolderExists(const std::string& path) const {
+  struct stat info {};
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void HeadlessTextFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (path.empty() || path.back() == '/') RaiseError(kErrPathFileAccess, "Path/File access error: no file name in '" + path + "'");
+  const std::string folder = FolderOf(path);
+  if (!FolderExists(folder)) RaiseError(kErrPathNotFound, "Path not found: " + folder);
+  struct stat target {};
+  if (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+    RaiseError(kErrPathFileAccess, "Path/File access error: '" + path + "' is not a file");
+
+  std::string data;
+  for (const auto& line : lines) {
+    data += line;
+    data += "\r\n";
+  }
+
+  std::string temporary = folder + "/.palvex-XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) FailAccess(path, errno);
+  temporary = name.data();
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    std::remove(temporary.c_str());
+    FailAccess(path, error);
+  }
+  written_.push_back(path);
+}
+
+}  // namespace palvex::headless

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "headless/headless_application.h"
+#include "headless/headless_forms.h"
+#include "headless/headless_text_files.h"
+#include "headless/library_loader.h"
+#include "headless/workbook_template.h"
+
+namespace palvex::headless {
+
+struct HostSessionOptions {
+  // The workbook template (its forms in the forms/ subfolder).
+  std::string templateFolder = DefaultTemplateFolder();
+  // The workbook's folder (Workbook.Path): where the system puts what it writes next to the
+  // workbook. Empty: the template's own.
+  std::string workbookFolder;
+  // Load the library of this word size and resolve every entry through it. Without it, entries
+  // are those linked into the program (test programs link the library's objects).
+  bool loadLibrary = false;
+  std::string libraryPath = PALVEX_LIBRARY_PATH;
+};
+
+// A complete headless host: the workbook from the template with the forms, the database
+// connections over SQLite and the text files installed, and optionally the library loaded.
+class HostSession {
+ public:
+  explicit HostSession(const HostSessionOptions& options = {});
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  HeadlessApplication& App() { return *app_; }
+  HeadlessForms& Forms() { return *forms_; }
+  HeadlessTextFiles& Files() { return *files_; }
+  LoadedLibrary* Library() { return library_.get(); }
+
+  // Hands the application to the library (its start procedure), or binds it as the
+  // application of the linked-in code. Stop undoes it; the destructor stops a started session.
+  void Start();
+  void Stop();
+  bool Started() const { return started_; }
+
+ private:
+  std::unique_ptr<LoadedLibrary> library_;
+  std::unique_ptr<HeadlessApplication> app_;
+  HeadlessForms* forms_ = nullptr;
+  HeadlessTextFiles* files_ = nullptr;
+  host::Application* previous_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace palvex::headless

@@ -1,0 +1,196 @@
+#include "headless/sqlite_connection.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "headless/connection_string.h"
+#include "headless/sqlite_recordset.h"
+#include "headless/sqlite_values.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+constexpr int kErrObjectClosed = 3704;
+constexpr int kErrObjectOpen = 3705;
+constexpr int kErrNoTransaction = 3034;
+
+[[noreturn]] void Fail(sqlite3* db) { RaiseError(kErrDatabase, db ? sqlite3_errmsg(db) : "out of memory"); }
+
+// A file that is not a database must not be opened: SQLite would take an empty file for an empty
+// database and create the tables in it.
+void CheckIsDatabaseFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) RaiseError(kErrDatabase, "Could not find file '" + path + "'.");
+  if (!S_ISREG(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is not a database file.");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) RaiseError(kErrDatabase, "The database file '" + path + "' cannot be read.");
+  char header[16] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() != static_cast<std::streamsize>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "'.");
+}
+
+std::string Normalised(const std::string& sql) {
+  std::string out;
+  for (char c : sql) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+      continue;
+    }
+    out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == ';')) out.pop_back();
+  return out;
+}
+
+// The host's "last autonumber of this connection" is SQLite's last inserted row id.
+std::string Translated(const std::string& sql) {
+  if (Normalised(sql) == "SELECT @@IDENTITY") return "SELECT last_insert_rowid()";
+  return sql;
+}
+
+bool OnlyBlanksAndSemicolons(const char* tail) {
+  for (; tail && *tail; ++tail)
+    if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') return false;
+  return true;
+}
+
+}  // namespace
+
+struct SqliteConnection::Statement {
+  sqlite3_stmt* handle = nullptr;
+  Statement() = default;
+  Statement(Statement&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
+  Statement(const Statement&) = delete;
+  ~Statement() {
+    if (handle) sqlite3_finalize(handle);
+  }
+};
+
+SqliteConnection::~SqliteConnection() {
+  if (db_) sqlite3_close_v2(db_);  // an open transaction is rolled back
+}
+
+void SqliteConnection::CheckOpen() const {
+  if (!db_) RaiseError(kErrObjectClosed, "Operation is not allowed when the object is closed.");
+}
+
+void SqliteConnection::Open(const std::string& connectionString) {
+  if (db_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
+  const std::string path = DataSourceOf(connectionString);
+  CheckIsDatabaseFile(path);
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
+  }
+  // The header can look right on a damaged file; reading the schema proves it is one.
+  char* error = nullptr;
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
+  }
+  sqlite3_busy_timeout(db, 2000);
+  db_ = db;
+  path_ = path;
+  depth_ = 0;
+}
+
+void SqliteConnection::Close() {
+  CheckOpen();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  depth_ = 0;
+}
+
+SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, const std::vector<Value>& parameters) {
+  CheckOpen();
+  const std::string text = Translated(sql);
+  Statement statement;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
+    Fail(db_);
+  if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
+  if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
+  const int expected = sqlite3_bind_parameter_count(statement.handle);
+  if (expected != static_cast<int>(parameters.size()))
+    RaiseError(kErrDatabase, "The statement takes " + std::to_string(expected) + " parameters, " +
+                                 std::to_string(parameters.size()) + " were given.");
+  for (size_t i = 0; i < parameters.size(); ++i) BindValue(db_, statement.handle, static_cast<int>(i) + 1, parameters[i]);
+  return statement;
+}
+
+void SqliteConnection::Execute(const std::string& sql, const std::vector<Value>& parameters) {
+  Statement statement = Prepare(sql, parameters);
+  for (;;) {
+    const int rc = sqlite3_step(statement.handle);
+    if (rc == SQLITE_DONE) return;
+    if (rc != SQLITE_ROW) Fail(db_);
+  }
+}
+
+std::shared_ptr<host::Recordset> SqliteConnection::OpenRecordset(const std::string& sql,
+                                                                 const std::vector<Value>& parameters) {
+  Statement statement = Prepare(sql, parameters);
+  return std::make_shared<SqliteRecordset>(db_, statement.handle);
+}
+
+void SqliteConnection::Plain(const std::string& sql) {
+  CheckOpen();
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_);
+}
+
+// Nested transactions become savepoints, as the host nests them.
+void SqliteConnection::BeginTrans() {
+  CheckOpen();
+  Plain(depth_ == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(depth_ + 1));
+  ++depth_;
+}
+
+void SqliteConnection::CommitTrans() {
+  CheckOpen();
+  if (depth_ == 0) RaiseError(kErrNoTransaction, "No transaction is active.");
+  Plain(depth_ == 1 ? "COMMIT" : "RELEASE level" + std::to_string(depth_));
+  --depth_;
+}
+
+void SqliteConnection::RollbackTrans() {
+  CheckOpen();
+  if (depth_ == 0) RaiseError(kErrNoTransaction, "No transaction is active.");
+  if (depth_ == 1)
+    Plain("ROLLBACK");
+  else
+    Plain("ROLLBACK TO level" + std::to_string(depth_) + "; RELEASE level" + std::to_string(depth_));
+  --depth_;
+}
+
+void CreateDatabaseFromScript(const std::string& path, const std::string& script) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0) RaiseError(kErrDatabase, "The database file '" + path + "' exists already.");
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + why);
+  }
+  char* error = nullptr;
+  const std::string wrapped = "BEGIN;\n" + script + "\n;COMMIT;";
+  if (sqlite3_exec(db, wrapped.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+    std::remove(path.c_str());
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be built: " + why);
+  }
+  sqlite3_close_v2(db);
+}
+
+}  // namespace palvex::headless

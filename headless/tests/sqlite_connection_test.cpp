@@ -1,0 +1,248 @@
+#include "headless/sqlite_connection.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "headless/connection_string.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Example(const std::string& name) { return ReadFile(std::string(PALVEX_SOURCE_DIR) + "/examples/" + name); }
+
+std::string ConnectionTo(const std::string& path) {
+  return "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + path + ";";
+}
+
+// The description of the RuntimeError that `f` raises, or "" when it raises none.
+template <class F>
+std::string ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Description().empty() ? "(no description)" : e.Description();
+  }
+  return "";
+}
+
+class SampleDatabases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/palvex-db-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    tools_ = folder_ + "/tools.db";
+    jobs_ = folder_ + "/jobs.db";
+    CreateDatabaseFromScript(tools_, Example("tooldb-schema.sql") + Example("tooldb-sample.sql"));
+    CreateDatabaseFromScript(jobs_, Example("jobs-schema.sql") + Example("jobs-sample.sql"));
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::shared_ptr<host::Connection> Open(const std::string& path) {
+    auto c = std::make_shared<SqliteConnection>();
+    c->Open(ConnectionTo(path));
+    return c;
+  }
+  int32_t Count(host::Connection& c, const std::string& sql, const std::vector<Value>& parameters = {}) {
+    auto rs = c.OpenRecordset(sql, parameters);
+    return rs->Field(0).AsLong();
+  }
+
+  std::string folder_, tools_, jobs_;
+};
+
+TEST_F(SampleDatabases, RefusesMissingEmptyAndForeignFilesAndCreatesNothing) {
+  SqliteConnection c;
+  const std::string missing = folder_ + "/missing.db";
+  EXPECT_NE(ErrorOf([&] { c.Open(ConnectionTo(missing)); }).find("Could not find file"), std::string::npos);
+  EXPECT_FALSE(fs::exists(missing));
+
+  EXPECT_NE(ErrorOf([&] { c.Open(ConnectionTo("")); }).find("Data Source is empty"), std::string::npos);
+
+  const std::string empty = folder_ + "/empty.db";
+  std::ofstream(empty).close();
+  EXPECT_NE(ErrorOf([&] { c.Open(ConnectionTo(empty)); }).find("Unrecognized database format"), std::string::npos);
+  EXPECT_EQ(fs::file_size(empty), 0u);  // not turned into a database
+
+  const std::string text = folder_ + "/notes.txt";
+  std::ofstream(text) << "these are not the tables you are looking for\n";
+  EXPECT_NE(ErrorOf([&] { c.Open(ConnectionTo(text)); }).find("Unrecognized database format"), std::string::npos);
+
+  EXPECT_NE(ErrorOf([&] { c.Open(ConnectionTo(folder_)); }).find("not a database file"), std::string::npos);
+  EXPECT_FALSE(c.IsOpen());
+  EXPECT_NE(ErrorOf([&] { c.Close(); }), "");
+}
+
+TEST(ConnectionString, IsParsedStrictly) {
+  EXPECT_EQ(DataSourceOf("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=/tmp/a b.db;"), "/tmp/a b.db");
+  EXPECT_EQ(DataSourceOf("provider=Microsoft.ACE.OLEDB.12.0; data source=\"/tmp/x;y.db\""), "/tmp/x;y.db");
+  for (const char* bad : {"Data Source=/tmp/a.db;", "Provider=Other.Provider;Data Source=/tmp/a.db;",
+                          "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=/tmp/a.db;Password=x;",
+                          "Provider=Microsoft.ACE.OLEDB.12.0;", "Provider=Microsoft.ACE.OLEDB.12.0;/tmp/a.db;",
+                          "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=\"/tmp/a.db;"})
+    EXPECT_NE(ErrorOf([&] { DataSourceOf(bad); }), "") << bad;
+}
+
+TEST_F(SampleDatabases, RecordsetWalksForwardWithFieldsByNameAndIndex) {
+  auto c = Open(tools_);
+  auto rs = c->OpenRecordset("SELECT model, noseR, type FROM ENDMIL WHERE noseR = ? ORDER BY model", {Value("1")});
+  ASSERT_FALSE(rs->Eof());
+  EXPECT_FALSE(rs->Bof());
+  EXPECT_EQ(rs->FieldCount(), 3);
+  EXPECT_EQ(rs->FieldName(1), "noseR");
+  EXPECT_EQ(rs->Field("MODEL"), Value("EM-R1.0-T2.0"));
+  EXPECT_EQ(rs->Field(1), Value(1.0));  // text "1" compared as a number
+  rs->MoveNext();
+  EXPECT_EQ(rs->Field("model"), Value("EM-R1.0-T2.5"));
+  rs->MoveNext();
+  EXPECT_TRUE(rs->Eof());
+  EXPECT_NE(ErrorOf([&] { rs->Field("model"); }), "");
+  EXPECT_NE(ErrorOf([&] { rs->MoveNext(); }), "");
+  EXPECT_NE(ErrorOf([&] { rs->Field("nothere"); }), "");
+  rs->Close();
+  EXPECT_NE(ErrorOf([&] { rs->Close(); }), "");
+  EXPECT_NE(ErrorOf([&] { rs->Eof(); }), "");
+
+  auto none = c->OpenRecordset("SELECT * FROM DISK WHERE model = ?", {Value("no such cutter")});
+  EXPECT_TRUE(none->Bof());
+  EXPECT_TRUE(none->Eof());
+}
+
+TEST_F(SampleDatabases, NumericFiltersSortAsNumbers) {
+  auto c = Open(tools_);
+  auto rs = c->OpenRecordset("SELECT DISTINCT noseR FROM ENDMIL order by noseR ;");
+  std::vector<std::string> seen;
+  for (int guard = 0; !rs->Eof() && guard < 100; ++guard, rs->MoveNext()) seen.push_back(vb::CStr(rs->Field("noseR")));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0.3", "0.5", "1"}));
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM DISK WHERE cutDia = ?", {Value("80")}), 1);
+}
+
+TEST_F(SampleDatabases, MachineConfigurationsCarryBooleansAndEveryFamily) {
+  auto c = Open(tools_);
+  auto rs = c->OpenRecordset("SELECT * FROM POST_PROGRAM ORDER BY POST_NAME");
+  EXPECT_EQ(rs->FieldCount(), 63);
+  std::vector<std::string> families;
+  for (int guard = 0; !rs->Eof() && guard < 100; ++guard, rs->MoveNext()) {
+    EXPECT_TRUE(rs->Field("PHeadPercent").IsBoolean());
+    EXPECT_TRUE(rs->Field("outputfileO").IsBoolean());
+    EXPECT_TRUE(rs->Field("coordPEchamfer").IsString());
+    families.push_back(rs->Field("NCdevice").AsString());
+  }
+  std::sort(families.begin(), families.end());
+  EXPECT_EQ(families, (std::vector<std::string>{"FANUC MELDAS", "HEIDENHAIN", "Kashifuji", "OSP", "SIEMENS"}));
+  for (const char* column : {"BIGINING_OF_PROGRAM", "BIGINING_OF_PROCESSING", "SPwxtension", "offsetNumEchamfer", "processPNumDRRH"})
+    EXPECT_EQ(Count(*c, std::string("SELECT count(") + column + ") FROM POST_PROGRAM"), 5) << column;
+  c->Execute("UPDATE POST_PROGRAM SET PHeadPercent = ?, outputfileO = ? WHERE POST_NAME = ?",
+             {Value(false), Value(true), Value("サンプル OSP")});
+  auto osp = c->OpenRecordset("SELECT * FROM POST_PROGRAM WHERE POST_NAME = ?", {Value("サンプル OSP")});
+  EXPECT_EQ(osp->Field("PHeadPercent"), Value(false));
+  EXPECT_EQ(osp->Field("outputfileO"), Value(true));
+}
+
+TEST_F(SampleDatabases, StoredJobGivesDatesNumbersAndLists) {
+  auto c = Open(jobs_);
+  auto rs = c->OpenRecordset("SELECT * FROM ALL_DATA ;");
+  ASSERT_FALSE(rs->Eof());
+  EXPECT_EQ(rs->FieldCount(), 41);
+  EXPECT_EQ(rs->Field("id"), Value(int32_t{1}));
+  const Value created = rs->Field("createdDate");
+  ASSERT_EQ(created.Kind(), ValueKind::Date);
+  EXPECT_EQ(created.AsDouble(), vb::DateSerial(2026, 12, 1) + vb::TimeSerial(9, 30, 0));
+  EXPECT_EQ(rs->Field("z"), Value(30.0));
+  EXPECT_EQ(rs->Field("beta"), Value(15.0));
+  EXPECT_EQ(rs->Field("rough1P").AsString().size(), 408u);
+  EXPECT_EQ(rs->Field("process").AsString(), std::string(12, ','));
+}
+
+TEST_F(SampleDatabases, CommitKeepsAndRollbackUndoes) {
+  auto c = Open(tools_);
+  EXPECT_NE(ErrorOf([&] { c->RollbackTrans(); }), "");
+  EXPECT_NE(ErrorOf([&] { c->CommitTrans(); }), "");
+  c->BeginTrans();
+  c->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("kept")});
+  c->CommitTrans();
+  c->BeginTrans();
+  c->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("undone")});
+  c->Execute("DELETE FROM ENDMIL WHERE model = ?", {Value("kept")});
+  c->RollbackTrans();
+  c->Close();
+  EXPECT_NE(ErrorOf([&] { c->Close(); }), "");
+
+  auto again = Open(tools_);
+  EXPECT_EQ(Count(*again, "SELECT count(*) FROM ENDMIL WHERE model = ?", {Value("kept")}), 1);
+  EXPECT_EQ(Count(*again, "SELECT count(*) FROM ENDMIL WHERE model = ?", {Value("undone")}), 0);
+}
+
+TEST_F(SampleDatabases, FailedStatementInsideTransactionLeavesFileUnchanged) {
+  const std::string before = ReadFile(tools_);
+  {
+    auto c = Open(tools_);
+    c->BeginTrans();
+    c->Execute("INSERT INTO DISK(model) VALUES (?)", {Value("new cutter")});
+    const std::string why = ErrorOf([&] { c->Execute("UPDATE DISK SET nosuchcolumn = ? WHERE model = ?", {Value("1"), Value("x")}); });
+    EXPECT_NE(why.find("no such column"), std::string::npos) << why;
+    // The connection goes away with its transaction still open, as after an entry's failure.
+  }
+  EXPECT_EQ(ReadFile(tools_), before);
+}
+
+TEST_F(SampleDatabases, QuotesAndSemicolonsTravelUnharmed) {
+  auto c = Open(tools_);
+  const std::string nasty = "O'Brien's \"cutter\"; DROP TABLE ENDMIL; --";
+  c->Execute("INSERT INTO ENDMIL(model, maker) VALUES (?, ?)", {Value(nasty), Value("a;b'c")});
+  auto rs = c->OpenRecordset("SELECT * FROM ENDMIL WHERE model = ?", {Value(nasty)});
+  ASSERT_FALSE(rs->Eof());
+  EXPECT_EQ(rs->Field("model"), Value(nasty));
+  EXPECT_EQ(rs->Field("maker"), Value("a;b'c"));
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 5);
+}
+
+TEST_F(SampleDatabases, OneStatementACallWithEveryParameterBound) {
+  auto c = Open(tools_);
+  EXPECT_NE(ErrorOf([&] { c->Execute("DELETE FROM ENDMIL; DELETE FROM DISK"); }).find("after end of SQL"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { c->Execute("DELETE FROM ENDMIL WHERE model = ?"); }).find("parameters"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { c->OpenRecordset("SELECT * FROM NOSUCHTABLE"); }).find("no such table"), std::string::npos);
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 4);
+}
+
+TEST_F(SampleDatabases, IdentityIsTheLastAutonumberAndDeletedIdsStayUnused) {
+  auto c = Open(jobs_);
+  c->BeginTrans();
+  c->Execute("INSERT INTO ALL_DATA(createdDate) VALUES (?)", {Value("2026/12/21 17:35:00")});
+  auto id = c->OpenRecordset("SELECT @@IDENTITY");
+  EXPECT_EQ(id->Field(0), Value(int32_t{2}));
+  c->Execute("DELETE FROM ALL_DATA WHERE id = ?", {Value(int32_t{2})});
+  c->Execute("INSERT INTO ALL_DATA(createdDate) VALUES (?)", {Value::Date(vb::DateSerial(2026, 12, 22))});
+  EXPECT_EQ(c->OpenRecordset("select @@identity ;")->Field(0), Value(int32_t{3}));
+  c->CommitTrans();
+  auto rs = c->OpenRecordset("SELECT createdDate FROM ALL_DATA WHERE ID = ?", {Value(int32_t{3})});
+  EXPECT_EQ(rs->Field(0), Value::Date(vb::DateSerial(2026, 12, 22)));
+}
+
+TEST_F(SampleDatabases, ScriptNeverOverwritesAnExistingFile) {
+  const std::string before = ReadFile(tools_);
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(tools_, "DROP TABLE ENDMIL;"); }).find("exists"), std::string::npos);
+  EXPECT_EQ(ReadFile(tools_), before);
+  const std::string broken = folder_ + "/broken.db";
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(broken, "CREATE TABLE t(a); INSERT INTO nowhere VALUES (1);"); }), "");
+  EXPECT_FALSE(fs::exists(broken));
+}
+
+}  // namespace
+}  // namespace palvex::headless

@@ -1,0 +1,109 @@
+#include "headless/headless_text_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/runtime_error.h"
+
+namespace palvex::headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class TextFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/palvex-files-XXXXXX";
+    folder_ = mkdtemp(pattern);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  std::string folder_;
+  HeadlessTextFiles files_;
+};
+
+TEST_F(TextFilesTest, WritesLinesEndedByCrLfWithoutBom) {
+  const std::string path = folder_ + "/O1000.NC";
+  files_.WriteLines(path, {"%", "O1000(サンプル)", "", "M30", "%"});
+  EXPECT_EQ(ReadFile(path), "%\r\nO1000(サンプル)\r\n\r\nM30\r\n%\r\n");
+  EXPECT_TRUE(files_.FileExists(path));
+  EXPECT_FALSE(files_.FolderExists(path));
+  EXPECT_TRUE(files_.FolderExists(folder_));
+  EXPECT_FALSE(files_.FileExists(folder_));
+  files_.WriteLines(path, {"replaced"});
+  EXPECT_EQ(ReadFile(path), "replaced\r\n");
+  EXPECT_EQ(fs::directory_iterator(folder_)->path(), fs::path(path));  // no temporary left behind
+}
+
+int ErrorNumberOf(HeadlessTextFiles& files, const std::string& path, const std::vector<std::string>& lines) {
+  try {
+    files.WriteLines(path, lines);
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST_F(TextFilesTest, UnwritableFolderIsAnErrorAndLeavesNoFile) {
+  // A folder that nobody may create files in, root included.
+  EXPECT_EQ(ErrorNumberOf(files_, "/proc/self/O3000.NC", {"x"}), 75);
+  EXPECT_FALSE(fs::exists("/proc/self/O3000.NC"));
+  if (geteuid() != 0) {
+    const std::string path = folder_ + "/O2000.NC";
+    files_.WriteLines(path, {"old", "program"});
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ErrorNumberOf(files_, path, {"new"}), 75);
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(path), "old\r\nprogram\r\n");
+  }
+}
+
+TEST_F(TextFilesTest, WriteFailingHalfwayKeepsTheOldFileWhole) {
+  const std::string path = folder_ + "/O2000.NC";
+  files_.WriteLines(path, {"old", "program"});
+  // A file-size limit makes the write stop after a few bytes, as a full disk would.
+  struct rlimit saved {};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const int number = ErrorNumberOf(files_, path, std::vector<std::string>(100, "G01 X1.000 Y2.000"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(number, 75);
+  EXPECT_EQ(ReadFile(path), "old\r\nprogram\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFilesTest, MissingFolderOrFolderAsTargetIsAnError) {
+  try {
+    files_.WriteLines(folder_ + "/no/such/folder/a.NC", {"x"});
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 76);
+  }
+  fs::create_directory(folder_ + "/sub");
+  EXPECT_THROW(files_.WriteLines(folder_ + "/sub", {"x"}), RuntimeError);
+  EXPECT_TRUE(fs::is_directory(folder_ + "/sub"));
+  EXPECT_FALSE(files_.FileExists(""));
+}
+
+}  // namespace
+}  // namespace palvex::headless
