@@ -27,15 +27,6 @@ class Paths : public ::testing::Test, public FinishingRunFixture {
   void CopyTool(const char* tab, int32_t from, int32_t to) {
     for (int32_t row = 13; row <= 40; ++row) Put(tab, row, to, Get(tab, row, from));
   }
-  std::vector<std::vector<Value>> Coordinates(const ToolCommand& c) {
-    std::vector<std::vector<Value>> rows;
-    for (int32_t r = 8; !Get(c.kind->coordinatesTab, r, c.coordColumn()).IsEmpty(); ++r) {
-      std::vector<Value> row;
-      for (int32_t k = 0; k < 6; ++k) row.push_back(Get(c.kind->coordinatesTab, r, c.coordColumn() + k));
-      rows.push_back(row);
-    }
-    return rows;
-  }
 };
 
 TEST_F(Paths, Tool2ListsThePassesOfTheSameToolInReverseOrder) {

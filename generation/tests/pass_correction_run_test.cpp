@@ -28,15 +28,6 @@ class CorrectionRun : public ::testing::Test, public FinishingRunFixture {
     }
     data.Protect();
   }
-  std::vector<std::vector<Value>> Coordinates(const ToolCommand& c) {
-    std::vector<std::vector<Value>> rows;
-    for (int32_t r = 8; !Get(c.kind->coordinatesTab, r, c.coordColumn()).IsEmpty(); ++r) {
-      std::vector<Value> row;
-      for (int32_t k = 0; k < 6; ++k) row.push_back(Get(c.kind->coordinatesTab, r, c.coordColumn() + k));
-      rows.push_back(row);
-    }
-    return rows;
-  }
   std::vector<std::vector<Value>> RunWith(const ToolCommand& c, const char* direction) {
     Put(c.kind->generationTab, ToolRow::kCorrectionDirection, c.toolColumn(), Value(direction));
     App().Dialogs().ClearRecords();
