@@ -5,6 +5,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
 #include "generation/pass_corrections.h"
+#include "generation/roughing_state.h"
 #include "host/application.h"
 #include "runtime/runtime_error.h"
 
@@ -45,7 +46,7 @@ void Correct(int16_t headAngle, TargetCount count, bool onlyAboveFirst, const Co
 }  // namespace
 
 void CorrectPassesAlongAlpha(int16_t headAngle) {
-  const double at = GenerationState().effectiveGear->TransversePressureAngle();
+  const double at = roughing::RunObject(GenerationState().effectiveGear).TransversePressureAngle();
   Correct(headAngle, TargetCount::WholePart, false,
           [&](PassTables& t, const TargetProfile& target, const CoordinateFrame& frame) {
             CorrectAlongAlpha(t, GenerationState().noseCentreOutline, target, frame, at);

@@ -73,5 +73,25 @@ TEST_F(CorrectionRun, ACTargetWithNothingAboveItsFirstEntryIsEmpty) {
   EXPECT_EQ(Messages(), std::vector<std::string>{kEmptyTarget});
 }
 
+TEST_F(CorrectionRun, ATargetTheCCorrectionCannotDivideByMovesNoPass) {
+  const auto plain = RunWith(kEndMill1, "なし");
+  const double rootRadius = GenerationState().geometry.generatedRootDiameter / 2;
+  // Above the low reference entry of row 16, a segment at right angles to the x axis across the
+  // tool's radii: its slope divides by zero.
+  PutTarget({{-1, rootRadius + 3}, {-1, rootRadius + 0.1}, {-1, 1}});
+  EXPECT_EQ(RunWith(kEndMill1, kCorrectAlongC), plain);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"目標歯形で補正できない点があります（0 で割ります）。\r\n補正せずに計算を続けます。"});
+  EXPECT_TRUE(Tab(kEndMillSheets.coordinatesTab).ProtectContents());
+}
+
+TEST_F(CorrectionRun, EachCorrectionEnteredBeforeAnyRunEndsQuietly) {
+  int16_t headAngle = 0;
+  void* args[] = {&headAngle};
+  PutTarget({{-5, 32}, {0, 31}, {5, 30}});
+  for (const char* entry : {"CorrectPassesAlongAlpha", "CorrectPassesAlongX", "CorrectPassesAlongC"}) Call(entry, args);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(GenerationState().tables.passes.empty());
+}
+
 }  // namespace
 }  // namespace palvex::generation

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Check{"AllThreeFail", 70, 15, "面取り発生径が外径より大きいです。"},
                       Check{"RootAndAngleFail", 50, 15, "面取り発生径が歯底径より小さいです。"},
                       // Above the root but inside the base circle: no involute reaches it.
-                      Check{"StartInsideTheBaseCircle", 57.5, 30, "面取り発生径が基礎円径より小さいです。"}),
+                      Check{"StartInsideTheBaseCircle", 57.5, 30, "面取り発生径が基礎円径より小さいです。"},
+                      // A chamfer this steep meets the flank nowhere: the bounded search gives up.
+                      Check{"NoChamferDepthFound", 64.6, 89, "面取り発生径に合う面取り深さが見つかりません。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SemitopRun, IncompleteToolRowsStopBeforeAnySheetIsTouched) {
