@@ -7,11 +7,20 @@
 namespace palvex::driver {
 namespace {
 
-// The verbs and how many words follow each: minimum and maximum (-1: the rest of the line).
+// The verbs and how many words follow each: minimum and maximum (-1: words, then a text that
+// runs to the end of the line).
 struct Shape {
   int minWords;
   int maxWords;
 };
+
+// Verbs whose last part is a text to the end of the line, and the words before it.
+int WordsBeforeText(const std::string& verb) {
+  if (verb == "set" || verb == "formula") return 1;
+  if (verb == "form") return 2;
+  if (verb == "pick" || verb == "expect-message") return 0;
+  return -1;
+}
 const std::map<std::string, Shape>& Verbs() {
   static const std::map<std::string, Shape> verbs = {
       {"open", {0, 0}},        {"select", {1, 1}},     {"set", {2, -1}},     {"formula", {2, -1}},
@@ -29,9 +38,8 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
-// The text after the first n words of `rest` (quotes kept), for verbs whose last part runs to
-// the end of the line.
-std::string AfterWords(const std::string& rest, int n) {
+// Where the first n words of `rest` end (quotes taken into account).
+size_t EndOfWords(const std::string& rest, int n) {
   size_t i = 0;
   for (int w = 0; w < n; ++w) {
     while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
@@ -51,14 +59,20 @@ std::string AfterWords(const std::string& rest, int n) {
       ++i;
     }
   }
-  return Trim(rest.substr(std::min(i, rest.size())));
+  return std::min(i, rest.size());
 }
 
-// A value that is one quoted word loses its quotes; any other text stands as written.
+std::string AfterWords(const std::string& rest, int n) { return Trim(rest.substr(EndOfWords(rest, n))); }
+
+// A value that is one quoted word loses its quotes; any other text stands as written (a leading
+// apostrophe of typed input included).
 std::string ValueText(const std::string& text) {
   if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'')) {
-    const auto words = SplitWords(text);
-    if (words.size() == 1 && AfterWords(text, 1).empty()) return words[0];
+    try {
+      const auto words = SplitWords(text);
+      if (words.size() == 1 && AfterWords(text, 1).empty()) return words[0];
+    } catch (const std::invalid_argument&) {
+    }
   }
   return text;
 }
@@ -134,8 +148,16 @@ std::vector<Step> ParseScenario(const std::string& text) {
     const std::string rest = blank == std::string::npos ? "" : Trim(body.substr(blank));
     auto verb = Verbs().find(step.verb);
     if (verb == Verbs().end()) throw ScenarioError(line, "unknown verb \"" + step.verb + "\"");
+    const int before = WordsBeforeText(step.verb);
+    std::string tail;
     try {
-      step.words = SplitWords(rest);
+      if (before < 0) {
+        step.words = SplitWords(rest);
+      } else {
+        step.words = SplitWords(rest.substr(0, EndOfWords(rest, before)));
+        tail = AfterWords(rest, before);
+        if (!tail.empty()) step.words.push_back(tail);
+      }
     } catch (const std::invalid_argument& e) {
       throw ScenarioError(line, e.what());
     }
@@ -149,13 +171,13 @@ std::vector<Step> ParseScenario(const std::string& text) {
                                     " words, found " + std::to_string(count));
     const std::string& v = step.verb;
     if (v == "set" || v == "formula" || v == "expect" || v == "print") step.ref = ParseRef(step.words[0], line);
-    if (v == "set") step.text = ValueText(AfterWords(rest, 1));
+    if (v == "set") step.text = ValueText(tail);
     if (v == "formula") {
-      step.text = AfterWords(rest, 1);
+      step.text = tail;
       if (step.text.empty() || step.text.front() != '=') throw ScenarioError(line, "a formula begins with \"=\"");
     }
-    if (v == "form") step.text = ValueText(AfterWords(rest, 2));
-    if (v == "expect-message") step.text = ValueText(rest);
+    if (v == "form") step.text = ValueText(tail);
+    if (v == "expect-message") step.text = ValueText(tail);
     if (v == "expect") {
       step.text = step.words[1];
       if (count == 3) {
@@ -173,8 +195,8 @@ std::vector<Step> ParseScenario(const std::string& text) {
       step.answer = n[0] - '0';
     }
     if (v == "pick") {
-      step.text = ValueText(rest);
-      step.cancel = rest == "cancel";
+      step.text = ValueText(tail);
+      step.cancel = tail == "cancel";
     }
     if (v == "db") {
       CheckOutputPath(step.words[0], line);

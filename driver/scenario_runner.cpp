@@ -86,6 +86,9 @@ ScenarioRunner::ScenarioRunner(headless::HostSession& session, std::vector<Step>
   session_.Forms().SetModalLoop([this](headless::HeadlessForm& form) { RunModal(form); });
 }
 
+// A modal form shown after the run has no one to play it.
+ScenarioRunner::~ScenarioRunner() { session_.Forms().SetModalLoop(nullptr); }
+
 int ScenarioRunner::Run() {
   while (!stopped_ && next_ < steps_.size()) RunNext();
   ReportNews();
@@ -122,10 +125,13 @@ void ScenarioRunner::RunNext() {
 
 // The host's modal loop: the next steps act while the form is open.
 void ScenarioRunner::RunModal(headless::HeadlessForm& form) {
-  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "  (form " << form.Name() << " \"" << form.Caption()
-       << "\" is open, modal)\n";
+  ReportNews();
+  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "    (modal: the next steps act on " << form.Name()
+       << " until it closes)\n";
   ++depth_;
+  modal_.push_back(form.Name());
   while (!stopped_ && next_ < steps_.size() && form.Visible()) RunNext();
+  modal_.pop_back();
   --depth_;
   if (form.Visible() && !stopped_) {
     Fail("the scenario ended while the modal form " + form.Name() + " was open");
@@ -154,6 +160,17 @@ void ScenarioRunner::ReportNews() {
     stopped_ = true;
   }
   const auto& forms = session_.Forms();
+  for (; formEvents_ < forms.Events().size(); ++formEvents_) {
+    const std::string& event = forms.Events()[formEvents_];
+    const size_t dot = event.find('.');
+    const std::string form = event.substr(0, dot), what = event.substr(dot + 1);
+    if (what == "Activate")
+      out_ << indent << "(form " << form
+           << (forms.IsLoaded(form) ? " \"" + session_.Forms().Instance(form).Caption() + "\"" : std::string())
+           << " is open)\n";
+    else if (what == "Terminate")
+      out_ << indent << "(form " << form << " is closed)\n";
+  }
   for (; formFailures_ < forms.Failures().size(); ++formFailures_)
     out_ << indent << "note: a form event could not be called: " << forms.Failures()[formFailures_] << "\n";
   for (; formUnresolved_ < forms.UnresolvedEntries().size(); ++formUnresolved_)
@@ -189,9 +206,23 @@ std::string ScenarioRunner::OutputPath(const std::string& relative) const {
   return (fs::path(folders_.output) / relative).string();
 }
 
+// While a modal form is open the person can only work on it, answer what it asks and look.
+void ScenarioRunner::CheckReachable(const Step& step) const {
+  if (modal_.empty()) return;
+  const std::string& v = step.verb;
+  const std::string& top = modal_.back();
+  if (v == "form" || v == "click" || v == "close-form") {
+    if (step.words[0] != top) throw StepFailure("the modal form " + top + " is open; " + step.words[0] + " cannot be reached");
+    return;
+  }
+  if (v == "answer" || v == "pick" || v == "expect" || v == "expect-message" || v == "print") return;
+  throw StepFailure("the modal form " + top + " is open; \"" + v + "\" must wait until it is closed");
+}
+
 void ScenarioRunner::Execute(const Step& step) {
   auto& app = session_.App();
   const std::string& v = step.verb;
+  CheckReachable(step);
   if (v == "open") {
     app.FireWorkbookOpen();
   } else if (v == "select") {
@@ -252,7 +283,6 @@ void ScenarioRunner::Execute(const Step& step) {
     if (app.RequestClose()) {
       out_ << "    (the workbook is closed)\n";
       if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
-      stopped_ = next_ < steps_.size();
     } else {
       out_ << "    (the workbook stays open)\n";
     }

@@ -20,6 +20,9 @@ struct RunFolders {
 class ScenarioRunner {
  public:
   ScenarioRunner(headless::HostSession& session, std::vector<Step> steps, RunFolders folders, std::ostream& out);
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
   // 0 when every step ran and every check held, 1 otherwise.
   int Run();
   int Failures() const { return failures_; }
@@ -27,6 +30,7 @@ class ScenarioRunner {
  private:
   void RunNext();
   void Execute(const Step& step);
+  void CheckReachable(const Step& step) const;
   void RunModal(headless::HeadlessForm& form);
   void ReportNews();
   void Fail(const std::string& what);
@@ -46,10 +50,11 @@ class ScenarioRunner {
   int failures_ = 0;
   int depth_ = 0;
   // How much of each record has been reported.
-  size_t boxes_ = 0, dialogs_ = 0, dialogFailures_ = 0, formFailures_ = 0, formUnresolved_ = 0, appUnresolved_ = 0,
+  size_t boxes_ = 0, formEvents_ = 0, dialogs_ = 0, dialogFailures_ = 0, formFailures_ = 0, formUnresolved_ = 0, appUnresolved_ = 0,
          files_ = 0, debugLines_ = 0;
   size_t checkedBoxes_ = 0;
-  std::set<std::string> noted_;  // missing entries already reported
+  std::set<std::string> noted_;
+  std::vector<std::string> modal_;  // the modal forms open, innermost last  // missing entries already reported
 };
 
 }  // namespace palvex::driver

@@ -4,18 +4,9 @@
 
 #include "headless/cell_errors.h"
 #include "runtime/conversions.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::driver {
-namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-}  // namespace
-
 std::string ShownValue(const Value& v) {
   switch (v.Kind()) {
     case ValueKind::Empty:
@@ -39,7 +30,7 @@ std::string ShownValue(const Value& v) {
 bool MatchesExpected(const Value& v, const std::string& expected, double tolerance) {
   const std::string shown = ShownValue(v);
   if (shown == expected) return true;
-  if (v.IsBoolean()) return Upper(expected) == shown;
+  if (v.IsBoolean()) return vb::UCase(expected) == shown;
   if (v.IsNumber() && v.Kind() != ValueKind::Date) {
     const auto number = vb::ParseNumber(expected);
     if (!number) return false;

@@ -73,13 +73,17 @@ void OpenToothBottomPassForm() {
   const double r = vb::CDbl(rough.Cells(9, slot->toolColumn)->GetValue());
   const double b = vb::CDbl(rough.Cells(10, slot->toolColumn)->GetValue());
   const double a = vb::CDbl(rough.Cells(11, slot->toolColumn)->GetValue());
-  const double degree = Constants().piOver180;
-  const double fullRoundWidth = 2 * r * vb::Tan((90 * degree - a * degree) / 2);
+  const double fullRoundWidth = FullRoundTipWidth(r, a);
   if (b != 0 && b - fullRoundWidth < 0) {
     generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
     return;
   }
   host::App().UserForms().Get(kRootPassForm).Show(false);
+}
+
+double FullRoundTipWidth(double noseRadius, double taperAngle) {
+  const double degree = Constants().piOver180;
+  return 2 * noseRadius * vb::Tan((90 * degree - taperAngle * degree) / 2);
 }
 
 void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }

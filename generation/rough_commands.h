@@ -11,4 +11,7 @@ void OpenToothBottomPassForm();
 // Shows the pass division form modeless; no check, no module state.
 void OpenRoughPassForm();
 
+// The tip width of a fully rounded tool tip, from its nose radius and taper angle (degrees).
+double FullRoundTipWidth(double noseRadius, double taperAngle);
+
 }  // namespace palvex::roughing

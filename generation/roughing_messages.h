@@ -9,6 +9,17 @@ inline constexpr const char* kMsgOffsetsMissing = "歯底オフセット座標�
 inline constexpr const char* kMsgSelectBottomProcess = "歯底パス工程を選択して下さい。";
 inline constexpr const char* kMsgEnterTool = "工具を入力してください。";
 inline constexpr const char* kMsgPassCountBelowTwo = "パス配置分割数は 2 以上で入力してください。";
+inline constexpr const char* kMsgEnterProcess = "工程を入力してください";
+inline constexpr const char* kMsgTooManyPasses =
+    "パス数が多くなりすぎているため、’切り込み深さ’や ’ピッチ’を調整し、パス数を減らしてください。";
+
+// Inputs the pass division form refuses before it clears the offset table, where the division
+// would fail half-way or build no level at all.
+inline constexpr const char* kMsgCutDepthNotPositive = "’切り込み深さ’は 0 より大きい値を入力してください。";
+inline constexpr const char* kMsgPitchNotPositive = "’ピッチ’は 0 より大きい値を入力してください。";
+inline constexpr const char* kMsgFirstLevelBelowLast = "最初の段の値は最後の段の値以上で入力してください。";
+inline constexpr const char* kMsgNoLateralInterval =
+    "横方向の分割数が 0 以下になる段があります。テーパー角または追加幅を見直してください。";
 
 // Inputs the roughing run refuses where the calculation would write past its tables, loop
 // without end or write the points of an earlier run.

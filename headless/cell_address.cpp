@@ -122,9 +122,15 @@ std::optional<CellRect> ParseAddress(const std::string& text) {
 
 std::string FormatAddress(const CellRect& rect, bool absolute) {
   const char* d = absolute ? "$" : "";
-  auto cell = [&](int32_t row, int32_t column) { return d + ColumnName(column) + d + std::to_string(row); };
-  std::string text = cell(rect.row1, rect.column1);
-  if (rect.Rows() > 1 || rect.Columns() > 1) text += ":" + cell(rect.row2, rect.column2);
+  std::string text;
+  auto cell = [&](int32_t row, int32_t column) {
+    text.append(d).append(ColumnName(column)).append(d).append(std::to_string(row));
+  };
+  cell(rect.row1, rect.column1);
+  if (rect.Rows() > 1 || rect.Columns() > 1) {
+    text.push_back(':');
+    cell(rect.row2, rect.column2);
+  }
   return text;
 }
 

@@ -3,22 +3,12 @@
 #include <map>
 
 #include "runtime/runtime_error.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  const size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
+using vb::Trim;
 
 [[noreturn]] void Refuse(const std::string& why, const std::string& connectionString) {
   RaiseError(kErrDatabase, "Invalid connection string (" + why + "): " + connectionString);
@@ -44,7 +34,7 @@ std::string DataSourceOf(const std::string& connectionString) {
       }
       Refuse("a part without \"=\"", connectionString);
     }
-    const std::string key = Lower(Trim(connectionString.substr(i, eq - i)));
+    const std::string key = vb::UCase(Trim(connectionString.substr(i, eq - i)));
     size_t j = eq + 1;
     while (j < n && connectionString[j] == ' ') ++j;
     std::string value;
@@ -66,12 +56,12 @@ std::string DataSourceOf(const std::string& connectionString) {
     i = j < n ? j + 1 : n;
   }
   for (const auto& [key, value] : pairs)
-    if (key != "provider" && key != "data source") Refuse("unknown key \"" + key + "\"", connectionString);
-  auto provider = pairs.find("provider");
+    if (key != "PROVIDER" && key != "DATA SOURCE") Refuse("unknown key \"" + key + "\"", connectionString);
+  auto provider = pairs.find("PROVIDER");
   if (provider == pairs.end()) Refuse("no Provider", connectionString);
-  if (Lower(provider->second) != Lower(kDatabaseProvider))
+  if (vb::UCase(provider->second) != vb::UCase(kDatabaseProvider))
     RaiseError(kErrDatabase, "Provider cannot be found. It may not be properly installed: " + provider->second);
-  auto source = pairs.find("data source");
+  auto source = pairs.find("DATA SOURCE");
   if (source == pairs.end()) Refuse("no Data Source", connectionString);
   if (source->second.empty()) RaiseError(kErrDatabase, "No database file is named: the Data Source is empty.");
   return source->second;

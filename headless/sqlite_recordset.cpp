@@ -3,6 +3,7 @@
 #include "headless/connection_string.h"
 #include "headless/sqlite_values.h"
 #include "runtime/runtime_error.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
@@ -11,16 +12,7 @@ constexpr int kErrItemNotFound = 3265;
 constexpr int kErrNoCurrentRecord = 3021;
 constexpr int kErrObjectClosed = 3704;
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+bool SameName(const std::string& a, const std::string& b) { return vb::UCase(a) == vb::UCase(b); }
 
 }  // namespace
 

@@ -6,21 +6,16 @@
 #include "headless/connection_string.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
 
 enum class ColumnClass { Plain, Boolean, Date };
 
-std::string Upper(const char* s) {
-  std::string out = s ? s : "";
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 ColumnClass ClassOf(sqlite3_stmt* statement, int column) {
-  const std::string type = Upper(sqlite3_column_decltype(statement, column));
+  const char* declared = sqlite3_column_decltype(statement, column);
+  const std::string type = vb::UCase(declared ? declared : "");
   if (type == "BOOLEAN" || type == "BOOL" || type == "YESNO" || type == "BIT") return ColumnClass::Boolean;
   if (type == "DATE" || type == "DATETIME" || type == "TIMESTAMP") return ColumnClass::Date;
   return ColumnClass::Plain;

@@ -47,7 +47,9 @@ std::string QuotedSheet(const std::string& name) {
 
 std::string RangeFormula(const host::RangePtr& range) {
   auto r = std::dynamic_pointer_cast<HeadlessRange>(range);
-  return "=" + QuotedSheet(r->Owner().Name()) + "!" + FormatAddress(r->Rect());
+  std::string formula(1, '=');
+  formula.append(QuotedSheet(r->Owner().Name())).append("!").append(FormatAddress(r->Rect()));
+  return formula;
 }
 
 std::string ErrorText(int32_t code) {

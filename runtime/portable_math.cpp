@@ -68,27 +68,22 @@ struct Coefficients {
 };
 constexpr Coefficients<20> kSeries;
 
-// sum of c[n] * x^n for n < terms (an even count): the even and the odd coefficients in two
-// independent Horner chains over x^2, which the processor runs side by side.
-L Series(const L* c, int terms, L x) {
-  L x2 = x * x;
-  L even = c[terms - 2], odd = c[terms - 1];
-  for (int n = terms - 4; n >= 0; n -= 2) {
-    even = even * x2 + c[n];
-    odd = odd * x2 + c[n + 1];
-  }
-  return even + x * odd;
+// sum of c[n] * x^n for n < terms, by Horner's rule.
+L Horner(const L* c, int terms, L x) {
+  L sum = c[terms - 1];
+  for (int n = terms - 2; n >= 0; --n) sum = sum * x + c[n];
+  return sum;
 }
 
 // On |r| <= pi / 4 (and a little): the first neglected terms are below 1e-22.
-L SinKernel(L r) { return r * Series(kSeries.sin, 12, r * r); }
-L CosKernel(L r) { return Series(kSeries.cos, 12, r * r); }
+L SinKernel(L r) { return r * Horner(kSeries.sin, 12, r * r); }
+L CosKernel(L r) { return Horner(kSeries.cos, 12, r * r); }
 
 // atan on [0, 1] by halving the angle twice (to at most tan(pi / 16)) and the series.
 L AtanUnit(L t) {
   t = t / (1 + std::sqrt(1 + t * t));
   t = t / (1 + std::sqrt(1 + t * t));
-  return 4 * (t * Series(kSeries.atan, 16, t * t));
+  return 4 * (t * Horner(kSeries.atan, 16, t * t));
 }
 
 L AtanL(L x) {
@@ -103,7 +98,7 @@ L ExpL(L x) {
   if (x < -12000) return 0;
   L k = RoundToWhole(x * kInvLn2);
   L r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
-  return std::ldexp(Series(kSeries.exp, 20, r), static_cast<int>(k));
+  return std::ldexp(Horner(kSeries.exp, 19, r), static_cast<int>(k));
 }
 
 L LogL(L x) {
@@ -114,7 +109,7 @@ L LogL(L x) {
     --e;
   }
   L s = (m - 1) / (m + 1);  // |s| <= 0.172: log m = 2 atanh s
-  return (e * kLn2Hi) + (e * kLn2Lo + 2 * (s * Series(kSeries.log, 16, s * s)));
+  return (e * kLn2Hi) + (e * kLn2Lo + 2 * (s * Horner(kSeries.log, 15, s * s)));
 }
 
 // a^n for a whole n by squaring; n >= 0.

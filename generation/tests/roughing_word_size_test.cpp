@@ -32,7 +32,7 @@ TEST(RoughingWordSizes, BothBuildsGiveTheSameBits) {
   fold(wb.Sheet("粗加工加工座標").Range("B5:G20")->GetValue());
   fold(wb.Sheet("計算結果（粗加工）").Range("B4:M20000")->GetValue());
   EXPECT_GT(numbers, 10000);
-  EXPECT_EQ(digest, 0x2fa8881a0df1a03eull) << std::hex << digest << " over " << std::dec << numbers << " numbers";
+  EXPECT_EQ(digest, 0x9ff00524d2c7e00eull) << std::hex << digest << " over " << std::dec << numbers << " numbers";
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST(WordSizeAgreement, ManyGearsGiveTheSameDigest) {
     fold([&] { return GF::ToothThicknessAtDiameter(z, mn, an, beta, xn, z * mn * 1.05); });
     fold([&] { return testing::MakeGear(z, mn, an, beta, ThicknessInputKind::kNormalShift, xn).BallContactDiameter(mn * 1.7); });
   }
-  EXPECT_EQ(digest, 0xeba85d494d04e5fdull) << std::hex << digest;
+  EXPECT_EQ(digest, 0x494114c56af274d1ull) << std::hex << digest;
 }
 
 }  // namespace

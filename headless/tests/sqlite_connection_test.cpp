@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "headless/connection_string.h"
+#include "headless/tests/scratch_folder.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -18,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ReadFile;
 
 std::string Example(const std::string& name) { return ReadFile(std::string(PALVEX_SOURCE_DIR) + "/examples/" + name); }
 
@@ -45,15 +41,11 @@ std::string ErrorOf(F&& f) {
 class SampleDatabases : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/palvex-db-XXXXXX";
-    folder_ = mkdtemp(pattern);
     tools_ = folder_ + "/tools.db";
     jobs_ = folder_ + "/jobs.db";
     CreateDatabaseFromScript(tools_, Example("tooldb-schema.sql") + Example("tooldb-sample.sql"));
     CreateDatabaseFromScript(jobs_, Example("jobs-schema.sql") + Example("jobs-sample.sql"));
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::shared_ptr<host::Connection> Open(const std::string& path) {
     auto c = std::make_shared<SqliteConnection>();
     c->Open(ConnectionTo(path));
@@ -64,7 +56,9 @@ class SampleDatabases : public ::testing::Test {
     return rs->Field(0).AsLong();
   }
 
-  std::string folder_, tools_, jobs_;
+  testing::ScratchFolder scratch_;
+  const std::string folder_ = scratch_.Path();
+  std::string tools_, jobs_;
 };
 
 TEST_F(SampleDatabases, RefusesMissingEmptyAndForeignFilesAndCreatesNothing) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "headless/tests/scratch_folder.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -17,24 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ReadFile;
 
 class TextFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/palvex-files-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  std::string folder_;
+  testing::ScratchFolder scratch_;
+  const std::string folder_ = scratch_.Path();
   HeadlessTextFiles files_;
 };
 

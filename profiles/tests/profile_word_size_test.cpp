@@ -124,7 +124,7 @@ const std::map<std::string, uint64_t>& ExpectedBits() {
       {"ChamferDepthForDiameter 31.000000/12.000000/0.200000", 0x4017b44329855e1bULL},
       {"TipChamferSize 31.000000/12.000000/0.200000", 0x400112c88c92745eULL},
       {"TransverseToothOutline 31.000000/12.000000/0.200000", 0x26861884a6a559bbULL},
-      {"RackPositions 31.000000/12.000000/0.200000", 0x64670b5c8e001131ULL},
+      {"RackPositions 31.000000/12.000000/0.200000", 0x358bb996797d7cf1ULL},
       {"GeneratedRootDiameter 17.000000/-23.500000/-0.150000", 0x40479b3314387314ULL},
       {"FormDiameter 17.000000/-23.500000/-0.150000", 0x4049dc2b2036a0a3ULL},
       {"ChamferStartDiameter 17.000000/-23.500000/-0.150000", 0x404d8bee2cd0cab0ULL},

@@ -125,7 +125,7 @@ TEST(PortableMath, SameBitsInBothWordSizes) {
       digest *= 1099511628211ull;
     }
   }
-  EXPECT_EQ(digest, 0x97bca982610ca36cull) << std::hex << digest;
+  EXPECT_EQ(digest, 0xe2bd4543f8ba6c57ull) << std::hex << digest;
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The scenario runner in this process, on a host session whose entries are linked in, so that
+// a test entry can show a form modally as the library's forms will.
+#include "driver/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/application.h"
+#include "runtime/entry_table.h"
+
+namespace {
+std::vector<std::string>& Trace() {
+  static std::vector<std::string> trace;
+  return trace;
+}
+}  // namespace
+
+static void DriverTest_ShowThicknessForm() {
+  palvex::RunCommandFrame([] {
+    auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
+    form.Controls("TextBox1").SetValue(palvex::Value("0.05"));
+    form.Show();
+    // The host's modal loop has returned: the form was closed by the steps that ran meanwhile.
+    Trace().push_back(std::string("after show, loaded: ") +
+                      (palvex::host::App().UserForms().IsLoaded("ThicknessConversionForm") ? "yes" : "no"));
+  });
+}
+PALVEX_REGISTER_COMMAND(DriverTest_ShowThicknessForm);
+
+// Stands in for the form's calculate button (the resolver below binds it), so that the library's
+// own handler of that button, once it exists, does not decide this test.
+static void DriverTest_Calculate() {
+  palvex::RunCommandFrame([] {
+    auto& form = palvex::host::App().UserForms().Get("ThicknessConversionForm");
+    Trace().push_back("calculate with " + form.Controls("TextBox1").Text());
+    palvex::host::App().UserDialogs().MsgBox("計算しました");
+  });
+}
+PALVEX_REGISTER_COMMAND(DriverTest_Calculate);
+
+namespace palvex::driver {
+namespace {
+
+struct Played {
+  int code;
+  std::string report;
+};
+
+Played Play(const std::string& scenario) {
+  headless::HostSession session;
+  session.Forms().SetEntryResolver([](const std::string& name) -> const EntryDescriptor* {
+    if (name == "ThicknessConversionForm_CommandButton1_Click") return EntryTable::Find("DriverTest_Calculate");
+    if (name.rfind("DriverTest_", 0) == 0) return EntryTable::Find(name);
+    return nullptr;  // the library's own form handlers stay out of these runs
+  });
+  session.Start();
+  std::ostringstream report;
+  ScenarioRunner runner(session, ParseScenario(scenario), {".", "/tmp"}, report);
+  const int code = runner.Run();
+  session.Stop();
+  return {code, report.str()};
+}
+
+TEST(ScenarioParse, QuotingKeepsBlanksAndTypedApostrophes) {
+  const auto steps = ParseScenario(
+      "# comment\n"
+      "set 'My ''big'' sheet'!C5 '0100\n"
+      "set ホブ創成図!C6 \"  two blanks  \"\n"
+      "set \"調整&NCプログラム出力!O20\" a b  c\n"
+      "formula ホブ創成図!AB1 =IF(C5>1,\"a b\",'x')\n"
+      "form NcProgramForm ComboBox_ConfigList サンプル FANUC MELDAS\n"
+      "expect ホブ創成図!C9 \"歯直転位係数\" 0.5\n"
+      "pick cancel\n"
+      "pick \"cancel\"\n");
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].line, 2);
+  EXPECT_EQ(steps[0].ref->sheet, "My 'big' sheet");
+  EXPECT_EQ(steps[0].ref->address, "C5");
+  EXPECT_EQ(steps[0].text, "'0100");  // typed input: the apostrophe keeps 0100 a text
+  EXPECT_EQ(steps[1].text, "  two blanks  ");
+  EXPECT_EQ(steps[2].ref->sheet, "調整&NCプログラム出力");
+  EXPECT_EQ(steps[2].text, "a b  c");
+  EXPECT_EQ(steps[3].text, "=IF(C5>1,\"a b\",'x')");
+  EXPECT_EQ(steps[4].words[1], "ComboBox_ConfigList");
+  EXPECT_EQ(steps[4].text, "サンプル FANUC MELDAS");
+  EXPECT_EQ(steps[5].text, "歯直転位係数");
+  EXPECT_EQ(steps[5].tolerance, 0.5);
+  EXPECT_TRUE(steps[6].cancel);
+  EXPECT_FALSE(steps[7].cancel);  // quoted, it is the path of a file named cancel
+  EXPECT_EQ(steps[7].text, "cancel");
+}
+
+TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
+  Trace().clear();
+  const Played played = Play(
+      "call DriverTest_ShowThicknessForm\n"
+      "expect ホブ創成図!C5 30\n"
+      "form ThicknessConversionForm OptionButton1 True\n"
+      "form ThicknessConversionForm TextBox1 0.1\n"
+      "click ThicknessConversionForm CommandButton1\n"
+      "expect-message 計算しました\n"
+      "close-form ThicknessConversionForm\n"
+      "expect ホブ創成図!C6 2\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"calculate with 0.1", "after show, loaded: no"}));
+  EXPECT_NE(played.report.find("(form ThicknessConversionForm \"歯切時歯厚寸法の入力（取り代設定）\" is open)"),
+            std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("  [3] form ThicknessConversionForm OptionButton1 True"), std::string::npos);
+  EXPECT_NE(played.report.find("(form ThicknessConversionForm is closed)"), std::string::npos);
+  // The last step runs after the modal show returned, at the outer level again.
+  EXPECT_NE(played.report.find("\n[8] expect ホブ創成図!C6 2"), std::string::npos) << played.report;
+}
+
+TEST(ScenarioRunner, ModalFormBlocksTheSheetsAndMustBeClosed) {
+  const Played blocked = Play(
+      "call DriverTest_ShowThicknessForm\n"
+      "select ホブ創成図\n");
+  EXPECT_EQ(blocked.code, 1);
+  EXPECT_NE(blocked.report.find("the modal form ThicknessConversionForm is open; \"select\" must wait"), std::string::npos)
+      << blocked.report;
+
+  const Played leftOpen = Play("call DriverTest_ShowThicknessForm\nform ThicknessConversionForm TextBox2 1\n");
+  EXPECT_EQ(leftOpen.code, 1);
+  EXPECT_NE(leftOpen.report.find("the scenario ended while the modal form ThicknessConversionForm was open"),
+            std::string::npos)
+      << leftOpen.report;
+}
+
+TEST(ScenarioRunner, QuestionWithoutAnswerStopsTheRun) {
+  const Played played = Play("call DriverTest_AskWithoutAnswer\nexpect ホブ創成図!C5 30\n");
+  EXPECT_EQ(played.code, 1);
+  EXPECT_NE(played.report.find("A question was shown with no answer queued"), std::string::npos) << played.report;
+  EXPECT_EQ(played.report.find("[2]"), std::string::npos) << played.report;
+}
+
+TEST(ScenarioRunner, AnsweredQuestionAndPickedFileAreReported) {
+  const Played played = Play("answer 7\npick cancel\ncall DriverTest_AskWithoutAnswer\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_NE(played.report.find("message box (Yes/No, question, title \"確認\")\n    | 続けますか？\n    -> No"),
+            std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("file dialog, starting at \"/tmp/\" -> cancelled"), std::string::npos) << played.report;
+}
+
+}  // namespace
+}  // namespace palvex::driver
+
+static void DriverTest_AskWithoutAnswer() {
+  palvex::RunCommandFrame([] {
+    auto& dialogs = palvex::host::App().UserDialogs();
+    if (dialogs.MsgBox("続けますか？", 36, std::string("確認")) == 6) return;
+    dialogs.PickFile("/tmp/");
+  });
+}
+PALVEX_REGISTER_COMMAND(DriverTest_AskWithoutAnswer);

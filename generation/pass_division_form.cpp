@@ -1,0 +1,121 @@
+#include <functional>
+
+#include "generation/pass_division.h"
+#include "generation/rough_commands.h"
+#include "generation/roughing_forms.h"
+#include "generation/roughing_messages.h"
+#include "generation/roughing_sheets.h"
+#include "generation/roughing_slots.h"
+#include "host/application.h"
+#include "host/guards.h"
+#include "runtime/conversions.h"
+#include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
+
+namespace palvex::roughing {
+namespace {
+
+constexpr const char* kSettingsSheet = "DB連携保存";
+// AH3..AH9 keep TextBox1..5, ComboBox1 and ComboBox2 from one opening to the next.
+constexpr const char* kSettingControls[] = {"TextBox1", "TextBox2", "TextBox3", "TextBox4",
+                                            "TextBox5", "ComboBox1", "ComboBox2"};
+constexpr int32_t kSettingsFirstRow = 3;
+constexpr int32_t kSettingsColumn = 34;  // AH
+// Rows of the offset table the form clears: the table and what an earlier division left below it.
+constexpr int32_t kClearLastRow = 1000;
+constexpr int32_t kTaperAngleRow = 11;
+
+host::Workbook& Book() { return host::App().ActiveWorkbook(); }
+host::Worksheet& RoughSheet() { return Book().Sheet(kRoughSheet); }
+host::Control& Control(const char* name) { return host::App().UserForms().Get(kPassDivisionForm).Controls(name); }
+
+void Message(const char* text) { host::App().UserDialogs().MsgBox(text); }
+
+void ClearOffsetTable(host::Worksheet& rough, int32_t column) {
+  rough.Range(rough.Cells(kOffsetFirstRow, column), rough.Cells(kClearLastRow, column + 1))->ClearContents();
+}
+
+// The input check before anything is cleared; shows its message and answers false on a fault.
+bool InputsHold(const PassDivisionInputs& in) {
+  if (!(in.cutDepth > 0)) {
+    Message(kMsgCutDepthNotPositive);
+    return false;
+  }
+  if (!(in.pitch > 0)) {
+    Message(kMsgPitchNotPositive);
+    return false;
+  }
+  if (in.firstLevel < in.lastLevel) {
+    Message(kMsgFirstLevelBelowLast);
+    return false;
+  }
+  if (LevelCount(in) > kOffsetRowCount) return true;  // the division reports the row limit
+  const std::vector<double> levels = PassLevels(in);
+  for (size_t i = 1; i < levels.size(); ++i)
+    if (!(SpreadOf(in, levels, i).intervals >= 1)) {
+      Message(kMsgNoLateralInterval);
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+void InitPassDivisionForm() {
+  host::Worksheet& settings = Book().Sheet(kSettingsSheet);
+  // The kept values go in before the lists, so a kept text outside a list still shows.
+  for (int32_t k = 0; k < 7; ++k)
+    Control(kSettingControls[k]).SetValue(settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->GetValue());
+  host::Control& distribution = Control("ComboBox1");
+  for (const char* d : {kDistributionTip, kDistributionRoot, kDistributionEven}) distribution.AddItem(Value(d));
+  host::Control& process = Control("ComboBox2");
+  for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
+  host::Worksheet& hob = Book().Sheet(kHobGenerationSheet);
+  const double depth = vb::CDbl(hob.Range("C13")->GetValue()) - vb::CDbl(hob.Range("S11")->GetValue());
+  Control("Label8").SetCaption(vb::CStr(Value(vb::Int(depth / 2 * 100) / 100)));
+}
+
+void SavePassDivisionInputs() {
+  host::Worksheet& settings = Book().Sheet(kSettingsSheet);
+  host::SheetUnprotected unprotected(settings);
+  for (int32_t k = 0; k < 7; ++k)
+    settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->SetValue(Control(kSettingControls[k]).GetValue());
+}
+
+void ComputePassDivision() {
+  PassDivisionInputs in;
+  in.cutDepth = vb::CDbl(Control("TextBox1").GetValue());
+  in.pitch = vb::CDbl(Control("TextBox2").GetValue());
+  in.extraWidth = vb::CDbl(Control("TextBox3").GetValue());
+  in.firstLevel = vb::CDbl(Control("TextBox4").GetValue());
+  in.lastLevel = vb::CDbl(Control("TextBox5").GetValue());
+  in.distribution = Control("ComboBox1").Text();
+  const std::string process = Control("ComboBox2").Text();
+  if (process.empty()) {
+    Message(kMsgEnterProcess);
+    return;
+  }
+  const std::optional<RoughSlot> slot = SlotByProcess(process);
+  if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
+  const int32_t c = slot->toolColumn;
+  host::Worksheet& rough = RoughSheet();
+  in.taperAngle = vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue()) * Constants().piOver180;
+  if (!InputsHold(in)) return;
+  const PassDivision division = DividePasses(in);
+  // Whatever happens below, the roughing sheet ends protected.
+  host::SheetUnprotected unprotected(rough);
+  ClearOffsetTable(rough, c);
+  if (division.rowLimitReached) {
+    Message(kMsgTooManyPasses);
+    return;
+  }
+  int32_t row = kOffsetFirstRow;
+  for (const PassRow& pass : division.rows) {
+    rough.Cells(row, c)->SetValue(pass.level);
+    rough.Cells(row, c + 1)->SetValue(pass.lateral);
+    ++row;
+  }
+  RunRoughSlot(slot->number);
+}
+
+}  // namespace palvex::roughing

@@ -1,0 +1,87 @@
+#include <cmath>
+
+#include "generation/generation_messages.h"
+#include "generation/rough_commands.h"
+#include "generation/roughing_forms.h"
+#include "generation/roughing_messages.h"
+#include "generation/roughing_paths.h"
+#include "generation/roughing_sheets.h"
+#include "generation/roughing_slots.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "host/guards.h"
+#include "runtime/conversions.h"
+#include "runtime/fatal_stop.h"
+
+namespace palvex::roughing {
+namespace {
+
+constexpr const char* kSettingCells[] = {kBottomAngleRangeCell, kBottomPassCountCell, kBottomWidthPercentCell};
+constexpr const char* kSettingBoxes[] = {"TextBox1", "TextBox2", "TextBox3"};
+// A flat tip narrower than this counts as none: the passes are not shifted sideways.
+constexpr double kNoFlatTip = 1e-4;
+
+host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
+host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
+
+// The slot of the B29 process; "なし" ends the run after its message.
+RoughSlot BottomSlot() {
+  const std::string process = vb::CStr(RoughSheet().Range(kBottomProcessCell)->GetValue());
+  if (process == PresenceFlag::kAbsent) {
+    host::App().UserDialogs().MsgBox(kMsgSelectBottomProcess);
+    EndProgram();
+  }
+  const std::optional<RoughSlot> slot = SlotByProcess(process);
+  if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
+  return *slot;
+}
+
+}  // namespace
+
+void InitRootPassForm() {
+  host::Worksheet& rough = RoughSheet();
+  for (size_t k = 0; k < 3; ++k) Control(kSettingBoxes[k]).SetValue(rough.Range(kSettingCells[k])->GetValue());
+  const RoughSlot slot = BottomSlot();
+  const double r = vb::CDbl(rough.Cells(9, slot.toolColumn)->GetValue());
+  const double t = vb::CDbl(rough.Cells(10, slot.toolColumn)->GetValue());
+  const double a = vb::CDbl(rough.Cells(11, slot.toolColumn)->GetValue());
+  const double f = FullRoundTipWidth(r, a);
+  double w = f;
+  if (t != 0) {
+    if (t - f < 0) {
+      generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
+      EndProgram();
+    }
+    w = t;
+  }
+  const double g = w - f;
+  Control("Label7").SetCaption("（トップランド " + vb::Format(g, "0.000") + "mm）");
+  host::Control& share = Control("TextBox3");
+  if (std::fabs(g) < kNoFlatTip) {
+    share.SetValue(Value(0.0));
+    share.SetEnabled(false);
+  } else {
+    share.SetEnabled(true);
+  }
+}
+
+void StoreRootPassInputs() {
+  host::EventsOff events;
+  host::Worksheet& rough = RoughSheet();
+  host::SheetUnprotected unprotected(rough);
+  for (size_t k = 0; k < 3; ++k) rough.Range(kSettingCells[k])->SetValue(Control(kSettingBoxes[k]).GetValue());
+}
+
+void ApplyRootPass() {
+  StoreRootPassInputs();
+  const RoughSlot slot = BottomSlot();
+  int16_t toolColumn = slot.toolColumn;
+  int16_t resultColumn = slot.resultColumn;
+  int16_t coordColumn = slot.coordColumn;
+  const std::string kind = vb::CStr(RoughSheet().Cells(kToolKindRow, toolColumn)->GetValue());
+  int16_t headAngle = kind == kToolKindDiskCutter ? 90 : 0;
+  int16_t bottomMode = -1;
+  RunRoughingCalculation(toolColumn, resultColumn, coordColumn, headAngle, bottomMode);
+}
+
+}  // namespace palvex::roughing

@@ -1,0 +1,190 @@
+#include "profiles/rack_profile_form.h"
+
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "profiles/rack_catalogue.h"
+#include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
+#include "runtime/vb_math.h"
+
+namespace palvex::RackProfileForm {
+namespace {
+
+namespace RC = RackCatalogue;
+
+constexpr const char* kMsgChamferNotReady = "面取りは、まだ設定出来ていません";
+constexpr const char* kPreShaving = "プリシェービング歯形";
+constexpr const char* kPreGrinding = "プリグラインディング歯形";
+
+// The values of the form instance, in the order they are written to C19..C29.
+struct RackFormValues {
+  double m = 0;
+  double alpha = 0;
+  double addendum = 0;
+  double toothThickness = 0;
+  double wholeDepth = 0;
+  double tipRadius = 0;
+  std::string chamferFlag;
+  double chamferDepth = 0;
+  double chamferAngle = 0;
+  std::string protuberanceFlag;
+  double protuberanceAmount = 0;
+  double protuberanceAngle = 0;
+  double protuberanceDepth = 0;
+};
+
+RackFormValues& Values() { return ModuleVariables<RackFormValues>(); }
+
+host::Form& Form() { return host::App().UserForms().Get(kFormName); }
+host::Control& Control(const char* name) { return Form().Controls(name); }
+
+bool Ticked(const char* box) { return Control(box).GetValue() == Value(true); }
+
+void SetCaption(const char* label, const std::string& text) { Control(label).SetCaption(text); }
+void SetCaption(const char* label, double x) { SetCaption(label, vb::CStr(Value(x))); }
+// The captions show three decimals; the cells get the unrounded values.
+void SetRoundedCaption(const char* label, double x) { SetCaption(label, vb::Round(x, 3)); }
+
+void HideBoxes() {
+  Control("CheckBox1").SetVisible(false);
+  Control("CheckBox2").SetVisible(false);
+}
+
+void ApplyProtuberanceOf(RC::FinishingStock kind) {
+  RackFormValues& v = Values();
+  const std::optional<RC::Protuberance> p = RC::ProtuberanceOf(kind, v.m, v.alpha);
+  if (!p) return;
+  v.protuberanceAmount = p->amount;
+  v.protuberanceAngle = p->angle;
+  v.protuberanceDepth = p->depth;
+}
+
+Value StockValue(const std::optional<double>& stock) { return stock ? Value(*stock) : Value(); }
+
+double ModuleArgument(const Value& mn) {
+  if (mn.IsObject()) {
+    auto cell = mn.ObjectAs<host::Range>();
+    if (!cell) RaiseError(kErrTypeMismatch);
+    return vb::CDbl(cell->GetValue());
+  }
+  return vb::CDbl(mn);
+}
+
+}  // namespace
+
+void InitRackProfileForm() { Values() = RackFormValues{}; }
+
+void OpenRackProfileForm(double mn, double alpha) {
+  host::Form& form = Form();
+  // Cleared first: the form may still be loaded from an earlier opening.
+  host::Control& categories = form.Controls("ComboBox1");
+  categories.ClearList();
+  for (const RC::RackCategory& c : RC::Categories()) categories.AddItem(Value(c.name));
+  SetCaption("Label_mn", mn);
+  SetCaption("Label_alpha", alpha);
+  HideBoxes();
+  RackFormValues& v = Values();
+  v.chamferFlag = PresenceFlag::kAbsent;
+  v.chamferDepth = 0;
+  v.chamferAngle = 0;
+  v.protuberanceFlag = PresenceFlag::kAbsent;
+  v.protuberanceAmount = 0;
+  v.protuberanceAngle = 0;
+  v.protuberanceDepth = 0;
+  form.Show(true);
+}
+
+void ListRackProfiles() {
+  host::Control& profiles = Control("ComboBox2");
+  profiles.ClearList();
+  const std::string category = Control("ComboBox1").Text();
+  for (const RC::RackCategory& c : RC::Categories())
+    if (category == c.name)
+      for (const char* p : c.profiles) profiles.AddItem(Value(p));
+  HideBoxes();
+  Control("CheckBox1").SetValue(Value(false));
+  Control("CheckBox2").SetValue(Value(false));
+}
+
+void ApplyRackProfile() {
+  RackFormValues& v = Values();
+  v.m = vb::CDbl(Value(Control("Label_mn").Caption()));
+  v.alpha = vb::CDbl(Value(Control("Label_alpha").Caption()));
+  HideBoxes();
+  const RC::RackStandard* profile = RC::FindProfile(Control("ComboBox2").Text());
+  if (profile) {
+    const RC::RackValues rack = RC::ValuesOf(*profile, v.m, v.alpha);
+    v.addendum = rack.addendum;
+    v.toothThickness = rack.toothThickness;
+    v.wholeDepth = rack.wholeDepth;
+    if (rack.tipRadius) v.tipRadius = *rack.tipRadius;
+    if (profile->chamferBox) Control("CheckBox1").SetVisible(true);
+    if (profile->protuberanceBox) Control("CheckBox2").SetVisible(true);
+    // The stub rack is defined for 20 degrees only: its values are taken, the form shows none.
+    if (RC::IsStub(*profile) && v.alpha != 20) return;
+  }
+  SetRoundedCaption("Label_hk", v.addendum);
+  SetRoundedCaption("Label_s", v.toothThickness);
+  SetRoundedCaption("Label_h", v.wholeDepth);
+  SetRoundedCaption("Label_r", v.tipRadius);
+  Control("CheckBox1").SetValue(Value(false));
+  SetCaption("Label_chamfer", PresenceFlag::kAbsent);
+  SetCaption("Label_hd", 0);
+  SetCaption("Label_alphad", 0);
+  // Unticking runs the protuberance handler, which clears the protuberance values.
+  Control("CheckBox2").SetValue(Value(false));
+  SetCaption("Label_prochu", PresenceFlag::kAbsent);
+  SetCaption("Label_p_h", 0);
+  SetCaption("Label_p_theta", 0);
+  SetCaption("Label_p_c", 0);
+}
+
+void ToggleTipChamfer() {
+  // The tip chamfer is not offered yet: the box shows a notice and the written values stay.
+  std::string shown = PresenceFlag::kAbsent;
+  if (Ticked("CheckBox1")) {
+    host::App().UserDialogs().MsgBox(kMsgChamferNotReady);
+    shown = PresenceFlag::kPresent;
+  }
+  SetCaption("Label_chamfer", shown);
+  SetCaption("Label_hd", 0);
+  SetCaption("Label_alphad", 0);
+}
+
+void ToggleProtuberance() {
+  RackFormValues& v = Values();
+  if (Ticked("CheckBox2")) {
+    v.protuberanceFlag = PresenceFlag::kPresent;
+    const std::string profile = Control("ComboBox2").Text();
+    if (profile == kPreShaving) ApplyProtuberanceOf(RC::FinishingStock::Shaving);
+    if (profile == kPreGrinding) ApplyProtuberanceOf(RC::FinishingStock::Grinding);
+  } else {
+    v.protuberanceFlag = PresenceFlag::kAbsent;
+    v.protuberanceAmount = 0;
+    v.protuberanceAngle = 0;
+    v.protuberanceDepth = 0;
+  }
+  SetCaption("Label_prochu", v.protuberanceFlag);
+  SetRoundedCaption("Label_p_h", v.protuberanceAmount);
+  SetRoundedCaption("Label_p_theta", v.protuberanceAngle);
+  SetRoundedCaption("Label_p_c", v.protuberanceDepth);
+}
+
+void TransferRackProfile() {
+  const RackFormValues& v = Values();
+  host::Worksheet& sheet = host::App().ActiveSheet();
+  const Value cells[] = {Value(v.addendum),           Value(v.toothThickness),     Value(v.wholeDepth),
+                         Value(v.tipRadius),          Value(v.chamferFlag),        Value(v.chamferDepth),
+                         Value(v.chamferAngle),       Value(v.protuberanceFlag),   Value(v.protuberanceAmount),
+                         Value(v.protuberanceAngle),  Value(v.protuberanceDepth)};
+  int32_t row = 19;
+  for (const Value& cell : cells) sheet.Cells(row++, 3)->SetValue(cell);
+}
+
+Value GrindingProtuberanceValue(const Value& mn) {
+  return StockValue(RC::GrindingProtuberance(ModuleArgument(mn)));
+}
+
+Value ShavingProtuberanceValue(const Value& mn) { return StockValue(RC::ShavingProtuberance(ModuleArgument(mn))); }
+
+}  // namespace palvex::RackProfileForm
