@@ -18,6 +18,9 @@ host::RangePtr MergedRow(host::Worksheet& sheet, int16_t row, int16_t first, int
   return range;
 }
 
+// A merged range shows the value of its first cell; the others stay empty.
+void Show(const host::RangePtr& merged, const std::string& text) { merged->Cells(1, 1)->SetValue(Value(text)); }
+
 void StampOnSheet(const char* codeName, int16_t firstColumn, int16_t row, int16_t lastColumn, int16_t splitColumn) {
   StampNoticeFooter(host::App().ActiveWorkbook().SheetByCodeName(codeName), firstColumn, row, lastColumn,
                     splitColumn);
@@ -31,18 +34,18 @@ void StampNoticeFooter(host::Worksheet& sheet, int16_t firstColumn, int16_t row,
   host::SheetUnprotected unprotected(sheet);
 
   host::RangePtr notice = MergedRow(sheet, row, firstColumn, lastColumn);
-  notice->SetValue(Value(DeploymentSettings::NoticeLine()));
+  Show(notice, DeploymentSettings::NoticeLine());
   notice->SetFormat("HorizontalAlignment", Value(host::kAlignLeft));
   notice->SetFormat("Locked", Value(true));
 
   const int16_t linkRow = Plus(row, 1);
   host::RangePtr label = MergedRow(sheet, linkRow, firstColumn, Plus(splitColumn, -1));
-  label->SetValue(Value(DeploymentSettings::kHomepageLabel));
+  Show(label, DeploymentSettings::kHomepageLabel);
   label->SetFormat("HorizontalAlignment", Value(host::kAlignCenter));
   label->SetFormat("Locked", Value(true));
 
   host::RangePtr link = MergedRow(sheet, linkRow, splitColumn, lastColumn);
-  link->SetValue(Value(address));
+  Show(link, address);
   link->SetFormat("HorizontalAlignment", Value(host::kAlignLeft));
   sheet.AddHyperlink(link, address, address);
   // Left unlocked, so that the link can be followed on the protected sheet.

@@ -34,6 +34,7 @@ class NoticeFooter : public ::testing::Test {
     host::RangePtr n = sheet.Range(notice), l = sheet.Range(label), k = sheet.Range(link);
     EXPECT_TRUE(n->MergeCells()) << notice;
     EXPECT_EQ(n->Cells(1, 1)->GetValue(), Value(kNotice));
+    EXPECT_TRUE(n->Cells(1, 2)->GetValue().IsEmpty());  // the merged cell holds one text
     EXPECT_EQ(n->GetFormat("HorizontalAlignment"), Value(host::kAlignLeft));
     EXPECT_EQ(n->GetFormat("Locked"), Value(true));
 
