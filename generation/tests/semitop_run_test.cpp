@@ -190,6 +190,19 @@ TEST_F(SemitopRun, AUseLengthBeyondTheCuttingLengthEndsTheRunButRestoresTheHost)
   ExpectRestored();
 }
 
+TEST_F(SemitopRun, AnOutlineFaultStopsBeforeThePositionsAndTheWriting) {
+  MarkBlocks();
+  PutTool(24, Value(3.0));  // a nose radius whose arc reaches beyond the cutting length
+  PutTool(27, Value(1.0));
+  PutTool(SemitopRow::kUseLength, Value(0.5));
+  Press();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("工具の刃丈に不整合が有ります", 0), 0u) << Messages()[0];
+  EXPECT_EQ(SemitopState().abortFlag, -1);
+  ExpectBlocksEmpty();
+  ExpectRestored();
+}
+
 TEST_F(SemitopRun, AShorterSecondRunLeavesNoRowsOfTheFirst) {
   Press();
   const int32_t firstFlankRows =
