@@ -18,7 +18,7 @@ host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Shee
 SemitopGenerationState& SemitopState() { return ModuleVariables<SemitopGenerationState>(); }
 
 // The run's objects and tables are released when the library is unloaded.
-static const ModuleRegistrar kSemitopLifecycle(32, [] {}, [] { SemitopState() = SemitopGenerationState{}; });
+static const ModuleRegistrar kSemitopLifecycle(33, [] {}, [] { SemitopState() = SemitopGenerationState{}; });
 
 void SemitopGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn, int16_t headAngle) {
   SemitopGenerationState& s = SemitopState();
