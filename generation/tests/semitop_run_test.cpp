@@ -219,6 +219,16 @@ TEST_F(SemitopRun, AShorterSecondRunLeavesNoRowsOfTheFirst) {
   EXPECT_TRUE(Result(6 + firstFlankRows, 18).IsEmpty());
 }
 
+TEST_F(SemitopRun, TheProgramWideResetClearsTheRunState) {
+  Press();
+  ASSERT_TRUE(SemitopState().gear);
+  ResetRegistry::ResetAll();
+  EXPECT_FALSE(SemitopState().gear);
+  EXPECT_FALSE(SemitopState().tool);
+  EXPECT_TRUE(SemitopState().tables.passes.empty());
+  EXPECT_EQ(SemitopState().chamferStartDiameter, 0);
+}
+
 TEST_F(SemitopRun, ReversingTheSinglePassChangesNothing) {
   Press();
   const PassTables before = SemitopState().tables;
