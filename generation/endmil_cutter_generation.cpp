@@ -14,21 +14,6 @@ host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Shee
 
 const GenerationSheetKind* KindOfRun() { return SheetKindOf(GenerationState().sheetKind); }
 
-// Selects the generation sheet when the run ends, after the host's switches are back on and
-// before its sheets are protected again, on every exit path.
-class SelectOnExit {
- public:
-  explicit SelectOnExit(host::Worksheet& sheet) : sheet_(sheet) {}
-  ~SelectOnExit() {
-    try { sheet_.Select(); } catch (...) {}
-  }
-  SelectOnExit(const SelectOnExit&) = delete;
-  SelectOnExit& operator=(const SelectOnExit&) = delete;
-
- private:
-  host::Worksheet& sheet_;
-};
-
 // Down to the fixed last row, or further where an earlier, longer run wrote beyond it.
 void ClearBlock(host::Worksheet& sheet, int32_t firstRow, int32_t firstColumn, int32_t columns, int32_t fixedLast) {
   const int32_t lastRow = std::max(fixedLast, LastUsedRow(sheet, firstColumn, columns));
@@ -85,7 +70,7 @@ void EndmilCutterGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16
   host::SheetUnprotected generationSheet(Tab(kind->generationTab));
   host::SheetUnprotected resultSheet(Tab(kind->resultTab));
   host::SheetUnprotected coordinateSheet(Tab(kind->coordinatesTab));
-  SelectOnExit select(Tab(kind->generationTab));
+  host::SheetSelectedOnExit select(Tab(kind->generationTab));
   host::ScreenUpdatingOff screen;
   host::EventsOff events;
 
