@@ -2,10 +2,9 @@
 // example folded into one digest: both libraries must give the same bits.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "generation/pass_corrections.h"
 #include "generation/semitop_generation.h"
+#include "generation/tests/block_digest.h"
 #include "generation/tests/finishing_run_fixture.h"
 
 namespace palvex::generation {
@@ -38,24 +37,13 @@ TEST(SemitopWordSizes, BothBuildsGiveTheSameBits) {
   }
   ASSERT_TRUE(wb.Messages().empty()) << wb.Messages().front();
 
-  uint64_t digest = 1469598103934665603ull;
-  int32_t numbers = 0;
-  const auto fold = [&](const Value& block) {
-    for (const Value& v : block.AsArray().Items()) {
-      if (!v.IsNumber()) continue;
-      const double d = v.AsDouble();
-      uint64_t bits = 0;
-      std::memcpy(&bits, &d, sizeof bits);
-      for (int byte = 0; byte < 8; ++byte) digest = (digest ^ ((bits >> (8 * byte)) & 0xff)) * 1099511628211ull;
-      ++numbers;
-    }
-  };
-  fold(wb.Tab(kSemitopCoordinatesTab).Range("B5:G8")->GetValue());
-  fold(wb.Tab(kSemitopResultTab).Range("B7:R400")->GetValue());
-  fold(wb.Tab(kRoughResultTab).Range("AM4:AN400")->GetValue());
-  fold(wb.Tab(kEndMillSheets.coordinatesTab).Range("B8:S40")->GetValue());
-  EXPECT_GT(numbers, 2000);
-  EXPECT_EQ(digest, 0x08d373bde173470dull) << std::hex << digest << " over " << std::dec << numbers << " numbers";
+  palvex::testing::BlockDigest digest;
+  digest.Fold(wb.Tab(kSemitopCoordinatesTab).Range("B5:G8")->GetValue());
+  digest.Fold(wb.Tab(kSemitopResultTab).Range("B7:R400")->GetValue());
+  digest.Fold(wb.Tab(kRoughResultTab).Range("AM4:AN400")->GetValue());
+  digest.Fold(wb.Tab(kEndMillSheets.coordinatesTab).Range("B8:S40")->GetValue());
+  EXPECT_GT(digest.Numbers(), 2000);
+  EXPECT_EQ(digest.Digest(), 0x08d373bde173470dull) << std::hex << digest.Digest() << " over " << std::dec << digest.Numbers() << " numbers";
 }
 
 }  // namespace
