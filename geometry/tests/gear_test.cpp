@@ -45,12 +45,12 @@ TEST(Gear, HelicalGear) {
   Gear g = MakeGear(30, 2, 20, 15);
   EXPECT_EQ(g.NormalPressureAngleRad(), 20 * kPi / 180);
   EXPECT_EQ(g.HelixAngleRad(), 15 * kPi / 180);
-  EXPECT_NEAR(g.TransversePressureAngleDeg(), 20.647, 1e-3);
-  EXPECT_NEAR(g.TransverseModule(), 2.071, 1e-3);
-  EXPECT_NEAR(g.PitchDiameter(), 62.117, 1e-3);
-  EXPECT_NEAR(g.BaseDiameter(), 58.127, 1e-3);
-  EXPECT_NEAR(g.BaseHelixAngleDeg(), 14.076, 1e-3);
-  EXPECT_NEAR(g.HelixLead(), 728.29, 1e-2);
+  EXPECT_NEAR(g.TransversePressureAngleDeg(), 20.647, 5e-4);
+  EXPECT_NEAR(g.TransverseModule(), 2.071, 5e-4);
+  EXPECT_NEAR(g.PitchDiameter(), 62.117, 5e-4);
+  EXPECT_NEAR(g.BaseDiameter(), 58.127, 5e-4);
+  EXPECT_NEAR(g.BaseHelixAngleDeg(), 14.076, 5e-4);
+  EXPECT_NEAR(g.HelixLead(), 728.29, 5e-3);
   EXPECT_NEAR(g.HelixLead(), 728.290915147773, 1e-10);
   EXPECT_NEAR(g.OverCosBaseHelix(g.TimesCosBaseHelix(0.7)), 0.7, 1e-15);
 }
@@ -117,8 +117,8 @@ TEST(GearThickness, NormalShiftKind) {
   Gear g = MakeGear(30, 2, 20, 0, Kind::kNormalShift, 0.3);
   EXPECT_EQ(g.NormalProfileShift(), 0.3);
   EXPECT_EQ(g.TransverseProfileShift(), 0.3);
-  EXPECT_NEAR(g.BaseSpaceAngle(), 0.060, 1e-3);
-  EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 3.578, 1e-3);
+  EXPECT_NEAR(g.BaseSpaceAngle(), 0.060, 5e-4);
+  EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 3.578, 5e-4);
   EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 2 * (kPi / 2 + 2 * 0.3 * std::tan(20 * kPi / 180)), 1e-13);
   EXPECT_NEAR(g.ProfileShiftFromBaseSpaceAngle(g.BaseSpaceAngleDeg()), 0.3, 1e-14);
   EXPECT_EQ(g.BaseSpaceAngleAlongHelix(0), g.BaseSpaceAngleDeg());
