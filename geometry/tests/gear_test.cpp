@@ -63,6 +63,18 @@ TEST(Gear, NegativeHelixGivesNegativeBaseHelixAndLead) {
   EXPECT_EQ(left.BaseDiameter(), right.BaseDiameter());
 }
 
+// With the 15-digit pi neither Cos(90 degrees) nor Tan(180 degrees) is exactly 0: such gears
+// give very large but finite values, never a division error.
+TEST(Gear, RightAndStraightHelixAnglesStayFinite) {
+  Gear right = MakeGear(30, 2, 20, 90);
+  EXPECT_GT(right.TransverseModule(), 1e14);
+  EXPECT_TRUE(std::isfinite(right.PitchDiameter()));
+  EXPECT_TRUE(std::isfinite(right.BaseDiameter()));
+  Gear straight = MakeGear(30, 2, 20, 180);
+  EXPECT_GT(std::fabs(straight.HelixLead()), 1e16);
+  EXPECT_TRUE(std::isfinite(straight.HelixLead()));
+}
+
 TEST(Gear, DerivedMembersFollowEveryWrite) {
   Gear g = MakeGear(30, 2, 20, 0);
   double d = g.PitchDiameter();
