@@ -38,7 +38,7 @@ TEST(GearFormulasBasic, FailingArgumentsRaise) {
 
 TEST(GearFormulasBasic, InverseInvoluteOfZeroStopsAtTheFirstIterateWithinTolerance) {
   double a = GF::InverseInvolute(0);
-  EXPECT_NEAR(a, 2.7078e-4, 1e-8);
+  EXPECT_NEAR(a, 2.7078e-4, 5e-9);
   EXPECT_LE(std::fabs(std::tan(a) - a), 1e-11);
 }
 
@@ -86,9 +86,9 @@ TEST(GearFormulasBasic, SpurGearBaseQuantities) {
 TEST(GearFormulasBasic, HelicalGearQuantities) {
   // z = 30, mn = 2, an = 20, beta = 15.
   EXPECT_NEAR(GF::TransversePressureAngle(20, 15) * 180 / kPi, 20.6468, 1e-4);
-  EXPECT_NEAR(GF::BaseDiameter(30, 2, 20, 15), 58.127, 1e-3);
-  EXPECT_NEAR(GF::BaseHelixAngle(2, 30, 20, 15) * 180 / kPi, 14.076, 1e-3);
-  EXPECT_NEAR(GF::BaseHelixAngleDeg(20, 15), 14.076, 1e-3);
+  EXPECT_NEAR(GF::BaseDiameter(30, 2, 20, 15), 58.127, 5e-4);
+  EXPECT_NEAR(GF::BaseHelixAngle(2, 30, 20, 15) * 180 / kPi, 14.076, 5e-4);
+  EXPECT_NEAR(GF::BaseHelixAngleDeg(20, 15), 14.076, 5e-4);
   EXPECT_NEAR(GF::BaseHelixAngleDeg(20, 15), GF::BaseHelixAngle(2, 30, 20, 15) * 180 / kPi, 1e-12);
   // pi * mn * z / sin(beta) is the lead of the pitch helix.
   EXPECT_NEAR(GF::HelixLead(2, 30, 15), kPi * 60 / std::sin(15 * kPi / 180), 1e-9);
@@ -99,8 +99,8 @@ TEST(GearFormulasBasic, ThicknessesAndFlankOffsets) {
   // With xn = 0 the thickness at the pitch circle is half the transverse circular pitch.
   double mt = 2 / std::cos(15 * kPi / 180);
   EXPECT_NEAR(GF::ToothThicknessAtDiameter(30, 2, 20, 15, 0, 30 * mt), kPi * mt / 2, 1e-12);
-  EXPECT_NEAR(GF::ToothThicknessAtDiameter(30, 2, 20, 0, 0.3, 60), 3.578, 1e-3);
-  EXPECT_NEAR(GF::BaseSpaceAngle(30, 20, 0, 0.3), 0.060, 1e-3);
+  EXPECT_NEAR(GF::ToothThicknessAtDiameter(30, 2, 20, 0, 0.3, 60), 3.578, 5e-4);
+  EXPECT_NEAR(GF::BaseSpaceAngle(30, 20, 0, 0.3), 0.060, 5e-4);
   for (double beta : {0.0, 15.0}) {
     double offset = GF::ShiftToFlankOffset(2, 20, beta, 0.137);
     EXPECT_NEAR(GF::FlankOffsetToShift(2, 20, beta, offset), 0.137, 1e-15) << beta;

@@ -108,6 +108,9 @@ TEST(GearFormulaEntries, FailingInputsGiveTheCellError) {
   ExpectCellError(Call("EquivalentGearForCutter",
                        {A(2), A(20), A(0), A(25), A::Host(Value::Error(kCellErrorNA)), A(0), A(30)}),
                   "error value as text");
+  ExpectCellError(Call("ProfileShiftFromThicknessSpec", {A(30), A(2), A::ByValue(20), A::ByValue(0), A(0.3), A(0),
+                                                         A::Host(Value(ValueArray::OneD(0, 1)))}),
+                  "array as text");
 }
 
 TEST(GearFormulaEntries, EveryFunctionIsExportedUnderItsNameWithItsForms) {

@@ -15,8 +15,8 @@ using PresenceFlag::kPresent;
 constexpr double kPi = kPi15;
 
 TEST(GearFormulasHob, MaxTipRadius) {
-  EXPECT_NEAR(GF::MaxTipRadius(kAbsent, Value(2.5), kPi, 20, 0).AsDouble(), 0.943821231658124, 1e-15);
-  EXPECT_NEAR(GF::MaxTipRadius(kPresent, Value(2.5), kPi, 20, 0.1).AsDouble(), 1.0958015681162, 1e-13);
+  EXPECT_NEAR(GF::MaxTipRadius(kAbsent, Value(2.5), kPi, 20, 0).AsDouble(), 0.943821231658124, 5e-16);
+  EXPECT_NEAR(GF::MaxTipRadius(kPresent, Value(2.5), kPi, 20, 0.1).AsDouble(), 1.0958015681162, 5e-14);
   EXPECT_EQ(GF::MaxTipRadius("有り", Value(2.5), kPi, 20, 0.1), Value(0.0));
   EXPECT_EQ(GF::MaxTipRadius(kAbsent, Value("N/A"), 0, 0, 0), Value("N/A"));
   // A text that reads as a number is that number; any other text is a type mismatch.
@@ -25,21 +25,21 @@ TEST(GearFormulasHob, MaxTipRadius) {
 }
 
 TEST(GearFormulasHob, WholeDepthAndChamferDepth) {
-  EXPECT_NEAR(GF::MaxWholeDepth(kAbsent, 2, 20, 2.5, kPi, 0, 0).AsDouble(), 6.81572743843124, 1e-14);
-  EXPECT_NEAR(GF::MaxWholeDepth(kPresent, 2, 20, 2.5, kPi, 5.5, 30).AsDouble(), 6.3294542317759, 1e-13);
+  EXPECT_NEAR(GF::MaxWholeDepth(kAbsent, 2, 20, 2.5, kPi, 0, 0).AsDouble(), 6.81572743843124, 5e-15);
+  EXPECT_NEAR(GF::MaxWholeDepth(kPresent, 2, 20, 2.5, kPi, 5.5, 30).AsDouble(), 6.3294542317759, 5e-14);
   EXPECT_TRUE(GF::MaxWholeDepth("あり ", 2, 20, 2.5, kPi, 5.5, 30).IsEmpty());
   double hc = GF::ChamferDepthForWholeDepth(2, 20, 2.5, kPi, 6.5, 30);
-  EXPECT_NEAR(hc, 5.96145200617608, 1e-14);
+  EXPECT_NEAR(hc, 5.96145200617608, 5e-15);
   EXPECT_NEAR(GF::MaxWholeDepth(kPresent, 2, 20, 2.5, kPi, hc, 30).AsDouble(), 6.5, 1e-14);
   EXPECT_THROW(GF::ChamferDepthForWholeDepth(2, 20, 2.5, kPi, 6.5, 20), RuntimeError);
   EXPECT_THROW(GF::MaxWholeDepth(kAbsent, 2, 0, 2.5, kPi, 0, 0), RuntimeError);
 }
 
 TEST(GearFormulasHob, TipAndProtuberanceDepths) {
-  EXPECT_NEAR(GF::TipRadiusTangentDepth(20, 0.5), 0.328989928337166, 1e-15);
-  EXPECT_NEAR(GF::ProtuberanceRise(20, 0, 0.1, 10), 0.567128181961772, 1e-15);
+  EXPECT_NEAR(GF::TipRadiusTangentDepth(20, 0.5), 0.328989928337166, 5e-16);
+  EXPECT_NEAR(GF::ProtuberanceRise(20, 0, 0.1, 10), 0.567128181961772, 5e-16);
   EXPECT_EQ(GF::ProtuberanceRise(20, 0, 0.1, 10), GF::ProtuberanceRise(20, 123, 0.1, 10));
-  EXPECT_NEAR(GF::MinProtuberanceDepth(20, 0.5, 0.1, 10), 0.896118110298937, 1e-15);
+  EXPECT_NEAR(GF::MinProtuberanceDepth(20, 0.5, 0.1, 10), 0.896118110298937, 5e-16);
   EXPECT_THROW(GF::ProtuberanceRise(20, 0, 0.1, 0), RuntimeError);
 }
 
@@ -53,9 +53,9 @@ TEST(GearFormulasHob, LeadAngleHalfDifference) {
 TEST(GearFormulasHob, CorrectedHelixLead) {
   EXPECT_EQ(GF::CorrectedHelixLead(30, 2, 0, 20, 0, "LH"), Value::Integer(0));
   EXPECT_EQ(GF::CorrectedHelixLead(30, 2, 0, 20, -5, "RH"), Value::Integer(0));
-  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 0, 20, 0.01, "LH").AsDouble(), 376991.118430775, 1e-8);
-  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 15, 20, 0, "LH").AsDouble(), 728.290915147773, 1e-11);
-  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 15, 20, 0, "RH").AsDouble(), -728.290915147773, 1e-11);
+  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 0, 20, 0.01, "LH").AsDouble(), 376991.118430775, 5e-10);
+  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 15, 20, 0, "LH").AsDouble(), 728.290915147773, 5e-13);
+  EXPECT_NEAR(GF::CorrectedHelixLead(30, 2, 15, 20, 0, "RH").AsDouble(), -728.290915147773, 5e-13);
   EXPECT_GT(GF::CorrectedHelixLead(30, 2, 15, 20, 0, "rh").AsDouble(), 0);
   // A helix whose slope the deviation cancels.
   EXPECT_THROW(GF::CorrectedHelixLead(30, 2, -15, 20, 20 * std::tan(15 * kPi / 180), "LH"), RuntimeError);

@@ -13,28 +13,28 @@ namespace GF = GearFormulas;
 constexpr double kPi = kPi15;
 
 TEST(GearFormulasThickness, SpanToothCountKeepsItsFraction) {
-  EXPECT_NEAR(GF::SpanToothCount(30, 20, 0, 0), 3.8333333333333, 1e-13);
+  EXPECT_NEAR(GF::SpanToothCount(30, 20, 0, 0), 3.8333333333333, 5e-14);
   EXPECT_NEAR(GF::SpanToothCount(30, 20, 0, 0), 30.0 * 20 / 180 + 0.5, 1e-13);
 }
 
 TEST(GearFormulasThickness, SpanMeasurementAndItsInverse) {
-  EXPECT_NEAR(GF::SpanMeasurement(30, 2, 20, 0, 4, 0), 21.5052524109046, 1e-13);
+  EXPECT_NEAR(GF::SpanMeasurement(30, 2, 20, 0, 4, 0), 21.5052524109046, 5e-14);
   double w = GF::SpanMeasurement(30, 2, 20, 0, 4, 0.25);
   EXPECT_NEAR(GF::ProfileShiftFromSpan(30, 2, 20, 0, w, 4), 0.25, 1e-14);
 }
 
 TEST(GearFormulasThickness, OverBallDiameterForEvenAndOddGears) {
-  EXPECT_NEAR(GF::OverBallDiameter(30, 2, 20, 0, 3.5, 0), 64.9753284910353, 1e-12);
-  EXPECT_NEAR(GF::OverBallDiameter(31, 2, 20, 0, 3.5, 0), 66.8971233756195, 1e-12);
+  EXPECT_NEAR(GF::OverBallDiameter(30, 2, 20, 0, 3.5, 0), 64.9753284910353, 5e-14);
+  EXPECT_NEAR(GF::OverBallDiameter(31, 2, 20, 0, 3.5, 0), 66.8971233756195, 5e-14);
   EXPECT_NEAR(GF::ProfileShiftFromOverBall(30, 2, 20, 0, 64.9753284910353, 3.5), 0, 1e-12);
   EXPECT_NEAR(GF::ProfileShiftFromOverBall(31, 2, 20, 0, 66.8971233756195, 3.5), 0, 1e-12);
   double m = GF::OverBallDiameter(36, 2, 20, 30, 4.5, 0.2);
-  EXPECT_NEAR(m, 92.3165372415069, 1e-12);
+  EXPECT_NEAR(m, 92.3165372415069, 5e-14);
   EXPECT_NEAR(GF::ProfileShiftFromOverBall(36, 2, 20, 30, m, 4.5), 0.2, 1e-12);
 }
 
 TEST(GearFormulasThickness, BallContactDiameterLiesJustAboveThePitchCircle) {
-  EXPECT_NEAR(GF::BallContactDiameter(30, 2, 20, 0, 64.9753284910353, 3.5), 60.1660512714362, 1e-12);
+  EXPECT_NEAR(GF::BallContactDiameter(30, 2, 20, 0, 64.9753284910353, 3.5), 60.1660512714362, 5e-14);
   // The ball centre inside the base circle.
   EXPECT_THROW(GF::BallContactDiameter(30, 2, 20, 0, 50, 3.5), RuntimeError);
 }
@@ -68,7 +68,7 @@ TEST(GearFormulasThickness, ThicknessSpecKinds) {
 
 TEST(GearFormulasThickness, EquivalentGearForCutter) {
   Value mn = GF::EquivalentGearForCutter(2, 20, 0, 25, "mn", 0, 30);
-  EXPECT_NEAR(mn.AsDouble(), 2.07367217677433, 1e-14);
+  EXPECT_NEAR(mn.AsDouble(), 2.07367217677433, 5e-15);
   EXPECT_EQ(GF::EquivalentGearForCutter(2, 20, 0, 25, "beta", 0, 30), Value(0.0));
   // The cutter of the gear's own pressure angle sees the gear itself.
   EXPECT_NEAR(GF::EquivalentGearForCutter(2, 20, 15, 20, "mn", 0.3, 30).AsDouble(), 2, 1e-13);

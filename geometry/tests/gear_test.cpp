@@ -45,12 +45,12 @@ TEST(Gear, HelicalGear) {
   Gear g = MakeGear(30, 2, 20, 15);
   EXPECT_EQ(g.NormalPressureAngleRad(), 20 * kPi / 180);
   EXPECT_EQ(g.HelixAngleRad(), 15 * kPi / 180);
-  EXPECT_NEAR(g.TransversePressureAngleDeg(), 20.647, 1e-3);
-  EXPECT_NEAR(g.TransverseModule(), 2.071, 1e-3);
-  EXPECT_NEAR(g.PitchDiameter(), 62.117, 1e-3);
-  EXPECT_NEAR(g.BaseDiameter(), 58.127, 1e-3);
-  EXPECT_NEAR(g.BaseHelixAngleDeg(), 14.076, 1e-3);
-  EXPECT_NEAR(g.HelixLead(), 728.29, 1e-2);
+  EXPECT_NEAR(g.TransversePressureAngleDeg(), 20.647, 5e-4);
+  EXPECT_NEAR(g.TransverseModule(), 2.071, 5e-4);
+  EXPECT_NEAR(g.PitchDiameter(), 62.117, 5e-4);
+  EXPECT_NEAR(g.BaseDiameter(), 58.127, 5e-4);
+  EXPECT_NEAR(g.BaseHelixAngleDeg(), 14.076, 5e-4);
+  EXPECT_NEAR(g.HelixLead(), 728.29, 5e-3);
   EXPECT_NEAR(g.HelixLead(), 728.290915147773, 1e-10);
   EXPECT_NEAR(g.OverCosBaseHelix(g.TimesCosBaseHelix(0.7)), 0.7, 1e-15);
 }
@@ -61,6 +61,18 @@ TEST(Gear, NegativeHelixGivesNegativeBaseHelixAndLead) {
   EXPECT_EQ(left.HelixLead(), -right.HelixLead());
   EXPECT_EQ(left.PitchDiameter(), right.PitchDiameter());
   EXPECT_EQ(left.BaseDiameter(), right.BaseDiameter());
+}
+
+// With the 15-digit pi neither Cos(90 degrees) nor Tan(180 degrees) is exactly 0: such gears
+// give very large but finite values, never a division error.
+TEST(Gear, RightAndStraightHelixAnglesStayFinite) {
+  Gear right = MakeGear(30, 2, 20, 90);
+  EXPECT_GT(right.TransverseModule(), 1e14);
+  EXPECT_TRUE(std::isfinite(right.PitchDiameter()));
+  EXPECT_TRUE(std::isfinite(right.BaseDiameter()));
+  Gear straight = MakeGear(30, 2, 20, 180);
+  EXPECT_GT(std::fabs(straight.HelixLead()), 1e16);
+  EXPECT_TRUE(std::isfinite(straight.HelixLead()));
 }
 
 TEST(Gear, DerivedMembersFollowEveryWrite) {
@@ -117,8 +129,8 @@ TEST(GearThickness, NormalShiftKind) {
   Gear g = MakeGear(30, 2, 20, 0, Kind::kNormalShift, 0.3);
   EXPECT_EQ(g.NormalProfileShift(), 0.3);
   EXPECT_EQ(g.TransverseProfileShift(), 0.3);
-  EXPECT_NEAR(g.BaseSpaceAngle(), 0.060, 1e-3);
-  EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 3.578, 1e-3);
+  EXPECT_NEAR(g.BaseSpaceAngle(), 0.060, 5e-4);
+  EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 3.578, 5e-4);
   EXPECT_NEAR(g.ToothThicknessAtDiameter(60), 2 * (kPi / 2 + 2 * 0.3 * std::tan(20 * kPi / 180)), 1e-13);
   EXPECT_NEAR(g.ProfileShiftFromBaseSpaceAngle(g.BaseSpaceAngleDeg()), 0.3, 1e-14);
   EXPECT_EQ(g.BaseSpaceAngleAlongHelix(0), g.BaseSpaceAngleDeg());
