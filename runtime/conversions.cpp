@@ -35,7 +35,8 @@ std::string NumberToText(double x) {
   int e;
   Decimal15(x, digits, e);
   std::string out = x < 0 ? "-" : "";
-  if (e >= 15 || e < -5) {
+  // The exponent form takes over where C's %.15G switches, which is the host's conversion too.
+  if (e >= 15 || e < -4) {
     out.push_back(digits[0]);
     if (digits.size() > 1) {
       out.push_back('.');

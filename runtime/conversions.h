@@ -9,7 +9,7 @@
 namespace palvex::vb {
 
 // Number to text: at most 15 significant digits, no trailing zeros, exponent form
-// ("1.5E+15", "1E-07") outside the fixed range.
+// ("1.5E+15", "1E-05") for magnitudes from 1E+15 and below 0.0001.
 std::string NumberToText(double x);
 
 // CStr: Empty "", numbers as NumberToText, Boolean "True"/"False", Date as short date and time,
