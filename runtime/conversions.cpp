@@ -250,16 +250,52 @@ std::string DateToText(double serial) {
   return buf;
 }
 
+namespace {
+
+// Digits at pos as a whole number (at most 9 of them); nothing when there are none.
+std::optional<int> Digits(const std::string& s, size_t& pos) {
+  size_t start = pos;
+  int n = 0;
+  while (pos < s.size() && pos - start < 9 && s[pos] >= '0' && s[pos] <= '9') n = n * 10 + (s[pos++] - '0');
+  if (pos == start) return std::nullopt;
+  return n;
+}
+
+// "y/m/d", "y/m/d h:mm" or "y/m/d h:mm:ss", the whole text and nothing after it.
+bool ReadDateText(const std::string& s, int& y, int& mo, int& d, int& h, int& mi, int& sec) {
+  size_t pos = 0;
+  auto part = [&](int& out, char after) {
+    auto n = Digits(s, pos);
+    if (!n) return false;
+    out = *n;
+    if (after == 0) return true;
+    if (pos >= s.size() || s[pos] != after) return false;
+    ++pos;
+    return true;
+  };
+  if (!part(y, '/') || !part(mo, '/') || !part(d, 0)) return false;
+  h = mi = sec = 0;
+  if (pos == s.size()) return true;
+  if (s[pos] != ' ') return false;
+  while (pos < s.size() && s[pos] == ' ') ++pos;
+  if (!part(h, ':') || !part(mi, 0)) return false;
+  if (pos < s.size() && s[pos] == ':') {
+    ++pos;
+    if (!part(sec, 0)) return false;
+  }
+  return pos == s.size();
+}
+
+}  // namespace
+
 double CDate(const Value& v) {
   if (v.Kind() == ValueKind::Date) return v.AsDouble();
   if (v.IsNumber()) return v.AsDouble();
   if (!v.IsString()) RaiseError(kErrTypeMismatch);
   const std::string s = Trim(v.AsString());
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
-  char extra = 0;
-  int n = std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &sec, &extra);
-  if (!(n == 3 || n == 5 || n == 6) || y < 100 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 ||
-      sec > 59)
+  if (!ReadDateText(s, y, mo, d, h, mi, sec) || y < 100 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 ||
+      h > 23 || mi > 59 || sec > 59)
     RaiseError(kErrTypeMismatch);
   double serial = DateSerial(y, mo, d);
   int cy, cm, cd, ch, cmi, cs;

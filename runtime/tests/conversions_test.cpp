@@ -143,6 +143,11 @@ TEST(Dates, SerialsWeekdaysAndTexts) {
   EXPECT_EQ(CDate(Value("2026/12/21 17:08:53")), DateSerial(2026, 12, 21) + TimeSerial(17, 8, 53));
   EXPECT_THROW(CDate(Value("2026/02/30")), RuntimeError);
   EXPECT_THROW(CDate(Value("tomorrow")), RuntimeError);
+  // A date followed by anything that is no time of day is no date.
+  for (const char* text : {"2026/12/21x", "2026/12/21 17:08 and more", "2026/12/21 17:08:53x", "2026/12/21 -1:00:00",
+                           "2026/12/21 17:-5", "2026/12/21 17"})
+    EXPECT_THROW(CDate(Value(text)), RuntimeError) << text;
+  EXPECT_EQ(CDate(Value(" 2026/12/21 17:08 ")), DateSerial(2026, 12, 21) + TimeSerial(17, 8, 0));
   EXPECT_EQ(Chr(169), "©");
   EXPECT_EQ(RGB(166, 166, 166), 10921638);
 }
