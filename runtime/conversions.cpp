@@ -158,6 +158,11 @@ double Val(const std::string& text) {
 
 std::string Format(double x, const std::string& pattern) {
   Checked(x);
+  if (pattern.empty()) return NumberToText(x);
+  // Only the fixed patterns are ours to compute; any other would come out plainly wrong.
+  const bool fixed = pattern[0] == '0' && (pattern.size() == 1 || (pattern.size() > 2 && pattern[1] == '.' &&
+                                                                    pattern.find_first_not_of('0', 2) == std::string::npos));
+  if (!fixed) RaiseError(kErrInvalidCall, "Format supports the patterns \"0\" and \"0.0\" ... only, not \"" + pattern + "\".");
   size_t dot = pattern.find('.');
   int decimals = dot == std::string::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
   // Round the 15-digit decimal value half away from zero at the wanted decimal place.

@@ -34,7 +34,8 @@ bool IsNumeric(const Value& v);
 double Val(const std::string& text);
 
 // Format with a fixed pattern "0", "0.0", "0.00", ...: the decimal value rounded half away
-// from zero, at least one digit before the point, a leading "-", no grouping.
+// from zero, at least one digit before the point, a leading "-", no grouping. An empty pattern
+// gives NumberToText; any other pattern raises error 5.
 std::string Format(double x, const std::string& pattern);
 
 // Dates: serial days since 30 Dec 1899.

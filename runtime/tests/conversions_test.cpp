@@ -132,6 +132,10 @@ TEST(Format, FixedDecimalsRoundHalfAwayFromZero) {
       {12345678.9, "0.0", "12345678.9"}, {0.0005, "0.000", "0.001"}, {1e-9, "0.000", "0.000"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
+  // No pattern gives the general form; a pattern of another kind is not taken for a fixed one.
+  EXPECT_EQ(Format(2.5, ""), "2.5");
+  for (const char* pattern : {"0%", "#,##0", "0.0E+00", "yyyy/m/d", "0.0#"})
+    EXPECT_THROW(Format(0.5, pattern), RuntimeError) << pattern;
 }
 
 TEST(Dates, SerialsWeekdaysAndTexts) {
