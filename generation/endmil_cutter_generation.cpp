@@ -13,21 +13,6 @@ host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Shee
 
 const GenerationSheetKind* KindOfRun() { return SheetKindOf(GenerationState().sheetKind); }
 
-// Selects the generation sheet when the run ends, after the host's switches are back on and
-// before its sheets are protected again, on every exit path.
-class SelectOnExit {
- public:
-  explicit SelectOnExit(host::Worksheet& sheet) : sheet_(sheet) {}
-  ~SelectOnExit() {
-    try { sheet_.Select(); } catch (...) {}
-  }
-  SelectOnExit(const SelectOnExit&) = delete;
-  SelectOnExit& operator=(const SelectOnExit&) = delete;
-
- private:
-  host::Worksheet& sheet_;
-};
-
 // The last row holding anything in columns first..first + count - 1, at least `fixedLast`: an
 // earlier, longer run may have written beyond the fixed clear range.
 int32_t LastRowToClear(host::Worksheet& sheet, int32_t first, int32_t count, int32_t fixedLast) {
@@ -93,7 +78,7 @@ void EndmilCutterGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16
   host::SheetUnprotected generationSheet(Tab(kind->generationTab));
   host::SheetUnprotected resultSheet(Tab(kind->resultTab));
   host::SheetUnprotected coordinateSheet(Tab(kind->coordinatesTab));
-  SelectOnExit select(Tab(kind->generationTab));
+  host::SheetSelectedOnExit select(Tab(kind->generationTab));
   host::ScreenUpdatingOff screen;
   host::EventsOff events;
 

@@ -3,6 +3,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_worksheet_functions.h"
 #include "generation/tool_section_factories.h"
+#include "geometry/process_formulas.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 #include "runtime/export.h"
@@ -118,7 +119,7 @@ PALVEX_REGISTER_FUNCTION(CutterTiltDeg);
 PALVEX_EXPORT void TransverseAngleDeg(Value* result, Value* p, Value* q, Value* r) {
   palvex::RunFunctionFrame(result, [&] {
     return Value(
-        palvex::generation::TransverseAngleDeg(palvex::vb::CDbl(*p), palvex::vb::CDbl(*q), palvex::vb::CDbl(*r)));
+        palvex::ProcessFormulas::TransverseAngleDeg(palvex::vb::CDbl(*p), palvex::vb::CDbl(*q), palvex::vb::CDbl(*r)));
   });
 }
 PALVEX_REGISTER_FUNCTION(TransverseAngleDeg);

@@ -11,9 +11,4 @@ double CutterTiltDeg(double p, double q, double r) {
   return GearFormulas::ArcSin(vb::Cos((p - r) * pi / 180) * vb::Sin(q * pi / 180)) * 180 / pi;
 }
 
-double TransverseAngleDeg(double p, double q, double r) {
-  const double pi = Constants().pi;
-  return vb::Atn(vb::Div(vb::Tan((p - r) * pi / 180), vb::Cos(q * pi / 180))) * 180 / pi;
-}
-
 }  // namespace palvex::generation

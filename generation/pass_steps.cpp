@@ -2,6 +2,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
+#include "generation/pass_corrections.h"
 #include "generation/result_points.h"
 #include "geometry/gear_formulas.h"
 #include "host/application.h"
@@ -75,11 +76,7 @@ void EndmilCutterGeneration::BuildToolOutlines(int16_t headAngle) {
   s.rotatedOutline = s.toolSection->OutlineRotated(kNoseSegments, headAngle, helix);
 }
 
-void EndmilCutterGeneration::CorrectPasses(int16_t headAngle) {
-  // The corrections against the target profile (row 30: "あり（α方向）", "あり（X方向）",
-  // "あり（C方向）") move the passes here once they are built; any other text corrects nothing.
-  (void)headAngle;
-}
+void EndmilCutterGeneration::CorrectPasses(int16_t headAngle) { CorrectPassesToProfile(headAngle); }
 
 void EndmilCutterGeneration::BuildPassPositionTable(int16_t headAngle) {
   EndmilCutterGenerationState& s = GenerationState();

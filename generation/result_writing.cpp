@@ -2,27 +2,12 @@
 #include "charts/series_binding.h"
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_sheets.h"
+#include "generation/result_blocks.h"
 #include "generation/result_points.h"
 #include "host/guards.h"
 #include "runtime/program_constants.h"
 
 namespace palvex::generation {
-namespace {
-
-void WriteBlock(host::Worksheet& sheet, int32_t row, int32_t column, const ValueArray& block) {
-  const int32_t rows = block.Count(1), columns = block.Count(2);
-  sheet.Range(sheet.Cells(row, column), sheet.Cells(row + rows - 1, column + columns - 1))->SetValue(Value(block));
-}
-
-ValueArray CoordinateBlock(const PassTables& tables) {
-  const int32_t n = static_cast<int32_t>(tables.coordinates.size()) - 1;
-  ValueArray block = ValueArray::TwoD(0, n, 0, 5);
-  for (int32_t i = 0; i <= n; ++i)
-    for (int32_t c = 0; c < 6; ++c) block.At(i, c) = tables.coordinates[static_cast<size_t>(i)][static_cast<size_t>(c)];
-  return block;
-}
-
-}  // namespace
 
 void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn) {
   EndmilCutterGenerationState& s = GenerationState();

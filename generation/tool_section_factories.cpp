@@ -21,45 +21,53 @@ double WidthAtCutLength(double noseR, double topland, double taper, double cutLe
 }
 
 // A given tip width narrower than the fully rounded tip cannot be drawn.
-void CheckTipWidth(const ToolShape& shape, double topland) {
+void CheckTipWidth(const ToolShape& shape, double topland, int16_t& abortFlag) {
   if (toolshapes::TipWidthTooSmall(shape, topland)) {
     ShowMessage(kTipWidthTooSmall, kDrawingStops);
-    GenerationState().abortFlag = -1;
+    abortFlag = -1;
   }
 }
 
-void RefuseShoulderAngleZero() {
+void RefuseShoulderAngleZero(int16_t& abortFlag) {
   ShowMessage(kShoulderAngleZero, kDrawingStops);
-  GenerationState().abortFlag = -1;
+  abortFlag = -1;
 }
 
 }  // namespace
 
 void BuildEndmilToolShape(double noseR, double topland, double taper, double cutLength, double shankDepth,
                           double shoulderAng, double shankDia, double drawnWidth) {
+  EndmilCutterGenerationState& s = GenerationState();
+  BuildEndmilToolShape(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia, drawnWidth,
+                       s.toolSection, s.abortFlag);
+}
+
+void BuildEndmilToolShape(double noseR, double topland, double taper, double cutLength, double shankDepth,
+                          double shoulderAng, double shankDia, double drawnWidth,
+                          std::shared_ptr<ToolShape>& section, int16_t& abortFlag) {
   const double w = WidthAtCutLength(noseR, topland, taper, cutLength);
   // Without a shoulder the shank must continue the flanks exactly; the run keeps its old section.
   if (shoulderAng == 0 && shankDia != w) {
-    RefuseShoulderAngleZero();
+    RefuseShoulderAngleZero(abortFlag);
     return;
   }
   auto shape = toolshapes::EndmilSection(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia,
                                          drawnWidth, w);
-  GenerationState().toolSection = shape;
-  CheckTipWidth(*shape, topland);
+  section = shape;
+  CheckTipWidth(*shape, topland, abortFlag);
 }
 
 void BuildDiskToolShape(double noseR, double topland, double taper, double cutLength, double shaftDia,
                         double cutDia, double shoulderAng, double shaftLength, double shankDia) {
   // The shoulder from shaft to shank runs at the shoulder angle; at 0 it has no length.
   if (shoulderAng == 0) {
-    RefuseShoulderAngleZero();
+    RefuseShoulderAngleZero(GenerationState().abortFlag);
     return;
   }
   auto shape = toolshapes::DiskSection(noseR, topland, taper, cutLength, shaftDia, cutDia, shoulderAng, shaftLength,
                                        shankDia, WidthAtCutLength(noseR, topland, taper, cutLength));
   GenerationState().toolSection = shape;
-  CheckTipWidth(*shape, topland);
+  CheckTipWidth(*shape, topland, GenerationState().abortFlag);
 }
 
 void BuildDiskHobToolShape(double noseR, double topland, double taper, double cutLength, double shaftDia,

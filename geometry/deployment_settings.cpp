@@ -14,4 +14,9 @@ std::string Setting(const char* cell) {
 std::string NoticeText() { return Setting(kNoticeTextCell); }
 std::string HomepageAddress() { return Setting(kHomepageAddressCell); }
 
+std::string NoticeLine() {
+  constexpr int kCopyrightSign = 169;
+  return vb::Chr(kCopyrightSign) + NoticeText();
+}
+
 }  // namespace palvex::DeploymentSettings

@@ -15,4 +15,9 @@ inline constexpr const char* kHomepageAddressCell = "AK4";
 std::string NoticeText();
 std::string HomepageAddress();
 
+// What the footers show: the sign with character code 169 right before the notice text, and the
+// label left of the homepage link.
+std::string NoticeLine();
+inline constexpr const char* kHomepageLabel = "ホームページ ⇒";
+
 }  // namespace palvex::DeploymentSettings

@@ -10,9 +10,6 @@
 namespace palvex::GeometryHelpers {
 namespace {
 
-constexpr const char* kHomepageLabel = "ホームページ ⇒";
-constexpr int kCopyrightSign = 169;
-
 // Row and column arithmetic in the 16-bit integers the callers pass: leaving their range is the
 // overflow error, never a wrapped or widened number.
 int16_t Offset16(int16_t base, int delta) { return vb::CInt(static_cast<double>(base) + delta); }
@@ -35,7 +32,7 @@ int16_t LastFilledRow(const std::string& sheetName, int16_t firstRow, int16_t fi
 
 void StampNoticeAtCell(const std::string& sheetName, int16_t column, int16_t row) {
   host::Worksheet& sheet = host::App().ActiveWorkbook().Sheet(sheetName);
-  const std::string notice = vb::Chr(kCopyrightSign) + DeploymentSettings::NoticeText();
+  const std::string notice = DeploymentSettings::NoticeLine();
   const std::string address = DeploymentSettings::HomepageAddress();
 
   // The stamped sheet itself is unprotected for the writes and protected again on every exit,
@@ -49,7 +46,7 @@ void StampNoticeAtCell(const std::string& sheetName, int16_t column, int16_t row
 
   const int16_t linkRow = Offset16(row, 1);
   host::RangePtr labelCell = sheet.Cells(linkRow, Offset16(column, -2));
-  labelCell->SetValue(Value(kHomepageLabel));
+  labelCell->SetValue(Value(DeploymentSettings::kHomepageLabel));
   labelCell->SetFormat("HorizontalAlignment", Value(host::kAlignRight));
   labelCell->SetFormat("Locked", Value(true));
 

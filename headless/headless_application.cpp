@@ -1,5 +1,6 @@
 #include "headless/headless_application.h"
 
+#include "headless/entry_invocation.h"
 #include "headless/formula_evaluator.h"
 #include "headless/headless_range.h"
 #include "headless/workbook_template.h"
@@ -88,12 +89,9 @@ bool HeadlessApplication::CallEntry(const std::string& entry, std::vector<Value>
   // A handler whose writes raise its own event again, with events on, recurses as on the real
   // host until the stack runs out; here that ends at a fixed depth with the host's error.
   if (callDepth_ >= kMaxCallDepth) RaiseError(28, "Out of stack space: " + entry + " calls itself through events.");
-  std::vector<void*> pointers;
-  for (auto& argument : arguments) pointers.push_back(&argument);
-  Value result;
   ++callDepth_;
   try {
-    descriptor->invoke(&result, pointers.data());
+    InvokeEntry(*descriptor, arguments);
   } catch (...) {
     --callDepth_;
     throw;

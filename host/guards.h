@@ -50,4 +50,19 @@ class SheetUnprotected {
   ProtectOptions options_;
 };
 
+// Selects a sheet when the scope is left, on every exit path; declared after the protection
+// guards it runs before them, so the sheet is selected before it is protected again.
+class SheetSelectedOnExit {
+ public:
+  explicit SheetSelectedOnExit(Worksheet& sheet) : sheet_(sheet) {}
+  ~SheetSelectedOnExit() {
+    try { sheet_.Select(); } catch (...) {}
+  }
+  SheetSelectedOnExit(const SheetSelectedOnExit&) = delete;
+  SheetSelectedOnExit& operator=(const SheetSelectedOnExit&) = delete;
+
+ private:
+  Worksheet& sheet_;
+};
+
 }  // namespace palvex::host

@@ -9,11 +9,6 @@
 #include "host/application.h"
 #include "runtime/entry_table.h"
 
-// The driver is a program, not a library the tests link: its runner's sources are built here.
-#include "driver/scenario.cpp"
-#include "driver/scenario_runner.cpp"
-#include "driver/shown_value.cpp"
-
 namespace {
 std::vector<std::string>& Trace() {
   static std::vector<std::string> trace;

@@ -58,6 +58,17 @@ class FinishingRunFixture {
     e->invoke(nullptr, args);
   }
 
+  // The rows of a tool's coordinate block, down to its first empty row.
+  std::vector<std::vector<Value>> Coordinates(const ToolCommand& c) {
+    std::vector<std::vector<Value>> rows;
+    for (int32_t r = 8; !Get(c.kind->coordinatesTab, r, c.coordColumn()).IsEmpty(); ++r) {
+      std::vector<Value> row;
+      for (int32_t k = 0; k < 6; ++k) row.push_back(Get(c.kind->coordinatesTab, r, c.coordColumn() + k));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
   std::vector<std::string> Messages() const {
     std::vector<std::string> prompts;
     for (const auto& box : app_->Dialogs().Boxes()) prompts.push_back(box.prompt);

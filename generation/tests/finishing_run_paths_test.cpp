@@ -10,6 +10,7 @@
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_worksheet_functions.h"
 #include "generation/tests/finishing_run_fixture.h"
+#include "geometry/process_formulas.h"
 #include "headless/chart_svg.h"
 #include "runtime/program_constants.h"
 
@@ -26,15 +27,6 @@ class Paths : public ::testing::Test, public FinishingRunFixture {
   // Copies the tool rows of one column into another of the same sheet.
   void CopyTool(const char* tab, int32_t from, int32_t to) {
     for (int32_t row = 13; row <= 40; ++row) Put(tab, row, to, Get(tab, row, from));
-  }
-  std::vector<std::vector<Value>> Coordinates(const ToolCommand& c) {
-    std::vector<std::vector<Value>> rows;
-    for (int32_t r = 8; !Get(c.kind->coordinatesTab, r, c.coordColumn()).IsEmpty(); ++r) {
-      std::vector<Value> row;
-      for (int32_t k = 0; k < 6; ++k) row.push_back(Get(c.kind->coordinatesTab, r, c.coordColumn() + k));
-      rows.push_back(row);
-    }
-    return rows;
   }
 };
 
@@ -298,8 +290,8 @@ TEST(WorksheetFunctions, CutterTiltAndTransverseAngleInDegrees) {
   const double pi = kPi15;
   EXPECT_NEAR(CutterTiltDeg(20, 15, 20), 15, 1e-12);
   EXPECT_EQ(CutterTiltDeg(20, 0, 10), 0);
-  EXPECT_NEAR(TransverseAngleDeg(20, 15, 0), 20.646896, 1e-6);
-  EXPECT_EQ(TransverseAngleDeg(20, 0, 5), std::atan(std::tan(15 * pi / 180)) * 180 / pi);
+  EXPECT_NEAR(ProcessFormulas::TransverseAngleDeg(20, 15, 0), 20.646896, 1e-6);
+  EXPECT_EQ(ProcessFormulas::TransverseAngleDeg(20, 0, 5), std::atan(std::tan(15 * pi / 180)) * 180 / pi);
   // Through the entries: Variants in, the cell error 2015 when a text is not a number.
   const EntryDescriptor* e = EntryTable::Find("TransverseAngleDeg");
   ASSERT_NE(e, nullptr);

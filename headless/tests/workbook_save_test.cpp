@@ -47,7 +47,8 @@ TEST(WorkbookSave, AnXlsxHoldsTheSheetsValuesAndCharts) {
   EXPECT_NE(hob.find("<c r=\"C5\""), std::string::npos);
   EXPECT_NE(hob.find("<v>30</v>"), std::string::npos);
   EXPECT_NE(hob.find("<f>1.25*C6</f><v>2.5</v>"), std::string::npos) << hob.substr(0, 2000);
-  EXPECT_NE(hob.find("<mergeCell ref=\"C31:F32\"/>"), std::string::npos);
+  EXPECT_NE(hob.find("<mergeCell ref=\"C31:F31\"/>"), std::string::npos);
+  EXPECT_NE(hob.find("<mergeCell ref=\"E32:F32\"/>"), std::string::npos);
   EXPECT_NE(hob.find("<sheetProtection"), std::string::npos);
   std::string chartData = ZipMember(path, "xl/worksheets/sheet4.xml");
   EXPECT_NE(chartData.find("<v>987.5</v>"), std::string::npos);

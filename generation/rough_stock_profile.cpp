@@ -1,0 +1,37 @@
+#include "generation/rough_stock_profile.h"
+
+#include "generation/flank_stock.h"
+#include "generation/generation_sheets.h"
+#include "generation/hob_sheet_inputs.h"
+#include "generation/result_blocks.h"
+#include "geometry/gear.h"
+#include "host/guards.h"
+#include "runtime/conversions.h"
+
+namespace palvex::generation {
+namespace {
+
+constexpr const char* kStockCell = "O23";
+constexpr const char* kProfileBlock = "AM4:AN9000";
+constexpr int32_t kFirstRow = 4;
+constexpr int32_t kFirstColumn = 39;
+
+}  // namespace
+
+void WriteRoughStockProfile() {
+  host::Workbook& book = host::App().ActiveWorkbook();
+  host::Worksheet& hob = book.Sheet(kHobGenerationTab);
+  auto number = [](host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); };
+
+  auto gear = GearFromHobSheet(hob, number(hob, "F10"));
+  LeaveFlankStock(*gear, number(book.Sheet(kRoughGenerationTab), kStockCell));
+  const double outsideDiameter = number(hob, "C13");
+
+  // Protected again however the writing ends.
+  host::Worksheet& results = book.Sheet(kRoughResultTab);
+  host::SheetUnprotected unprotected(results);
+  results.Range(kProfileBlock)->ClearContents();
+  WriteBlock(results, kFirstRow, kFirstColumn, gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
+}
+
+}  // namespace palvex::generation

@@ -1,0 +1,43 @@
+// The inputs of the tip-chamfer run: the gear and hob of "ホブ創成図" turned into the gear before the
+// chamfer pass and the hob that generated it with a tip chamfer, and the end mill of the tool column.
+#include "generation/flank_stock.h"
+#include "generation/generation_sheets.h"
+#include "generation/hob_sheet_inputs.h"
+#include "generation/semitop_generation.h"
+#include "generation/tool_section_factories.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "runtime/conversions.h"
+
+namespace palvex::generation {
+
+void SemitopGeneration::ReadSemitopInputs(int16_t toolColumn) {
+  SemitopGenerationState& s = SemitopState();
+  host::Workbook& book = host::App().ActiveWorkbook();
+  host::Worksheet& hobSheet = book.Sheet(kHobGenerationTab);
+  host::Worksheet& sheet = book.Sheet(kSemitopGenerationTab);
+  auto row = [&](int32_t r) { return vb::CDbl(sheet.Cells(r, toolColumn)->GetValue()); };
+  auto outsideDiameter = [&] { return vb::CDbl(hobSheet.Range("C13")->GetValue()); };
+
+  s.gear = GearFromHobSheet(hobSheet, row(SemitopRow::kProfileShift));
+  s.stock = row(SemitopRow::kFlankStock);
+  LeaveFlankStock(*s.gear, s.stock);
+
+  // The run sets the hob's chamfer itself: present, at the sheet's angle, its depth from the
+  // chamfer start diameter later; no protuberance.
+  s.hob = HobFromHobSheet(hobSheet, *s.gear);
+  s.hob->SetTipChamfer(PresenceFlag::kPresent);
+  s.hob->SetChamferAngle(row(SemitopRow::kChamferPressureAngle));
+  s.hob->SetProtuberance(PresenceFlag::kAbsent);
+  s.outsideDiameter = outsideDiameter();
+
+  // Rows 22..29 in the places the end-mill sheet gives rows 32..39.
+  BuildEndmilToolShape(row(24), row(25), row(26), row(27), row(22), row(28), row(29), row(23), s.tool, s.abortFlag);
+  if (s.abortFlag != 0) return;
+  s.outsideDiameter = outsideDiameter();
+  s.chamferStartDiameter = row(SemitopRow::kChamferStartDiameter);
+  s.chamferPressureAngle = row(SemitopRow::kChamferPressureAngle);
+  s.useLength = row(SemitopRow::kUseLength);
+}
+
+}  // namespace palvex::generation
