@@ -153,7 +153,7 @@ double Val(const std::string& text) {
     else break;
   }
   if (s.empty() || s == "+" || s == "-" || s == "." || s == "+." || s == "-.") return 0.0;
-  return std::strtod(s.c_str(), nullptr);
+  return Checked(std::strtod(s.c_str(), nullptr));
 }
 
 std::string Format(double x, const std::string& pattern) {

@@ -115,6 +115,13 @@ TEST(IsNumericAndVal, HostRules) {
   EXPECT_EQ(Val("X100"), 0);
   EXPECT_EQ(Val(""), 0);
   EXPECT_EQ(Val("1.2.3"), 1.2);
+  // A prefix beyond the largest double is an overflow, never an infinity.
+  try {
+    Val(std::string(400, '9') + "mm");
+    ADD_FAILURE() << "an infinity came out of Val";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
 }
 
 struct FormatCase {
