@@ -43,13 +43,16 @@ std::optional<AddressPart> ParsePart(const std::string& raw) {
     part.column = ParseColumnName(s.substr(letters, i - letters));
     if (!part.column) return std::nullopt;
   }
+  // A "$" between the letters and the digits fixes the row, so a row must follow it.
+  bool rowDollar = false;
   if (i < s.size() && s[i] == '$') {
     if (!part.column) return std::nullopt;
     ++i;
+    rowDollar = true;
   }
   size_t digits = i;
   while (i < s.size() && IsDigit(s[i])) ++i;
-  if (i != s.size()) return std::nullopt;
+  if (i != s.size() || (rowDollar && i == digits)) return std::nullopt;
   if (i > digits) {
     part.row = ParseRowNumber(s.substr(digits, i - digits));
     if (!part.row) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "headless/cell_errors.h"
 #include "headless/formula_parser.h"
 #include "runtime/conversions.h"
+#include "runtime/portable_math.h"
 #include "runtime/runtime_error.h"
 #include "runtime/worksheet_functions.h"
 
@@ -111,7 +112,7 @@ double Power(double a, double b) {
   if (a == 0 && b == 0) Fail(kCellErrorNum);
   if (a == 0 && b < 0) Fail(kCellErrorDiv0);
   if (a < 0 && b != std::floor(b)) Fail(kCellErrorNum);
-  return Finite(std::pow(a, b));
+  return Finite(vb::portable::Pow(a, b));
 }
 
 // The digits argument of ROUND and its kin: truncated, and kept where rounding still means something.
@@ -259,10 +260,11 @@ class Evaluator {
       const char* name;
       MathFn f;
     } kFunctions[] = {
-        {"SIN", [](double x) { return std::sin(x); }},
-        {"COS", [](double x) { return std::cos(x); }},
-        {"TAN", [](double x) { return std::tan(x); }},
-        {"ATAN", [](double x) { return std::atan(x); }},
+        // The C library's last bits differ between the word sizes; these do not.
+        {"SIN", [](double x) { return vb::portable::Sin(x); }},
+        {"COS", [](double x) { return vb::portable::Cos(x); }},
+        {"TAN", [](double x) { return vb::portable::Tan(x); }},
+        {"ATAN", [](double x) { return vb::portable::Atan(x); }},
         {"ABS", [](double x) { return std::fabs(x); }},
         {"SQRT",
          [](double x) {

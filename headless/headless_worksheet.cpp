@@ -137,7 +137,8 @@ void HeadlessWorksheet::AddHyperlink(const host::RangePtr& anchor, const std::st
   auto range = std::dynamic_pointer_cast<HeadlessRange>(anchor);
   if (!range) RaiseError(kErrObjectRequired);
   if (&range->Owner() != this) RaiseError(kErrHost, "The anchor of a hyperlink must lie on its sheet.");
-  CheckContentsWritable(range->Rect(), "hyperlink");
+  // Inserting a link is refused on a protected sheet whatever the anchor's Locked says.
+  if (protected_) RaiseError(kErrHost, "Hyperlinks cannot be inserted on the protected sheet \"" + name_ + "\".");
   std::erase_if(hyperlinks_, [&](const Hyperlink& h) { return h.anchor == range->Rect(); });
   hyperlinks_.push_back({range->Rect(), address, text});
   // The link shows its text in the anchor's first cell.

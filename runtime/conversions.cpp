@@ -35,7 +35,8 @@ std::string NumberToText(double x) {
   int e;
   Decimal15(x, digits, e);
   std::string out = x < 0 ? "-" : "";
-  if (e >= 15 || e < -5) {
+  // The exponent form takes over where C's %.15G switches, which is the host's conversion too.
+  if (e >= 15 || e < -4) {
     out.push_back(digits[0]);
     if (digits.size() > 1) {
       out.push_back('.');
@@ -152,11 +153,16 @@ double Val(const std::string& text) {
     else break;
   }
   if (s.empty() || s == "+" || s == "-" || s == "." || s == "+." || s == "-.") return 0.0;
-  return std::strtod(s.c_str(), nullptr);
+  return Checked(std::strtod(s.c_str(), nullptr));
 }
 
 std::string Format(double x, const std::string& pattern) {
   Checked(x);
+  if (pattern.empty()) return NumberToText(x);
+  // Only the fixed patterns are ours to compute; any other would come out plainly wrong.
+  const bool fixed = pattern[0] == '0' && (pattern.size() == 1 || (pattern.size() > 2 && pattern[1] == '.' &&
+                                                                    pattern.find_first_not_of('0', 2) == std::string::npos));
+  if (!fixed) RaiseError(kErrInvalidCall, "Format supports the patterns \"0\" and \"0.0\" ... only, not \"" + pattern + "\".");
   size_t dot = pattern.find('.');
   int decimals = dot == std::string::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
   // Round the 15-digit decimal value half away from zero at the wanted decimal place.
@@ -249,16 +255,52 @@ std::string DateToText(double serial) {
   return buf;
 }
 
+namespace {
+
+// Digits at pos as a whole number (at most 9 of them); nothing when there are none.
+std::optional<int> Digits(const std::string& s, size_t& pos) {
+  size_t start = pos;
+  int n = 0;
+  while (pos < s.size() && pos - start < 9 && s[pos] >= '0' && s[pos] <= '9') n = n * 10 + (s[pos++] - '0');
+  if (pos == start) return std::nullopt;
+  return n;
+}
+
+// "y/m/d", "y/m/d h:mm" or "y/m/d h:mm:ss", the whole text and nothing after it.
+bool ReadDateText(const std::string& s, int& y, int& mo, int& d, int& h, int& mi, int& sec) {
+  size_t pos = 0;
+  auto part = [&](int& out, char after) {
+    auto n = Digits(s, pos);
+    if (!n) return false;
+    out = *n;
+    if (after == 0) return true;
+    if (pos >= s.size() || s[pos] != after) return false;
+    ++pos;
+    return true;
+  };
+  if (!part(y, '/') || !part(mo, '/') || !part(d, 0)) return false;
+  h = mi = sec = 0;
+  if (pos == s.size()) return true;
+  if (s[pos] != ' ') return false;
+  while (pos < s.size() && s[pos] == ' ') ++pos;
+  if (!part(h, ':') || !part(mi, 0)) return false;
+  if (pos < s.size() && s[pos] == ':') {
+    ++pos;
+    if (!part(sec, 0)) return false;
+  }
+  return pos == s.size();
+}
+
+}  // namespace
+
 double CDate(const Value& v) {
   if (v.Kind() == ValueKind::Date) return v.AsDouble();
   if (v.IsNumber()) return v.AsDouble();
   if (!v.IsString()) RaiseError(kErrTypeMismatch);
   const std::string s = Trim(v.AsString());
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
-  char extra = 0;
-  int n = std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &sec, &extra);
-  if (!(n == 3 || n == 5 || n == 6) || y < 100 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 ||
-      sec > 59)
+  if (!ReadDateText(s, y, mo, d, h, mi, sec) || y < 100 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 ||
+      h > 23 || mi > 59 || sec > 59)
     RaiseError(kErrTypeMismatch);
   double serial = DateSerial(y, mo, d);
   int cy, cm, cd, ch, cmi, cs;

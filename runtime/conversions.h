@@ -9,7 +9,7 @@
 namespace palvex::vb {
 
 // Number to text: at most 15 significant digits, no trailing zeros, exponent form
-// ("1.5E+15", "1E-07") outside the fixed range.
+// ("1.5E+15", "1E-05") for magnitudes from 1E+15 and below 0.0001.
 std::string NumberToText(double x);
 
 // CStr: Empty "", numbers as NumberToText, Boolean "True"/"False", Date as short date and time,
@@ -34,7 +34,8 @@ bool IsNumeric(const Value& v);
 double Val(const std::string& text);
 
 // Format with a fixed pattern "0", "0.0", "0.00", ...: the decimal value rounded half away
-// from zero, at least one digit before the point, a leading "-", no grouping.
+// from zero, at least one digit before the point, a leading "-", no grouping. An empty pattern
+// gives NumberToText; any other pattern raises error 5.
 std::string Format(double x, const std::string& pattern);
 
 // Dates: serial days since 30 Dec 1899.

@@ -34,7 +34,7 @@ TEST(CellAddress, ParsesEveryFormTheWorkbookUses) {
 
 TEST(CellAddress, RejectsWhatIsNoAddress) {
   for (const char* text : {"", " ", "A", "1", "A0", "B029", "XFE1", "A1048577", "A1:", ":B2", "A1:B2:C3", "A 1",
-                           "A1B", "保管データ", "$$A1", "A$", "A1:B", "-A1"}) {
+                           "A1B", "保管データ", "$$A1", "A$", "A1:B", "-A1", "A$:C$", "$B$:$D"}) {
     EXPECT_FALSE(ParseAddress(text).has_value()) << '"' << text << '"';
   }
 }

@@ -32,6 +32,7 @@ TEST(TypedInput, CoercesTextAsTheHostDoes) {
       {"2024/3/5", Value::Date(vb::DateSerial(2024, 3, 5))},
       {"2024/3/5 10:20:30", Value::Date(vb::DateSerial(2024, 3, 5) + vb::TimeSerial(10, 20, 30))},
       {"2024/2/30", Value("2024/2/30")},
+      {"2024/3/5x", Value("2024/3/5x")},
       {"'0100", Value("0100")},
       {"G01 X10.", Value("G01 X10.")},
       {"なし", Value("なし")},

@@ -191,6 +191,18 @@ TEST_F(FormulaEvaluatorTest, BuiltInsByNameInAnyCase) {
   for (const Case& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
 }
 
+// The sheet's elementary functions give the same bits in both word sizes: each of these
+// arguments is one where the C library of one word size misses the correct rounding.
+TEST_F(FormulaEvaluatorTest, ElementaryFunctionsGiveTheSameBitsInBothWordSizes) {
+  const Case cases[] = {
+      {"=ATAN(-0.26666282882619896)", -0x1.0ada6a02ef623p-2},
+      {"=ATAN(-5.874850481824164)", -0x1.66f6435c7d04fp+0},
+      {"=COS(-4.2329226405160894)", -0x1.d860893d950d9p-2},
+      {"=58.187562684055415^1.7", 0x1.f43e4960b08ep+9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.formula), c.expected) << c.formula;
+}
+
 TEST_F(FormulaEvaluatorTest, FailingFormulasShowTheirCellError) {
   const struct {
     const char* formula;

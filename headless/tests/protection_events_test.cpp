@@ -267,6 +267,12 @@ TEST_F(Sheets, HyperlinkOnTheSameAnchorReplaces) {
   ASSERT_EQ(one.Hyperlinks().size(), 1u);
   EXPECT_EQ(one.Hyperlinks()[0].address, "https://example.invalid/b");
   EXPECT_EQ(one.Range("AE31")->GetValue(), Value("b"));
+  // A protected sheet takes no hyperlink, not even on an unlocked cell.
+  one.Range("AE32")->SetFormat("Locked", Value(false));
+  one.Protect();
+  EXPECT_THROW(one.AddHyperlink(one.Range("AE32"), "https://example.invalid/c", "c"), RuntimeError);
+  EXPECT_EQ(one.Hyperlinks().size(), 1u);
+  EXPECT_TRUE(one.Range("AE32")->GetValue().IsEmpty());
 }
 
 TEST_F(Sheets, ChartsKeepSeriesAndAxes) {

@@ -24,8 +24,14 @@ TEST(NumberToText, FifteenSignificantDigitsNoTrailingZeros) {
       {123456789012345, "123456789012345"},
       {1e15, "1E+15"},
       {1.5e20, "1.5E+20"},
-      {0.00001, "0.00001"},
+      {0.0001, "0.0001"},
+      {0.00012345, "0.00012345"},
+      {-0.000012345, "-1.2345E-05"},
+      {0.00001, "1E-05"},
       {1e-7, "1E-07"},
+      {999999999999999.0, "999999999999999"},
+      {999999999999999.5, "1E+15"},
+      {-123456.7890123456, "-123456.789012346"},
       {-1.25e-10, "-1.25E-10"},
       {3.14159265358979, "3.14159265358979"},
       {100, "100"},
@@ -109,6 +115,13 @@ TEST(IsNumericAndVal, HostRules) {
   EXPECT_EQ(Val("X100"), 0);
   EXPECT_EQ(Val(""), 0);
   EXPECT_EQ(Val("1.2.3"), 1.2);
+  // A prefix beyond the largest double is an overflow, never an infinity.
+  try {
+    Val(std::string(400, '9') + "mm");
+    ADD_FAILURE() << "an infinity came out of Val";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
 }
 
 struct FormatCase {
@@ -126,6 +139,10 @@ TEST(Format, FixedDecimalsRoundHalfAwayFromZero) {
       {12345678.9, "0.0", "12345678.9"}, {0.0005, "0.000", "0.001"}, {1e-9, "0.000", "0.000"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
+  // No pattern gives the general form; a pattern of another kind is not taken for a fixed one.
+  EXPECT_EQ(Format(2.5, ""), "2.5");
+  for (const char* pattern : {"0%", "#,##0", "0.0E+00", "yyyy/m/d", "0.0#"})
+    EXPECT_THROW(Format(0.5, pattern), RuntimeError) << pattern;
 }
 
 TEST(Dates, SerialsWeekdaysAndTexts) {
@@ -137,6 +154,11 @@ TEST(Dates, SerialsWeekdaysAndTexts) {
   EXPECT_EQ(CDate(Value("2026/12/21 17:08:53")), DateSerial(2026, 12, 21) + TimeSerial(17, 8, 53));
   EXPECT_THROW(CDate(Value("2026/02/30")), RuntimeError);
   EXPECT_THROW(CDate(Value("tomorrow")), RuntimeError);
+  // A date followed by anything that is no time of day is no date.
+  for (const char* text : {"2026/12/21x", "2026/12/21 17:08 and more", "2026/12/21 17:08:53x", "2026/12/21 -1:00:00",
+                           "2026/12/21 17:-5", "2026/12/21 17"})
+    EXPECT_THROW(CDate(Value(text)), RuntimeError) << text;
+  EXPECT_EQ(CDate(Value(" 2026/12/21 17:08 ")), DateSerial(2026, 12, 21) + TimeSerial(17, 8, 0));
   EXPECT_EQ(Chr(169), "©");
   EXPECT_EQ(RGB(166, 166, 166), 10921638);
 }
