@@ -52,7 +52,8 @@ void StampNoticeAtCell(const std::string& sheetName, int16_t column, int16_t row
 
   host::RangePtr link = sheet.Range(sheet.Cells(linkRow, Offset16(column, -1)), sheet.Cells(linkRow, column));
   link->Merge();
-  link->SetValue(Value(address));
+  // A merged range shows the value of its first cell; the other stays empty.
+  link->Cells(1, 1)->SetValue(Value(address));
   link->SetFormat("HorizontalAlignment", Value(host::kAlignCenter));
   sheet.AddHyperlink(link, address, address);
   // Unlocked, so that the link stays usable on the protected sheet.

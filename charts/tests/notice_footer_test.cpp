@@ -38,12 +38,15 @@ class NoticeFooter : public ::testing::Test {
     EXPECT_EQ(n->GetFormat("HorizontalAlignment"), Value(host::kAlignLeft));
     EXPECT_EQ(n->GetFormat("Locked"), Value(true));
 
+    EXPECT_TRUE(l->MergeCells()) << label;
     EXPECT_EQ(l->Cells(1, 1)->GetValue(), Value(kLabel));
+    EXPECT_TRUE(l->Cells(1, 2)->GetValue().IsEmpty());
     EXPECT_EQ(l->GetFormat("HorizontalAlignment"), Value(host::kAlignCenter));
     EXPECT_EQ(l->GetFormat("Locked"), Value(true));
 
     EXPECT_TRUE(k->MergeCells()) << link;
     EXPECT_EQ(k->Cells(1, 1)->GetValue(), Value(kAddress));
+    EXPECT_TRUE(k->Cells(1, 2)->GetValue().IsEmpty());
     EXPECT_EQ(k->GetFormat("HorizontalAlignment"), Value(host::kAlignLeft));
     EXPECT_EQ(k->GetFormat("Locked"), Value(false));
     ASSERT_EQ(sheet.Hyperlinks().size(), 1u);

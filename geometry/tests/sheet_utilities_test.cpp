@@ -105,6 +105,7 @@ TEST_F(StampNoticeAtCellTest, WritesTheFooterOnTheNamedSheetWhicheverIsActive) {
   EXPECT_EQ(Format("E19", "Locked"), Value(true));
   EXPECT_TRUE(sheet.Range("F19:G19")->MergeCells());
   EXPECT_EQ(sheet.Range("F19")->GetValue(), Value(address));
+  EXPECT_TRUE(sheet.Range("G19")->GetValue().IsEmpty());  // the merged link shows one text
   EXPECT_EQ(Format("F19:G19", "HorizontalAlignment"), Value(host::kAlignCenter));
   EXPECT_EQ(Format("F19:G19", "Locked"), Value(false));
   ASSERT_EQ(sheet.Hyperlinks().size(), 1u);
