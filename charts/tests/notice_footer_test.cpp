@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "headless/test_host.h"
 #include "host/application.h"
 #include "runtime/entry_table.h"
@@ -23,6 +25,8 @@ struct Footer {
   const char* label;
   const char* link;
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const Footer& c, std::ostream* os) { *os << c.name; }
 
 class NoticeFooter : public ::testing::Test {
  protected:

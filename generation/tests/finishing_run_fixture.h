@@ -3,6 +3,8 @@
 // calculate commands and read back blocks, charts and messages.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ struct ToolCommand {
   int16_t firstSeries() const { return static_cast<int16_t>(2 * tool - 1); }
   int16_t overlaySeries() const { return static_cast<int16_t>(firstSeries() + (kind->endMill ? 6 : 12)); }
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const ToolCommand& c, std::ostream* os) { *os << c.command; }
 
 class FinishingRunFixture {
  public:

@@ -2,6 +2,8 @@
 // equivalent gear, the tool-section aborts, a run refused, the end-mill checks and the buttons.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "runtime/conversions.h"
@@ -119,6 +121,8 @@ struct AbortCase {
   std::vector<std::pair<int32_t, Value>> cells;
   std::vector<std::string> messages;
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kTip = "仮想刃先幅が刃先フル時より小さいです。\r\n描画を中止します。";
 const std::string kShoulder = "肩角（ash）が 0 のため形状が成立しません。\r\n描画を中止します。";
@@ -176,6 +180,7 @@ struct GearCheckCase {
   const char* flag;
   const char* message;  // nullptr: passes
 };
+inline void PrintTo(const GearCheckCase& c, std::ostream* os) { *os << "taper " << c.taper << " helix " << c.helix; }
 
 class EndMillForGear : public ::testing::TestWithParam<GearCheckCase>, public FinishingRunFixture {};
 

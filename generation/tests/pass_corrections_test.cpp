@@ -2,6 +2,8 @@
 // twelve outline points (five skipped at each end leave points 6 and 7) and a few target points.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "generation/pass_corrections.h"
@@ -89,6 +91,8 @@ struct Unchanged {
   const char* name;
   TargetProfile target;
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const Unchanged& c, std::ostream* os) { *os << c.name; }
 
 class NothingToCorrect : public ::testing::TestWithParam<Unchanged> {};
 

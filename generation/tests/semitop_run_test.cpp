@@ -2,6 +2,8 @@
 // checks and their messages in order, and the host's switches and protection on every way out.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "generation/calc_commands.h"
 #include "generation/semitop_generation.h"
 #include "generation/tests/finishing_run_fixture.h"
@@ -125,6 +127,8 @@ struct Check {
   double pressureAngle;
   const char* message;  // nullptr: passes
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
 
 class SemitopChecks : public SemitopRun, public ::testing::WithParamInterface<Check> {};
 

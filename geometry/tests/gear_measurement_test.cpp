@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "geometry/gear.h"
@@ -16,6 +18,8 @@ struct MeasurementCase {
   double z, beta;
   double overBall, diametral, contact, span4, spanCount;
 };
+// Test names show the case, not the bytes of the struct.
+inline void PrintTo(const MeasurementCase& c, std::ostream* os) { *os << "z " << c.z << " beta " << c.beta; }
 
 // mn = 2, an = 20, xn = 0.3, dp = 3.5.
 class GearMeasurement : public ::testing::TestWithParam<MeasurementCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "geometry/geometry_helpers.h"
 #include "geometry/tests/entry_call.h"
 #include "geometry/tests/message_host.h"
@@ -16,6 +18,8 @@ struct TextCase {
   const char* address;
   const char* word;
 };
+// Test names show the case, not the bytes of the struct.
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.line << " " << c.address; }
 
 class NcWordTextTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -56,6 +60,7 @@ struct ModeCase {
   const char* mode;
   Value result;
 };
+inline void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.line << " " << c.address << " " << c.mode; }
 
 class NcWordModeTable : public ::testing::TestWithParam<ModeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "geometry/geometry_helpers.h"
@@ -75,6 +77,8 @@ struct SegmentCase {
   double y1, x1, y2, x2, y3, x3, y4, x4;
   double X, Y, onX, onY;
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.name; }
 
 class SegmentIntersectionTable : public ::testing::TestWithParam<SegmentCase> {};
 

@@ -1,6 +1,8 @@
 // The hob tooth outline, the rack positions and the generated tooth space.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "profiles/tests/hob_fixture.h"
@@ -191,6 +193,8 @@ struct StepCase {
   double mn;
   double step;
 };
+// Test names show the case, not the bytes of the struct.
+inline void PrintTo(const StepCase& c, std::ostream* os) { *os << "mn " << c.mn << " step " << c.step; }
 
 class GeneratedToothStep : public ::testing::TestWithParam<StepCase> {};
 

@@ -1,6 +1,8 @@
 // The rack's own quantities and its validation messages.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,6 +136,8 @@ struct AngleCase {
   double angle;
   int16_t result;
 };
+// Test names show the case, not the bytes of the struct.
+inline void PrintTo(const AngleCase& c, std::ostream* os) { *os << "angle " << c.angle; }
 
 class ProtuberanceAngleCheck : public ::testing::TestWithParam<AngleCase> {};
 

@@ -1,6 +1,8 @@
 // The cutting-edge points and the section curve of the tilted disk cutter.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "profiles/tests/tool_fixture.h"
@@ -55,6 +57,8 @@ struct SpacingCase {
   double taper, nose;
   int32_t rows;
 };
+// Test names show the case, not the bytes of the struct.
+inline void PrintTo(const SpacingCase& c, std::ostream* os) { *os << "taper " << c.taper << " nose " << c.nose; }
 
 class EdgeSpacing : public ::testing::TestWithParam<SpacingCase> {};
 

@@ -1,6 +1,8 @@
 // The section model: derived widths, the validating getters and the shape checks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -99,6 +101,8 @@ struct ShapeCase {
   void (*spoil)(ToolShape&);
   const char* message;  // nullptr: passes
 };
+// Test names show the case's name, not the bytes of the struct.
+inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeChecks : public ::testing::TestWithParam<ShapeCase> {};
 
