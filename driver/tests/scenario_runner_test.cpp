@@ -91,6 +91,23 @@ TEST(ScenarioParse, QuotingKeepsBlanksAndTypedApostrophes) {
   EXPECT_EQ(steps[7].text, "cancel");
 }
 
+// A picked folder is where the system writes its files, so a pick stays inside the output
+// folder like every other path the run writes to.
+TEST(ScenarioParse, PickedPathsStayInsideTheOutputFolder) {
+  for (const char* line : {"pick /etc", "pick ../elsewhere", "pick nc/../../elsewhere", "pick \"../x y\""}) {
+    try {
+      ParseScenario(std::string("open\n") + line + "\n");
+      ADD_FAILURE() << line << " was accepted";
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.Line(), 2) << line;
+      EXPECT_NE(e.Reason().find("inside the output folder"), std::string::npos) << e.Reason();
+    }
+  }
+  const auto steps = ParseScenario("pick nc/main programs\npick tools.db\n");
+  EXPECT_EQ(steps[0].text, "nc/main programs");
+  EXPECT_EQ(steps[1].text, "tools.db");
+}
+
 TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
   Trace().clear();
   const Played played = Play(
