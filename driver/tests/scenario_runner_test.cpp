@@ -125,6 +125,9 @@ TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
             std::string::npos)
       << played.report;
   EXPECT_NE(played.report.find("  [3] form ThicknessConversionForm OptionButton1 True"), std::string::npos);
+  // What a step shows stays under that step, indented as at the outer level.
+  EXPECT_NE(played.report.find("  [2] expect ホブ創成図!C5 30\n      ok: 30\n"), std::string::npos) << played.report;
+  EXPECT_NE(played.report.find("  [6] expect-message 計算しました\n      ok: shown\n"), std::string::npos);
   EXPECT_NE(played.report.find("(form ThicknessConversionForm is closed)"), std::string::npos);
   // The last step runs after the modal show returned, at the outer level again.
   EXPECT_NE(played.report.find("\n[8] expect ホブ創成図!C6 2"), std::string::npos) << played.report;
