@@ -242,6 +242,7 @@ void ScenarioRunner::Execute(const Step& step) {
     std::vector<Value> arguments;
     for (size_t i = 1; i < step.words.size(); ++i) arguments.push_back(headless::CoerceTypedText(step.words[i]));
     const Value result = headless::InvokeEntry(*entry, arguments);
+    ReportNews();  // what the call showed comes before what it gave
     if (entry->kind == EntryKind::Function) out_ << Pad() << "    = " << ShownValue(result) << "\n";
   } else if (v == "form") {
     ShownForm(step.words[0]).Control(step.words[1]).UserInput(step.text);
@@ -249,7 +250,9 @@ void ScenarioRunner::Execute(const Step& step) {
     ShownForm(step.words[0]).Control(step.words[1]).UserClick();
   } else if (v == "close-form") {
     ShownForm(step.words[0]);
-    if (!session_.Forms().CloseByUser(step.words[0])) out_ << Pad() << "    (the form refused to close)\n";
+    const bool closed = session_.Forms().CloseByUser(step.words[0]);
+    ReportNews();
+    if (!closed) out_ << Pad() << "    (the form refused to close)\n";
   } else if (v == "answer") {
     app.Dialogs().QueueAnswer(step.answer);
   } else if (v == "pick") {
@@ -283,7 +286,9 @@ void ScenarioRunner::Execute(const Step& step) {
     fs::create_directories(folder);
     for (const auto& path : headless::SaveChartPictures(app.Book(), folder)) out_ << Pad() << "    chart picture: " << path << "\n";
   } else if (v == "close") {
-    if (app.RequestClose()) {
+    const bool closed = app.RequestClose();
+    ReportNews();  // the questions asked before closing
+    if (closed) {
       out_ << Pad() << "    (the workbook is closed)\n";
       if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
     } else {

@@ -155,6 +155,18 @@ TEST(ScenarioRunner, QuestionWithoutAnswerStopsTheRun) {
   EXPECT_EQ(played.report.find("[2]"), std::string::npos) << played.report;
 }
 
+// The report keeps the order in which things happened: a box shown while an entry ran comes
+// before that entry's result.
+TEST(ScenarioRunner, BoxesShownDuringACallComeBeforeItsResult) {
+  const Played played = Play("answer 6\ncall DriverTest_AskThenAnswer\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  const size_t box = played.report.find("| 続けますか？");
+  const size_t result = played.report.find("= 42");
+  ASSERT_NE(box, std::string::npos) << played.report;
+  ASSERT_NE(result, std::string::npos) << played.report;
+  EXPECT_LT(box, result) << played.report;
+}
+
 TEST(ScenarioRunner, AnsweredQuestionAndPickedFileAreReported) {
   const Played played = Play("answer 7\npick cancel\ncall DriverTest_AskWithoutAnswer\n");
   EXPECT_EQ(played.code, 0) << played.report;
@@ -175,3 +187,11 @@ static void DriverTest_AskWithoutAnswer() {
   });
 }
 PALVEX_REGISTER_COMMAND(DriverTest_AskWithoutAnswer);
+
+static void DriverTest_AskThenAnswer(palvex::Value* result) {
+  palvex::RunFunctionFrame(result, [] {
+    const int32_t answer = palvex::host::App().UserDialogs().MsgBox("続けますか？", 36, std::string("確認"));
+    return palvex::Value(answer == 6 ? 42.0 : 0.0);
+  });
+}
+PALVEX_REGISTER_FUNCTION(DriverTest_AskThenAnswer);
