@@ -197,6 +197,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
     if (v == "pick") {
       step.text = ValueText(tail);
       step.cancel = tail == "cancel";
+      if (!step.cancel) CheckOutputPath(step.text, line);
     }
     if (v == "db") {
       CheckOutputPath(step.words[0], line);

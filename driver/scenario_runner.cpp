@@ -99,15 +99,18 @@ int ScenarioRunner::Run() {
   return failures_ == 0 && !stopped_ ? 0 : 1;
 }
 
+// Steps that run inside a modal form are indented one level per open form.
+std::string ScenarioRunner::Pad() const { return std::string(static_cast<size_t>(depth_) * 2, ' '); }
+
 void ScenarioRunner::Fail(const std::string& what) {
   ++failures_;
-  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "  FAILED: " << what << "\n";
+  out_ << Pad() << "  FAILED: " << what << "\n";
 }
 
 void ScenarioRunner::RunNext() {
   ReportNews();
   const Step& step = steps_[next_++];
-  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "[" << step.line << "] " << step.source << "\n";
+  out_ << Pad() << "[" << step.line << "] " << step.source << "\n";
   try {
     Execute(step);
   } catch (const StepFailure& e) {
@@ -126,7 +129,7 @@ void ScenarioRunner::RunNext() {
 // The host's modal loop: the next steps act while the form is open.
 void ScenarioRunner::RunModal(headless::HeadlessForm& form) {
   ReportNews();
-  out_ << std::string(static_cast<size_t>(depth_) * 2, ' ') << "    (modal: the next steps act on " << form.Name()
+  out_ << Pad() << "    (modal: the next steps act on " << form.Name()
        << " until it closes)\n";
   ++depth_;
   modal_.push_back(form.Name());
@@ -140,7 +143,7 @@ void ScenarioRunner::RunModal(headless::HeadlessForm& form) {
 }
 
 void ScenarioRunner::ReportNews() {
-  const std::string indent = std::string(static_cast<size_t>(depth_) * 2, ' ') + "    ";
+  const std::string indent = Pad() + "    ";
   auto& dialogs = session_.App().Dialogs();
   for (; boxes_ < dialogs.Boxes().size(); ++boxes_) {
     const auto& box = dialogs.Boxes()[boxes_];
@@ -239,14 +242,17 @@ void ScenarioRunner::Execute(const Step& step) {
     std::vector<Value> arguments;
     for (size_t i = 1; i < step.words.size(); ++i) arguments.push_back(headless::CoerceTypedText(step.words[i]));
     const Value result = headless::InvokeEntry(*entry, arguments);
-    if (entry->kind == EntryKind::Function) out_ << "    = " << ShownValue(result) << "\n";
+    ReportNews();  // what the call showed comes before what it gave
+    if (entry->kind == EntryKind::Function) out_ << Pad() << "    = " << ShownValue(result) << "\n";
   } else if (v == "form") {
     ShownForm(step.words[0]).Control(step.words[1]).UserInput(step.text);
   } else if (v == "click") {
     ShownForm(step.words[0]).Control(step.words[1]).UserClick();
   } else if (v == "close-form") {
     ShownForm(step.words[0]);
-    if (!session_.Forms().CloseByUser(step.words[0])) out_ << "    (the form refused to close)\n";
+    const bool closed = session_.Forms().CloseByUser(step.words[0]);
+    ReportNews();
+    if (!closed) out_ << Pad() << "    (the form refused to close)\n";
   } else if (v == "answer") {
     app.Dialogs().QueueAnswer(step.answer);
   } else if (v == "pick") {
@@ -263,7 +269,7 @@ void ScenarioRunner::Execute(const Step& step) {
     fs::create_directories(fs::path(path).parent_path());
     fs::remove(path);  // the run starts from the deployment's files, not from a previous run's
     headless::CreateDatabaseFromScript(path, script);
-    out_ << "    database created: " << path << "\n";
+    out_ << Pad() << "    database created: " << path << "\n";
   } else if (v == "expect") {
     Expect(step);
   } else if (v == "expect-message") {
@@ -274,17 +280,19 @@ void ScenarioRunner::Execute(const Step& step) {
     const std::string path = OutputPath(step.words[0]);
     fs::create_directories(fs::path(path).parent_path());
     headless::SaveWorkbookXlsx(app.Book(), path);
-    out_ << "    workbook saved: " << path << "\n";
+    out_ << Pad() << "    workbook saved: " << path << "\n";
   } else if (v == "charts") {
     const std::string folder = OutputPath(step.words[0]);
     fs::create_directories(folder);
-    for (const auto& path : headless::SaveChartPictures(app.Book(), folder)) out_ << "    chart picture: " << path << "\n";
+    for (const auto& path : headless::SaveChartPictures(app.Book(), folder)) out_ << Pad() << "    chart picture: " << path << "\n";
   } else if (v == "close") {
-    if (app.RequestClose()) {
-      out_ << "    (the workbook is closed)\n";
+    const bool closed = app.RequestClose();
+    ReportNews();  // the questions asked before closing
+    if (closed) {
+      out_ << Pad() << "    (the workbook is closed)\n";
       if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
     } else {
-      out_ << "    (the workbook stays open)\n";
+      out_ << Pad() << "    (the workbook stays open)\n";
     }
   }
 }
@@ -293,7 +301,7 @@ void ScenarioRunner::Expect(const Step& step) {
   auto& sheet = SheetNamed(step.ref->sheet);
   const Value v = sheet.Range(step.ref->address)->GetValue();
   if (MatchesExpected(v, step.text, step.tolerance.value_or(0.0))) {
-    out_ << "    ok: " << ShownValue(v) << "\n";
+    out_ << Pad() << "    ok: " << ShownValue(v) << "\n";
     return;
   }
   Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + ShownValue(v) + "\", expected \"" + step.text + "\"" +
@@ -305,7 +313,7 @@ void ScenarioRunner::ExpectMessage(const Step& step) {
   for (size_t i = checkedBoxes_; i < boxes.size(); ++i)
     if (boxes[i].prompt.find(step.text) != std::string::npos) {
       checkedBoxes_ = i + 1;
-      out_ << "    ok: shown\n";
+      out_ << Pad() << "    ok: shown\n";
       return;
     }
   Fail("no message box since the last check says \"" + step.text + "\"");

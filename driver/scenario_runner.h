@@ -33,6 +33,7 @@ class ScenarioRunner {
   void CheckReachable(const Step& step) const;
   void RunModal(headless::HeadlessForm& form);
   void ReportNews();
+  std::string Pad() const;
   void Fail(const std::string& what);
   headless::HeadlessWorksheet& SheetNamed(const std::string& name);
   headless::HeadlessForm& ShownForm(const std::string& name);

@@ -57,8 +57,12 @@ void HeadlessTextFiles::WriteLines(const std::string& path, const std::vector<st
   const std::string folder = FolderOf(path);
   if (!FolderExists(folder)) RaiseError(kErrPathNotFound, "Path not found: " + folder);
   struct stat target {};
-  if (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+  const bool exists = stat(path.c_str(), &target) == 0;
+  if (exists && !S_ISREG(target.st_mode))
     RaiseError(kErrPathFileAccess, "Path/File access error: '" + path + "' is not a file");
+  // The rename below would replace even a file nobody may write; the host refuses to open one.
+  if (exists && ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0))
+    RaiseError(kErrPathFileAccess, "Path/File access error: '" + path + "' is read-only");
 
   std::string data;
   for (const auto& line : lines) {

@@ -1,6 +1,7 @@
 #include "headless/scripted_dialogs.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "runtime/runtime_error.h"
 
@@ -19,6 +20,18 @@ std::vector<int32_t> PossibleAnswers(int32_t buttons) {
     case 5: return {4, 2};
     default: return {};
   }
+}
+
+// Whether `path` is `root` or a folder below it, compared by their lexical forms.
+bool IsUnder(const std::string& path, const std::string& root) {
+  const auto p = std::filesystem::path(path).lexically_normal();
+  const auto r = std::filesystem::path(root).lexically_normal();
+  auto pi = p.begin();
+  for (auto ri = r.begin(); ri != r.end(); ++ri, ++pi) {
+    if (ri->empty()) continue;  // the trailing separator of "/book/"
+    if (pi == p.end() || *pi != *ri) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -71,8 +84,14 @@ std::optional<std::string> ScriptedDialogs::PickFile(const std::string& initialF
 
 std::optional<std::string> ScriptedDialogs::BrowseForFolder(const std::string& prompt, int32_t options,
                                                             const std::optional<std::string>& root) {
-  return NextPath(folders_, {DialogRecord::Kind::BrowseForFolder, prompt, options, root, std::nullopt},
-                  "folder browser");
+  auto answer = NextPath(folders_, {DialogRecord::Kind::BrowseForFolder, prompt, options, root, std::nullopt},
+                         "folder browser");
+  if (answer && root && !IsUnder(*answer, *root)) {
+    std::string message = "The folder browser opened on \"" + *root + "\" cannot choose \"" + *answer + "\"";
+    failures_.push_back(message);
+    RaiseError(kErrHost, message);
+  }
+  return answer;
 }
 
 void ScriptedDialogs::ClearRecords() {

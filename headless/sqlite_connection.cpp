@@ -165,6 +165,12 @@ void SqliteConnection::CommitTrans() {
 void SqliteConnection::RollbackTrans() {
   CheckOpen();
   if (depth_ == 0) RaiseError(kErrNoTransaction, "No transaction is active.");
+  // A full disk or a rolling-back conflict ends the transaction inside SQLite already; what the
+  // caller asks for is done, and a failure here would hide the error being handled.
+  if (sqlite3_get_autocommit(db_)) {
+    --depth_;
+    return;
+  }
   if (depth_ == 1)
     Plain("ROLLBACK");
   else

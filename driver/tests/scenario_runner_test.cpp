@@ -91,6 +91,23 @@ TEST(ScenarioParse, QuotingKeepsBlanksAndTypedApostrophes) {
   EXPECT_EQ(steps[7].text, "cancel");
 }
 
+// A picked folder is where the system writes its files, so a pick stays inside the output
+// folder like every other path the run writes to.
+TEST(ScenarioParse, PickedPathsStayInsideTheOutputFolder) {
+  for (const char* line : {"pick /etc", "pick ../elsewhere", "pick nc/../../elsewhere", "pick \"../x y\""}) {
+    try {
+      ParseScenario(std::string("open\n") + line + "\n");
+      ADD_FAILURE() << line << " was accepted";
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.Line(), 2) << line;
+      EXPECT_NE(e.Reason().find("inside the output folder"), std::string::npos) << e.Reason();
+    }
+  }
+  const auto steps = ParseScenario("pick nc/main programs\npick tools.db\n");
+  EXPECT_EQ(steps[0].text, "nc/main programs");
+  EXPECT_EQ(steps[1].text, "tools.db");
+}
+
 TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
   Trace().clear();
   const Played played = Play(
@@ -108,6 +125,9 @@ TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
             std::string::npos)
       << played.report;
   EXPECT_NE(played.report.find("  [3] form ThicknessConversionForm OptionButton1 True"), std::string::npos);
+  // What a step shows stays under that step, indented as at the outer level.
+  EXPECT_NE(played.report.find("  [2] expect ホブ創成図!C5 30\n      ok: 30\n"), std::string::npos) << played.report;
+  EXPECT_NE(played.report.find("  [6] expect-message 計算しました\n      ok: shown\n"), std::string::npos);
   EXPECT_NE(played.report.find("(form ThicknessConversionForm is closed)"), std::string::npos);
   // The last step runs after the modal show returned, at the outer level again.
   EXPECT_NE(played.report.find("\n[8] expect ホブ創成図!C6 2"), std::string::npos) << played.report;
@@ -135,6 +155,18 @@ TEST(ScenarioRunner, QuestionWithoutAnswerStopsTheRun) {
   EXPECT_EQ(played.report.find("[2]"), std::string::npos) << played.report;
 }
 
+// The report keeps the order in which things happened: a box shown while an entry ran comes
+// before that entry's result.
+TEST(ScenarioRunner, BoxesShownDuringACallComeBeforeItsResult) {
+  const Played played = Play("answer 6\ncall DriverTest_AskThenAnswer\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  const size_t box = played.report.find("| 続けますか？");
+  const size_t result = played.report.find("= 42");
+  ASSERT_NE(box, std::string::npos) << played.report;
+  ASSERT_NE(result, std::string::npos) << played.report;
+  EXPECT_LT(box, result) << played.report;
+}
+
 TEST(ScenarioRunner, AnsweredQuestionAndPickedFileAreReported) {
   const Played played = Play("answer 7\npick cancel\ncall DriverTest_AskWithoutAnswer\n");
   EXPECT_EQ(played.code, 0) << played.report;
@@ -155,3 +187,11 @@ static void DriverTest_AskWithoutAnswer() {
   });
 }
 PALVEX_REGISTER_COMMAND(DriverTest_AskWithoutAnswer);
+
+static void DriverTest_AskThenAnswer(palvex::Value* result) {
+  palvex::RunFunctionFrame(result, [] {
+    const int32_t answer = palvex::host::App().UserDialogs().MsgBox("続けますか？", 36, std::string("確認"));
+    return palvex::Value(answer == 6 ? 42.0 : 0.0);
+  });
+}
+PALVEX_REGISTER_FUNCTION(DriverTest_AskThenAnswer);

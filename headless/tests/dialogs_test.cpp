@@ -43,15 +43,30 @@ TEST(ScriptedDialogs, FileAndFolderDialogsTakeTheirOwnQueues) {
   ScriptedDialogs d;
   d.QueueFile(std::string("/data/tools.db"));
   d.QueueFile(std::nullopt);
-  d.QueueFolder(std::string("/out"));
+  d.QueueFolder(std::string("/book/out"));
   EXPECT_EQ(d.PickFile("/book/"), std::optional<std::string>("/data/tools.db"));
   EXPECT_EQ(d.PickFile("/book/"), std::nullopt);
-  EXPECT_EQ(d.BrowseForFolder("出力先", 17, std::string("/book")), std::optional<std::string>("/out"));
+  EXPECT_EQ(d.BrowseForFolder("出力先", 17, std::string("/book")), std::optional<std::string>("/book/out"));
   EXPECT_THROW(d.BrowseForFolder("出力先", 17, std::nullopt), RuntimeError);
   ASSERT_EQ(d.DialogCalls().size(), 4u);
   EXPECT_EQ(d.DialogCalls()[0].text, "/book/");
   EXPECT_EQ(d.DialogCalls()[2].options, 17);
   EXPECT_EQ(d.DialogCalls()[2].root, std::optional<std::string>("/book"));
+}
+
+// A browser opened on a root shows nothing above it: a scripted choice elsewhere is a fault of
+// the script, not a folder the system may write into.
+TEST(ScriptedDialogs, AFolderBrowserWithARootOnlyChoosesUnderIt) {
+  ScriptedDialogs d;
+  for (const char* outside : {"/elsewhere", "/bookshelf", "/book/../etc"}) d.QueueFolder(std::string(outside));
+  for (int i = 0; i < 3; ++i) EXPECT_THROW(d.BrowseForFolder("出力先", 17, std::string("/book")), RuntimeError) << i;
+  EXPECT_EQ(d.Failures().size(), 3u);
+  d.QueueFolder(std::string("/book"));
+  d.QueueFolder(std::string("/book/nc/"));
+  d.QueueFolder(std::string("/anywhere"));
+  EXPECT_EQ(d.BrowseForFolder("出力先", 17, std::string("/book/")), std::optional<std::string>("/book"));
+  EXPECT_EQ(d.BrowseForFolder("出力先", 17, std::string("/book")), std::optional<std::string>("/book/nc/"));
+  EXPECT_EQ(d.BrowseForFolder("フォルダを選んでください", 17, std::nullopt), std::optional<std::string>("/anywhere"));
 }
 
 }  // namespace

@@ -196,6 +196,22 @@ TEST_F(SampleDatabases, FailedStatementInsideTransactionLeavesFileUnchanged) {
   EXPECT_EQ(ReadFile(tools_), before);
 }
 
+// Some failures end the transaction inside the database itself (a full disk, or a conflict
+// clause that rolls back); the writer's handler still calls RollbackTrans and must get through
+// to its message.
+TEST_F(SampleDatabases, RollbackAfterTheDatabaseUndidTheTransactionItself) {
+  const std::string before = ReadFile(tools_);
+  auto c = Open(tools_);
+  c->BeginTrans();
+  c->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("new end mill")});
+  EXPECT_NE(ErrorOf([&] { c->Execute("INSERT OR ROLLBACK INTO ENDMIL(model) VALUES (?)", {Value("new end mill")}); }), "");
+  EXPECT_NE(ErrorOf([&] { c->CommitTrans(); }), "");  // the changes are gone: no success
+  EXPECT_EQ(ErrorOf([&] { c->RollbackTrans(); }), "");
+  EXPECT_NE(ErrorOf([&] { c->RollbackTrans(); }), "");  // and then there is none left
+  c->Close();
+  EXPECT_EQ(ReadFile(tools_), before);
+}
+
 TEST_F(SampleDatabases, QuotesAndSemicolonsTravelUnharmed) {
   auto c = Open(tools_);
   const std::string nasty = "O'Brien's \"cutter\"; DROP TABLE ENDMIL; --";

@@ -81,6 +81,18 @@ TEST_F(TextFilesTest, WriteFailingHalfwayKeepsTheOldFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+// Replacing the file by a rename would get past its read-only mark, which the host's own open
+// for output refuses.
+TEST_F(TextFilesTest, ReadOnlyFileIsAnErrorAndKeepsItsText) {
+  const std::string path = folder_ + "/O4000.NC";
+  files_.WriteLines(path, {"kept"});
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(ErrorNumberOf(files_, path, {"new"}), 75);
+  EXPECT_EQ(ReadFile(path), "kept\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  fs::permissions(path, fs::perms::owner_all);
+}
+
 TEST_F(TextFilesTest, MissingFolderOrFolderAsTargetIsAnError) {
   try {
     files_.WriteLines(folder_ + "/no/such/folder/a.NC", {"x"});
