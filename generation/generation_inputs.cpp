@@ -9,6 +9,7 @@
 #include "geometry/gear_formulas.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
 
@@ -56,9 +57,8 @@ void EndmilCutterGeneration::ReadGenerationInputs(int16_t toolColumn) {
   EndmilCutterGenerationState& s = GenerationState();
   const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
   if (!kind) RaiseError(kErrObjectVariable);  // no generation sheet, no tool kind
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& hob = book.Sheet(kHobGenerationTab);
-  const ColumnReader tool(book.Sheet(kind->generationTab), toolColumn);
+  host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
+  const ColumnReader tool(layout::SheetByTab(kind->generation), toolColumn);
 
   s.tipDiameter = HobCell(hob, "C13");
   s.inputGear = GearFromHobSheet(hob, tool.Double(ToolRow::kProfileShift));

@@ -10,6 +10,7 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kSettingBoxes[] = {"TextBox1", "TextBox2", "TextBox3"};
 // A flat tip narrower than this counts as none: the passes are not shifted sideways.
 constexpr double kNoFlatTip = 1e-4;
 
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
+host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
 
 // The slot of the B29 process; "なし" ends the run after its message.
@@ -68,7 +69,7 @@ void InitRootPassForm() {
 void StoreRootPassInputs() {
   host::EventsOff events;
   host::Worksheet& rough = RoughSheet();
-  host::SheetUnprotected unprotected(rough);
+  layout::SheetUnprotected unprotected(rough);
   for (size_t k = 0; k < 3; ++k) rough.Range(kSettingCells[k])->SetValue(Control(kSettingBoxes[k]).GetValue());
 }
 

@@ -8,6 +8,7 @@
 #include "generation/roughing_slots.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
@@ -15,7 +16,7 @@
 namespace palvex::roughing {
 namespace {
 
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
+host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void RunRoughSlot(int16_t slotNumber) {
   } else {
     RunRoughingCalculation(cc.toolColumn, cc.resultColumn, cc.coordColumn, cc.headAngle, cc.bottomMode);
   }
-  rough.Protect();
+  layout::Protect(rough);
 }
 
 void CheckRoughToolData() {

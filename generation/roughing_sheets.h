@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "generation/generation_sheets.h"
+#include "layout/generation_blocks.h"
 
 // The sheets a roughing run reads and writes, by tab name, and the cells of the roughing sheet
 // that are not part of a slot.
@@ -9,7 +10,7 @@ namespace palvex::roughing {
 
 inline constexpr const char* kRoughSheet = generation::kRoughGenerationTab;
 inline constexpr const char* kRoughResultSheet = generation::kRoughResultTab;
-inline constexpr const char* kRoughCoordinateSheet = "粗加工加工座標";
+inline constexpr const char* kRoughCoordinateSheet = layout::TabName(layout::SheetId::wsRoughCoordinates);
 inline constexpr const char* kHobGenerationSheet = generation::kHobGenerationTab;
 inline constexpr const char* kZoomSheet = generation::kZoomTab;
 
@@ -33,10 +34,10 @@ inline constexpr int32_t kToolFirstRow = 9;
 
 // Blocks of the two result sheets: coordinates from row 8, point lists from row 4; the fixed
 // clear reaches these rows, a longer earlier run further.
-inline constexpr int32_t kCoordinateFirstRow = 8;
-inline constexpr int32_t kCoordinateClearLastRow = 9008;
-inline constexpr int32_t kCoordinateTiltRow = 5;
-inline constexpr int32_t kResultFirstRow = 4;
-inline constexpr int32_t kResultClearLastRow = 900003;
+using layout::kCoordinateClearLastRow;
+using layout::kCoordinateFirstRow;
+inline constexpr int32_t kCoordinateTiltRow = layout::kCutterTiltRow;
+inline constexpr int32_t kResultFirstRow = layout::kSlotResultFirstRow;
+inline constexpr int32_t kResultClearLastRow = layout::kSlotResultClearLastRow;
 
 }  // namespace palvex::roughing

@@ -9,13 +9,14 @@
 #include "generation/roughing_state.h"
 #include "geometry/gear.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
 
 namespace palvex::roughing {
 namespace {
 
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
+host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
 host::RangePtr OffsetTable(host::Worksheet& sheet, int16_t toolColumn) {
   return sheet.Range(sheet.Cells(kOffsetFirstRow, toolColumn), sheet.Cells(kOffsetLastRow, toolColumn + 1));
