@@ -16,7 +16,6 @@
 namespace palvex::roughing {
 namespace {
 
-constexpr const char* kSettingsSheet = "DB連携保存";
 // AH3..AH9 keep TextBox1..5, ComboBox1 and ComboBox2 from one opening to the next.
 constexpr const char* kSettingControls[] = {"TextBox1", "TextBox2", "TextBox3", "TextBox4",
                                             "TextBox5", "ComboBox1", "ComboBox2"};
@@ -26,7 +25,6 @@ constexpr int32_t kSettingsColumn = 34;  // AH
 constexpr int32_t kClearLastRow = 1000;
 constexpr int32_t kTaperAngleRow = 11;
 
-host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kPassDivisionForm).Controls(name); }
 
 void Message(const char* text) { host::App().UserDialogs().MsgBox(text); }

@@ -22,7 +22,6 @@ constexpr const char* kSettingBoxes[] = {"TextBox1", "TextBox2", "TextBox3"};
 // A flat tip narrower than this counts as none: the passes are not shifted sideways.
 constexpr double kNoFlatTip = 1e-4;
 
-host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
 
 // The slot of the B29 process; "なし" ends the run after its message.

@@ -14,11 +14,6 @@
 #include "runtime/vb_math.h"
 
 namespace palvex::roughing {
-namespace {
-
-host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
-
-}  // namespace
 
 void RunRoughSlot(int16_t slotNumber) {
   const RoughSlot slot = SlotByNumber(slotNumber);

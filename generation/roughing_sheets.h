@@ -3,16 +3,13 @@
 
 #include "generation/generation_sheets.h"
 #include "layout/generation_blocks.h"
+#include "layout/sheet_access.h"
 
-// The sheets a roughing run reads and writes, by tab name, and the cells of the roughing sheet
-// that are not part of a slot.
+// The roughing sheet, which the roughing commands reach by its tab, and its cells that are not
+// part of a slot.
 namespace palvex::roughing {
 
-inline constexpr const char* kRoughSheet = generation::kRoughGenerationTab;
-inline constexpr const char* kRoughResultSheet = generation::kRoughResultTab;
-inline constexpr const char* kRoughCoordinateSheet = layout::TabName(layout::SheetId::wsRoughCoordinates);
-inline constexpr const char* kHobGenerationSheet = generation::kHobGenerationTab;
-inline constexpr const char* kZoomSheet = generation::kZoomTab;
+inline host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
 inline constexpr const char* kBottomProcessCell = "B29";  // "なし" or the slot's process
 inline constexpr const char* kBottomAngleRangeCell = "B30";

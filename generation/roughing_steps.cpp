@@ -16,8 +16,6 @@
 namespace palvex::roughing {
 namespace {
 
-host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
-
 host::RangePtr OffsetTable(host::Worksheet& sheet, int16_t toolColumn) {
   return sheet.Range(sheet.Cells(kOffsetFirstRow, toolColumn), sheet.Cells(kOffsetLastRow, toolColumn + 1));
 }
