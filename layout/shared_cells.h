@@ -51,6 +51,13 @@ inline constexpr const char* kMachineConfigName = "K22";
 inline constexpr const char* kIntegratedOutput = "L23";
 inline constexpr const char* kRememberProcessRows = "L24";
 inline constexpr const char* kRememberedProcessRows = "J28:O39";
+// The row of process n (MachiningProcess::DbSettingsRow) holds its tool in these columns.
+inline constexpr int32_t kProcessToolTextColumn = 11;        // K
+inline constexpr int32_t kProcessToolKindColumn = 12;        // L: "エンドミル" or "ディスクカッター"
+inline constexpr int32_t kProcessSpindleSpeedColumn = 13;    // M
+inline constexpr int32_t kProcessFeedRateColumn = 14;        // N
+inline constexpr int32_t kProcessCutterDiameterColumn = 15;  // O
+inline constexpr int32_t kProcessTiltAngleColumn = 16;       // P
 }  // namespace DbSettingsCells
 
 // The chart object of the sheets whose chart subsystem 5 binds; the hob data sheet's chart is
