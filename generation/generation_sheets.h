@@ -43,7 +43,8 @@ struct GenerationSheetKind {
         coordinatesTab(layout::TabName(coordinateSheet)) {}
 };
 
-inline constexpr GenerationSheetKind kEndMillSheets{layout::SheetId::wsEndmilGeneration, layout::SheetId::wsEndmilResult,
+inline constexpr GenerationSheetKind kEndMillSheets{layout::SheetId::wsEndmilGeneration,
+                                                    layout::SheetId::wsEndmilResult,
                                                     layout::SheetId::wsEndmilCoordinates, true};
 inline constexpr GenerationSheetKind kCutterSheets{layout::SheetId::wsCutterGeneration, layout::SheetId::wsCutterResult,
                                                    layout::SheetId::wsCutterCoordinates, false};

@@ -44,11 +44,12 @@ void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t 
   {
     layout::SheetUnprotected zoom(layout::SheetByTab(layout::SheetId::wsZoom));
     if (kind->endMill) {
-      charts::BindOverlayChart(charts::kOverlayEndMill, static_cast<int16_t>(seriesIndex + layout::kOverlayEndMillSeriesOffset), resultColumn, lastRow,
-                               charts::kFlankBoth);
+      charts::BindOverlayChart(charts::kOverlayEndMill,
+                               static_cast<int16_t>(seriesIndex + layout::kOverlayEndMillSeriesOffset), resultColumn,
+                               lastRow, charts::kFlankBoth);
     } else {
-      charts::BindOverlayChart(charts::kOverlayDisk, static_cast<int16_t>(seriesIndex + layout::kOverlayDiskSeriesOffset), resultColumn, lastRow,
-                               charts::kFlankBoth);
+      charts::BindOverlayChart(charts::kOverlayDisk, static_cast<int16_t>(seriesIndex + layout::kOverlayDiskSeriesOffset),
+                               resultColumn, lastRow, charts::kFlankBoth);
     }
   }
   generationSheet.Select();

@@ -37,7 +37,7 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   state.gear = generation::GearFromHobSheet(hobSheet, state.profileShift);
   state.hob = generation::HobFromHobSheet(hobSheet, *state.gear);
 
-  host::Worksheet& rough = layout::SheetByTab(layout::SheetId::wsRoughGeneration);
+  host::Worksheet& rough = RoughSheet();
   state.toolKind = vb::CStr(rough.Cells(kToolKindRow, toolColumn)->GetValue());
   if (state.toolKind != kToolKindEndMill && state.toolKind != kToolKindDiskCutter) {
     AbortRoughing(kMsgEnterTool, generation::kCalculationStops);
@@ -103,7 +103,7 @@ void BuildDiskHobToolShape(double noseRadius, double tipWidth, double taperAngle
 
 void ReadSweepOption() {
   RoughingPathsState& state = RoughingState();
-  state.sweepOption = vb::CStr(layout::SheetByTab(layout::SheetId::wsRoughGeneration).Range(kSweepOptionCell)->GetValue());
+  state.sweepOption = vb::CStr(RoughSheet().Range(kSweepOptionCell)->GetValue());
   if (state.sweepOption != PresenceFlag::kPresent && state.sweepOption != PresenceFlag::kAbsent)
     AbortRoughing(kMsgSweepOptionInvalid, generation::kCalculationStops);
 }

@@ -84,7 +84,7 @@ void WriteRoughingResults(int16_t toolColumn, int16_t resultColumn, int16_t coor
     charts::BindOverlayChart(charts::kOverlayRough, slot->number, resultColumn, lastRow, charts::kFlankBoth);
   }
   // The next run draws the outline path unless the user asks for the swept section again.
-  layout::SheetByTab(layout::SheetId::wsRoughGeneration).Range(kSweepOptionCell)->SetValue(Value(PresenceFlag::kAbsent));
+  RoughSheet().Range(kSweepOptionCell)->SetValue(Value(PresenceFlag::kAbsent));
 }
 
 }  // namespace palvex::roughing

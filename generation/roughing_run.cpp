@@ -58,13 +58,13 @@ void Calculate(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn, in
 }  // namespace
 
 void UnprotectRoughingSheets() {
-  layout::SheetByTab(layout::SheetId::wsRoughGeneration).Unprotect();
+  RoughSheet().Unprotect();
   layout::SheetByTab(layout::SheetId::wsRoughResult).Unprotect();
   layout::SheetByTab(layout::SheetId::wsRoughCoordinates).Unprotect();
 }
 
 void ProtectRoughingSheets() {
-  host::Worksheet& rough = layout::SheetByTab(layout::SheetId::wsRoughGeneration);
+  host::Worksheet& rough = RoughSheet();
   rough.Select();
   layout::Protect(rough);
   layout::Protect(layout::SheetByTab(layout::SheetId::wsRoughResult));
