@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 // The one table of the workbook's sheets as the library addresses them (sheets.def).
 namespace palvex::layout {
@@ -36,8 +35,5 @@ constexpr const SheetEntry& SheetInfo(SheetId id) { return kSheets[static_cast<i
 constexpr const char* TabName(SheetId id) { return SheetInfo(id).tab; }
 constexpr const char* CodeName(SheetId id) { return SheetInfo(id).codeName; }
 constexpr bool ReachedBy(SheetId id, Reach reach) { return (SheetInfo(id).reach & reach) != 0; }
-
-// The catalogued sheet with this code name; nullptr for any other.
-const SheetEntry* SheetWithCodeName(const std::string& codeName);
 
 }  // namespace palvex::layout
