@@ -6,11 +6,14 @@
 #include "runtime/member_entry.h"
 #include "runtime/value.h"
 
-// The lines of a component's entry table (its *_entries.def, expanded once by its
-// *_entries.cpp). Every line writes the exported name in full, so a search for an entry finds
-// the line that declares it; each line becomes the exported function, run in the entry frame,
-// and its registration in the entry table the host reads. The argument forms follow from the
-// parameter types (runtime/entry_table.h).
+// The lines of a subsystem's entry table, its <subsystem>_entries.def, which its
+// <subsystem>_entries.cpp expands once after the includes and the short names the lines use.
+// Every line writes the exported name in full, so a search for an entry finds the line that
+// declares it; each line becomes the exported function, run in the entry frame, and its
+// registration in the entry table the host reads. The argument forms follow from the parameter
+// types (runtime/entry_table.h): double* int16_t* int32_t* Value* by reference, double by value.
+// Help that a line needs beyond one call (an argument check, a conversion) is a function of the
+// expanding .cpp, so the frame stays in one place.
 
 // A command: its name, its parameter list, and the statement it runs.
 #define PALVEX_COMMAND(name, params, ...)                                                      \
@@ -29,21 +32,21 @@
 // the instance (a host value holding the object) first. Reads and methods are functions (every
 // result a host value), writes are commands. Member arguments pass through member_entry::Arg.
 #define PALVEX_MEMBER_CREATE(name, Class) \
-  PALVEX_FUNCTION(name, (::palvex::Value * result), ::palvex::member_entry::NewObject<::palvex::Class>())
+  PALVEX_FUNCTION(name, (::palvex::Value* result), ::palvex::member_entry::NewObject<::palvex::Class>())
 #define PALVEX_MEMBER_RELEASE(name) \
-  PALVEX_COMMAND(name, (::palvex::Value * instance), ::palvex::member_entry::DropReference(instance))
+  PALVEX_COMMAND(name, (::palvex::Value* instance), ::palvex::member_entry::DropReference(instance))
 #define PALVEX_MEMBER_READ(name, Class, member)                               \
-  PALVEX_FUNCTION(name, (::palvex::Value * result, ::palvex::Value * instance), \
+  PALVEX_FUNCTION(name, (::palvex::Value* result, ::palvex::Value* instance), \
                   ::palvex::member_entry::InstanceOf<::palvex::Class>(instance).member())
 #define PALVEX_MEMBER_WRITE(name, Class, setter, form)                      \
-  PALVEX_COMMAND(name, (::palvex::Value * instance, form value),            \
+  PALVEX_COMMAND(name, (::palvex::Value* instance, form value),            \
                  ::palvex::member_entry::InstanceOf<::palvex::Class>(instance).setter( \
                      ::palvex::member_entry::Arg(value)))
 
 // A method with the forms of its arguments after the instance, each passed on as the member's
 // type.
 #define PALVEX_MEMBER_METHOD(name, Class, member, params, ...)                                       \
-  PALVEX_FUNCTION(name, (::palvex::Value * result, ::palvex::Value * instance PALVEX_UNPAREN params), \
+  PALVEX_FUNCTION(name, (::palvex::Value* result, ::palvex::Value* instance PALVEX_UNPAREN params), \
                   ::palvex::member_entry::InstanceOf<::palvex::Class>(instance).member(__VA_ARGS__))
 #define PALVEX_UNPAREN(...) __VA_ARGS__
 #define PALVEX_ARG(a) ::palvex::member_entry::Arg(a)
