@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/sheets.h"
 #include "generation/generation_sheets.h"
 #include "generation/pass_corrections.h"
 #include "generation/rough_commands.h"
@@ -135,13 +136,13 @@ void DumpRoughingRuns(DumpWriter& out) {
   for (const char* sweep : {"なし", "あり"}) {
     Workbook wb;
     wb.SetLabel(std::string("roughing sweep ") + sweep);
-    host::Worksheet& rough = wb.Tab(roughing::kRoughSheet);
+    host::Worksheet& rough = wb.Tab(layout::TabName(layout::SheetId::wsRoughGeneration));
     const auto sweepCell = rough.Range(roughing::kSweepOptionCell);
-    wb.Put(roughing::kRoughSheet, sweepCell->Row(), sweepCell->Column(), Value(sweep));
+    wb.Put(layout::TabName(layout::SheetId::wsRoughGeneration), sweepCell->Row(), sweepCell->Column(), Value(sweep));
     for (int16_t slot : {1, 2}) roughing::RunRoughSlot(slot);
     wb.ExpectNoMessages(std::string("roughing sweep ") + sweep);
-    wb.DumpRange(out, roughing::kRoughCoordinateSheet, "B5:G20");
-    wb.DumpRange(out, roughing::kRoughResultSheet, "B4:M20000");
+    wb.DumpRange(out, layout::TabName(layout::SheetId::wsRoughCoordinates), "B5:G20");
+    wb.DumpRange(out, layout::TabName(layout::SheetId::wsRoughResult), "B4:M20000");
   }
 }
 
