@@ -6,6 +6,7 @@
 #include "generation/result_points.h"
 #include "host/guards.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 
@@ -26,7 +27,7 @@ void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t 
 
   WriteBlock(coordinateSheet, kCoordinateFirstRow, coordColumn, CoordinateBlock(s.tables));
   coordinateSheet.Cells(kCutterTiltRow, coordColumn)
-      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value(s.geometry.cutterTilt * 180 / Constants().pi));
+      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value((Real(s.geometry.cutterTilt) * 180 / Constants().pi).Value()));
 
   WriteBlock(resultSheet, kResultFirstRow, resultColumn, s.plainOutline);
   WriteBlock(resultSheet, kResultFirstRow, resultColumn + 2, s.noseCentreOutline);

@@ -53,8 +53,8 @@ double Gear::ProfileShiftFromBaseSpaceAngle(double angleDeg) const {
 
 double Gear::ToothThicknessAtDiameter(double dx) const {
   const Real pi = Constants().pi, z = TeethCount(), at = TransversePressureAngle();
-  Real spaceB = (pi - 4 * TransverseProfileShift() * Tan(at)) / z - 2 * InvoluteOf(at);
-  Real phiX = ArcCos(BaseDiameter() / dx);
+  Real spaceB = (pi - 4 * Real(TransverseProfileShift()) * Tan(at)) / z - 2 * InvoluteOf(at);
+  Real phiX = ArcCos(Real(BaseDiameter()) / dx);
   return (dx * (pi / z - spaceB / 2 - InvoluteOf(phiX))).Value();
 }
 
