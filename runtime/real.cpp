@@ -2,31 +2,8 @@
 
 #include "runtime/vb_math.h"
 
-// Each operation is the checked one of vb_math, so a Real and the function style give the
-// same bits and raise the same errors.
+// The functions of a Real are those of vb_math, so both styles give the same bits and errors.
 namespace palvex {
-
-Real::Real(double x) : value_(vb::Checked(x)) {}
-
-Real& Real::operator+=(Real b) {
-  value_ = vb::Add(value_, b.value_);
-  return *this;
-}
-
-Real& Real::operator-=(Real b) {
-  value_ = vb::Sub(value_, b.value_);
-  return *this;
-}
-
-Real& Real::operator*=(Real b) {
-  value_ = vb::Mul(value_, b.value_);
-  return *this;
-}
-
-Real& Real::operator/=(Real b) {
-  value_ = vb::Div(value_, b.value_);
-  return *this;
-}
 
 Real Pow(Real a, Real b) { return vb::Pow(a.Value(), b.Value()); }
 Real Sqr(Real x) { return vb::Sqr(x.Value()); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/vb_math.h"
+
 // A Double of the host language with its arithmetic checked as the host checks it, so that a
 // formula reads like the text, one step a line: every operator and function raises the host's
 // error where the host raises one (a result that is not finite: overflow 6; division by exactly
@@ -16,17 +18,30 @@ namespace palvex {
 class Real {
  public:
   constexpr Real() = default;
-  Real(double x);  // NOLINT: implicit on purpose, see above
+  Real(double x) : value_(vb::Checked(x)) {}  // NOLINT: implicit on purpose, see above
 
   double Value() const { return value_; }
   explicit operator double() const { return value_; }
 
   Real operator-() const { return Unchecked(-value_); }
   Real operator+() const { return *this; }
-  Real& operator+=(Real b);
-  Real& operator-=(Real b);
-  Real& operator*=(Real b);
-  Real& operator/=(Real b);
+  // Each operation is the checked one of vb_math: the same bits and the same errors.
+  Real& operator+=(Real b) {
+    value_ = vb::Add(value_, b.value_);
+    return *this;
+  }
+  Real& operator-=(Real b) {
+    value_ = vb::Sub(value_, b.value_);
+    return *this;
+  }
+  Real& operator*=(Real b) {
+    value_ = vb::Mul(value_, b.value_);
+    return *this;
+  }
+  Real& operator/=(Real b) {
+    value_ = vb::Div(value_, b.value_);
+    return *this;
+  }
 
   friend Real operator+(Real a, Real b) { return a += b; }
   friend Real operator-(Real a, Real b) { return a -= b; }
