@@ -18,18 +18,36 @@ constexpr int32_t kLastEdgePoint = 2 * (kFlankSegments + kNoseSegments) + 1;
 // Half chord at distance s of a circle of radius w.
 double HalfChord(Real s, Real w) { return (w * Sin(GearFormulas::ArcCos(s / w))).Value(); }
 
+// The section's edge in steps: the flank below the nose in kFlankSegments lengths dz, the nose
+// arc in kNoseSegments angles da.
+struct EdgeSteps {
+  Real a;   // taper angle
+  Real r;   // nose radius
+  Real h;   // half the flat part of the tip
+  Real fr;  // half width at the flank root
+  Real td;  // depth of the nose's tangent point
+  Real dz;
+  Real da;
+};
+
+EdgeSteps StepsOf(const ToolShape& tool) {
+  EdgeSteps e;
+  e.a = tool.TaperAngleRad();
+  e.r = tool.NoseRadius();
+  e.h = Real(tool.FlatTipWidth()) / 2;
+  e.fr = tool.FlankRootHalfWidth();
+  e.td = e.r - e.r * Sin(e.a);
+  e.dz = (tool.CutLength() - e.td) / kFlankSegments;
+  e.da = (Real(Constants().pi) / 2 - e.a) / kNoseSegments;
+  return e;
+}
+
 }  // namespace
 
 PointArray ToolShape::EdgePoints() const {
   if (!ShapeChecksPass()) EndProgram();
-  const Real a = TaperAngleRad();
-  const Real r = noseRadius_;
   const Real R = toolRadius_;
-  const Real h = Real(FlatTipWidth()) / 2;
-  const Real fr = FlankRootHalfWidth();
-  const Real td = r - r * Sin(a);
-  const Real dz = (cutLength_ - td) / kFlankSegments;
-  const Real da = (Real(Constants().pi) / 2 - a) / kNoseSegments;
+  const auto [a, r, h, fr, td, dz, da] = StepsOf(*this);
   const Real tanA = Tan(a);
 
   TurnedPointList work(3, kLastEdgePoint);
@@ -57,13 +75,7 @@ PointArray ToolShape::EdgePoints() const {
 PointArray ToolShape::EdgePointsBySpacing(double spacing) const {
   if (!ShapeChecksPass()) EndProgram();
   const Real s = spacing;
-  const Real a = TaperAngleRad();
-  const Real r = noseRadius_;
-  const Real h = Real(FlatTipWidth()) / 2;
-  const Real fr = FlankRootHalfWidth();
-  const Real td = r - r * Sin(a);
-  const Real dz = (cutLength_ - td) / kFlankSegments;
-  const Real da = (Real(Constants().pi) / 2 - a) / kNoseSegments;
+  const auto [a, r, h, fr, td, dz, da] = StepsOf(*this);
 
   TurnedPointList work(2, kLastEdgePoint);
   std::vector<bool> cut(kLastEdgePoint + 1, false);
