@@ -12,6 +12,7 @@
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 namespace {
@@ -124,8 +125,10 @@ void EndmilCutterGeneration::PrepareEffectiveGearAndHob() {
   auto hob = std::make_shared<HobProfile>();
   hob->SetNormalModule(gear->NormalModule());
   hob->SetPressureAngle(gear->NormalPressureAngle());
-  hob->SetAddendum(gear->PitchDiameter() / 2 + gear->NormalProfileShift() * gear->NormalModule() - dr0 / 2);
-  hob->SetToothThickness(gear->NormalModule() * Constants().pi / 2);
+  const Real pitchRadius = Real(gear->PitchDiameter()) / 2;
+  const Real shift = Real(gear->NormalProfileShift()) * gear->NormalModule();
+  hob->SetAddendum((pitchRadius + shift - Real(dr0) / 2).Value());
+  hob->SetToothThickness((Real(gear->NormalModule()) * Constants().pi / 2).Value());
   hob->SetWholeDepth(inputHob.WholeDepth());
   hob->SetTipRadius(inputHob.TipRadius());
   s.effectiveGear = gear;

@@ -11,6 +11,7 @@
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 #include "runtime/vb_math.h"
 
 namespace palvex::roughing {
@@ -69,8 +70,8 @@ void InitPassDivisionForm() {
   host::Control& process = Control("ComboBox2");
   for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
-  const double depth = vb::CDbl(hob.Range("C13")->GetValue()) - vb::CDbl(hob.Range("S11")->GetValue());
-  Control("Label8").SetCaption(vb::CStr(Value(vb::Int(depth / 2 * 100) / 100)));
+  const Real depth = Real(vb::CDbl(hob.Range("C13")->GetValue())) - vb::CDbl(hob.Range("S11")->GetValue());
+  Control("Label8").SetCaption(vb::CStr(Value((Int(depth / 2 * 100) / 100).Value())));
 }
 
 void SavePassDivisionInputs() {
@@ -97,7 +98,7 @@ void ComputePassDivision() {
   if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
   const int32_t c = slot->toolColumn;
   host::Worksheet& rough = RoughSheet();
-  in.taperAngle = vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue()) * Constants().piOver180;
+  in.taperAngle = (Real(vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue())) * Constants().piOver180).Value();
   if (!InputsHold(in)) return;
   const PassDivision division = DividePasses(in);
   // Whatever happens below, the roughing sheet ends protected.

@@ -7,6 +7,7 @@
 #include "host/guards.h"
 #include "layout/sheet_access.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 
@@ -26,7 +27,7 @@ void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t 
 
   WriteBlock(coordinateSheet, kCoordinateFirstRow, coordColumn, CoordinateBlock(s.tables));
   coordinateSheet.Cells(kCutterTiltRow, coordColumn)
-      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value(s.geometry.cutterTilt * 180 / Constants().pi));
+      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value((Real(s.geometry.cutterTilt) * 180 / Constants().pi).Value()));
 
   using namespace layout::ResultOffset;
   WriteBlock(resultSheet, kResultFirstRow, resultColumn + kOutline, s.plainOutline);

@@ -13,6 +13,7 @@
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
+#include "runtime/real.h"
 
 namespace palvex::roughing {
 namespace {
@@ -48,13 +49,13 @@ void InitRootPassForm() {
   const double f = FullRoundTipWidth(r, a);
   double w = f;
   if (t != 0) {
-    if (t - f < 0) {
+    if (Real(t) - f < 0) {
       generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
       EndProgram();
     }
     w = t;
   }
-  const double g = w - f;
+  const double g = (Real(w) - f).Value();
   Control("Label7").SetCaption("（トップランド " + vb::Format(g, "0.000") + "mm）");
   host::Control& share = Control("TextBox3");
   if (std::fabs(g) < kNoFlatTip) {

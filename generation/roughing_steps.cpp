@@ -12,6 +12,7 @@
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
+#include "runtime/real.h"
 
 namespace palvex::roughing {
 namespace {
@@ -87,11 +88,11 @@ void SweepRoughingSection() {
   SectionAt section;
   if (state.toolKind == kToolKindEndMill) {
     steps = 50;
-    half = 0.9 * tool.FlankRootHalfWidth();
+    half = (0.9 * Real(tool.FlankRootHalfWidth())).Value();
     section = [&tool](double h) { return tool.EdgePointsBySpacing(h); };
   } else if (state.toolKind == kToolKindDiskCutter) {
     steps = 20;
-    half = tool.ToolRadius() / 2;
+    half = (Real(tool.ToolRadius()) / 2).Value();
     section = [&tool, helix](double h) { return tool.SectionCurve(h, helix); };
   }
   SweepResult swept = SweepSection(state.roughPassPositions, half, steps, gear.HelixLead(), section);
