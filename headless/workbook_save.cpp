@@ -216,11 +216,16 @@ class XlsxWriter {
     return plain_;
   }
 
+  // A cell written without a format would take its column's (the writing library fills it in).
+  lxw_format* CellFormat(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
+    lxw_format* f = FormatOf(sheet, row, column, value);
+    return f || !columnFormatted_.count(column) ? f : PlainFormat();
+  }
+
   void WriteCell(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Cell& cell) {
     lxw_row_t r = static_cast<lxw_row_t>(row - 1);
     lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-    lxw_format* f = FormatOf(sheet, row, column, cell.value);
-    if (!f && columnFormatted_.count(column)) f = PlainFormat();
+    lxw_format* f = CellFormat(sheet, row, column, cell.value);
     const Value& v = cell.value;
     lxw_error e = LXW_NO_ERROR;
     if (!cell.formula.empty()) {
@@ -283,8 +288,7 @@ class XlsxWriter {
     for (int32_t c : columnFormatted_) {
       for (int32_t r = 1; r < formatFrom[c]; ++r) {
         if (sheet.Store().Find(r, c)) continue;
-        lxw_format* f = FormatOf(sheet, r, c, Value());
-        WriteBlank(ws, sheet, r, c, f ? f : PlainFormat());
+        WriteBlank(ws, sheet, r, c, CellFormat(sheet, r, c, Value()));
       }
     }
   }
@@ -313,12 +317,12 @@ class XlsxWriter {
       for (int32_t c = layer.rect.column1; c <= layer.rect.column2; ++c)
         for (int32_t r = layer.rect.row1; r <= layer.rect.row2; ++r)
           if (!sheet.Store().Find(r, c))
-            if (lxw_format* f = FormatOf(sheet, r, c, Value())) WriteBlank(ws, sheet, r, c, f);
+            if (lxw_format* f = CellFormat(sheet, r, c, Value())) WriteBlank(ws, sheet, r, c, f);
     }
     for (const auto& merge : sheet.Merges()) {
       Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(merge.row1 - 1), static_cast<lxw_col_t>(merge.column1 - 1),
                                   static_cast<lxw_row_t>(merge.row2 - 1), static_cast<lxw_col_t>(merge.column2 - 1), "",
-                                  FormatOf(sheet, merge.row1, merge.column1, Value())),
+                                  CellFormat(sheet, merge.row1, merge.column1, Value())),
             "the merged cells " + FormatAddress(merge) + " of \"" + sheet.Name() + "\"");
     }
     // A table writes its own header row and a hyperlink its own text, so those cells are not
@@ -358,7 +362,7 @@ class XlsxWriter {
     const Cell* cell = sheet.Store().Find(row, column);
     if (text.empty() && cell && cell->formula.empty()) text = vb::CStr(cell->value.IsError() ? Value() : cell->value);
     Check(worksheet_write_url_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), url.c_str(),
-                                  FormatOf(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(), nullptr),
+                                  CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(), nullptr),
           "the hyperlink of " + At(sheet, row, column));
     writtenElsewhere.insert({row, column});
   }
@@ -378,7 +382,7 @@ class XlsxWriter {
       const int32_t c = whole.column1 + static_cast<int32_t>(i);
       columns[i] = lxw_table_column{};
       columns[i].header = const_cast<char*>(headers[i].c_str());
-      columns[i].header_format = FormatOf(sheet, whole.row1, c, Value());
+      columns[i].header_format = CellFormat(sheet, whole.row1, c, Value());
       pointers.push_back(&columns[i]);
       writtenElsewhere.insert({whole.row1, c});
     }
