@@ -76,14 +76,22 @@ bool ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 std::string ErrorText(int32_t code) {
   switch (code) {
-    case 2000: return "#NULL!";
-    case 2007: return "#DIV/0!";
-    case 2015: return "#VALUE!";
-    case 2023: return "#REF!";
-    case 2029: return "#NAME?";
-    case 2036: return "#NUM!";
-    case 2042: return "#N/A";
-    default: return "#VALUE!";
+    case 2000:
+      return "#NULL!";
+    case 2007:
+      return "#DIV/0!";
+    case 2015:
+      return "#VALUE!";
+    case 2023:
+      return "#REF!";
+    case 2029:
+      return "#NAME?";
+    case 2036:
+      return "#NUM!";
+    case 2042:
+      return "#N/A";
+    default:
+      return "#VALUE!";
   }
 }
 
@@ -110,9 +118,12 @@ class XlsxWriter {
 
  private:
   // Anything the writing library refuses would be missing from the file: the save fails instead.
-  void Check(lxw_error error, const std::string& what) const {
+  // `what` names the refused part; it is only put into words when something was refused.
+  template <class What>
+  void Check(lxw_error error, const What& what) const {
     if (error != LXW_NO_ERROR)
-      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + what + " (" + lxw_strerror(error) + ").");
+      RaiseError(kErrHost,
+                 "The workbook cannot be saved to " + path_ + ": " + what() + " (" + lxw_strerror(error) + ").");
   }
   static std::string At(const HeadlessWorksheet& sheet, int32_t row, int32_t column) {
     return "\"" + sheet.Name() + "\"!" + FormatAddress({row, column, row, column});
@@ -133,13 +144,15 @@ class XlsxWriter {
   bool Edit(const std::string& name, std::string& text) const {
     if (name == "xl/workbook.xml") return ReplaceAll(text, " fullCalcOnLoad=\"1\"", "");
     if (name == "docProps/app.xml") {
-      bool changed = ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
+      bool changed =
+          ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
       return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
       bool changed = false;
       for (const std::string& sheet : unboundSheets_)
-        changed |= ReplaceAll(text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
+        changed |= ReplaceAll(
+            text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
       return changed;
     }
     const int32_t drawing = PartNumber(name);
@@ -147,7 +160,8 @@ class XlsxWriter {
     bool changed = false;
     const auto& names = drawingNames_[drawing - 1];
     for (size_t k = 0; k < names.size(); ++k)
-      changed |= ReplaceAll(text, "name=\"Chart " + std::to_string(k + 1) + "\"", "name=\"" + XmlEscaped(names[k]) + "\"");
+      changed |=
+          ReplaceAll(text, "name=\"Chart " + std::to_string(k + 1) + "\"", "name=\"" + XmlEscaped(names[k]) + "\"");
     return changed;
   }
 
@@ -168,7 +182,10 @@ class XlsxWriter {
     if (found != cache_.end()) return found->second;
     lxw_format* f = workbook_add_format(workbook_);
     if (!f) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
-    auto get = [&](const char* p) { auto it = props.find(p); return it == props.end() ? Value() : it->second; };
+    auto get = [&](const char* p) {
+      auto it = props.find(p);
+      return it == props.end() ? Value() : it->second;
+    };
     if (get("Locked").IsBoolean() && !get("Locked").AsBoolean()) format_set_unlocked(f);
     if (Value a = get("HorizontalAlignment"); a.IsNumber()) {
       double h = a.AsDouble();
@@ -177,9 +194,12 @@ class XlsxWriter {
       if (h == -4152) format_set_align(f, LXW_ALIGN_RIGHT);
     }
     std::string numberFormat;
-    if (Value n = get("NumberFormat"); n.IsString()) numberFormat = n.AsString();
-    else if (Value l = get("NumberFormatLocal"); l.IsString()) numberFormat = l.AsString();
-    else if (date) numberFormat = "yyyy/m/d h:mm:ss";
+    if (Value n = get("NumberFormat"); n.IsString())
+      numberFormat = n.AsString();
+    else if (Value l = get("NumberFormatLocal"); l.IsString())
+      numberFormat = l.AsString();
+    else if (date)
+      numberFormat = "yyyy/m/d h:mm:ss";
     if (!numberFormat.empty()) format_set_num_format(f, numberFormat.c_str());
     if (get("ShrinkToFit").IsBoolean()) format_set_shrink(f);
     if (get("WrapText").IsBoolean()) format_set_text_wrap(f);
@@ -197,8 +217,8 @@ class XlsxWriter {
     };
     uint8_t down = border(5), up = border(6);
     if (down != LXW_BORDER_NONE || up != LXW_BORDER_NONE) {
-      format_set_diag_type(f, down && up ? LXW_DIAGONAL_BORDER_UP_DOWN
-                                         : (down ? LXW_DIAGONAL_BORDER_DOWN : LXW_DIAGONAL_BORDER_UP));
+      format_set_diag_type(
+          f, down && up ? LXW_DIAGONAL_BORDER_UP_DOWN : (down ? LXW_DIAGONAL_BORDER_DOWN : LXW_DIAGONAL_BORDER_UP));
       format_set_diag_border(f, down ? down : up);
     }
     if (uint8_t s = border(7)) format_set_left(f, s);
@@ -229,30 +249,43 @@ class XlsxWriter {
     const Value& v = cell.value;
     lxw_error e = LXW_NO_ERROR;
     if (!cell.formula.empty()) {
-      if (v.IsNumber()) e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
-      else if (v.IsBoolean()) e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
+      if (v.IsNumber())
+        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
+      else if (v.IsBoolean())
+        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
       else if (v.IsError())
         e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, ErrorText(v.AsErrorCode()).c_str());
-      else e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
-      Check(e, "the formula of " + At(sheet, row, column));
+      else
+        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
+      Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
       return;
     }
     switch (v.Kind()) {
       case ValueKind::Double:
       case ValueKind::Date:
       case ValueKind::Integer:
-      case ValueKind::Long: e = worksheet_write_number(ws, r, c, v.AsDouble(), f); break;
-      case ValueKind::Boolean: e = worksheet_write_boolean(ws, r, c, v.AsBoolean() ? 1 : 0, f); break;
-      case ValueKind::String: e = worksheet_write_string(ws, r, c, v.AsString().c_str(), f); break;
-      case ValueKind::Error: e = worksheet_write_string(ws, r, c, ErrorText(v.AsErrorCode()).c_str(), f); break;
-      default: e = f ? worksheet_write_blank(ws, r, c, f) : LXW_NO_ERROR; break;
+      case ValueKind::Long:
+        e = worksheet_write_number(ws, r, c, v.AsDouble(), f);
+        break;
+      case ValueKind::Boolean:
+        e = worksheet_write_boolean(ws, r, c, v.AsBoolean() ? 1 : 0, f);
+        break;
+      case ValueKind::String:
+        e = worksheet_write_string(ws, r, c, v.AsString().c_str(), f);
+        break;
+      case ValueKind::Error:
+        e = worksheet_write_string(ws, r, c, ErrorText(v.AsErrorCode()).c_str(), f);
+        break;
+      default:
+        e = f ? worksheet_write_blank(ws, r, c, f) : LXW_NO_ERROR;
+        break;
     }
-    Check(e, "the value of " + At(sheet, row, column));
+    Check(e, [&] { return std::string("the value of " + At(sheet, row, column)); });
   }
 
   void WriteBlank(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, lxw_format* f) {
     Check(worksheet_write_blank(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), f),
-          "the format of " + At(sheet, row, column));
+          [&] { return std::string("the format of " + At(sheet, row, column)); });
   }
 
   // Column widths and, for layers too large to write cell by cell, column formats; the empty
@@ -282,8 +315,9 @@ class XlsxWriter {
       }
       auto w = widths.find(c);
       const double width = w == widths.end() ? LXW_DEF_COL_WIDTH : w->second;
-      Check(worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1), width, f),
-            "the width and format of column " + std::to_string(c) + " of \"" + sheet.Name() + "\"");
+      Check(worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1), width, f), [&] {
+        return std::string("the width and format of column " + std::to_string(c) + " of \"" + sheet.Name() + "\"");
+      });
     }
     for (int32_t c : columnFormatted_) {
       for (int32_t r = 1; r < formatFrom[c]; ++r) {
@@ -307,7 +341,7 @@ class XlsxWriter {
       if (layer.rect.Rows() > kRowHeightRows) continue;
       for (int32_t r = layer.rect.row1; r <= layer.rect.row2; ++r)
         Check(worksheet_set_row(ws, static_cast<lxw_row_t>(r - 1), vb::CDbl(layer.value), nullptr),
-              "the height of row " + std::to_string(r) + " of \"" + sheet.Name() + "\"");
+              [&] { return std::string("the height of row " + std::to_string(r) + " of \"" + sheet.Name() + "\""); });
     }
     // Formatted cells without content first, so that the shown grey of an empty input or its
     // diagonal line survives.
@@ -323,7 +357,7 @@ class XlsxWriter {
       Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(merge.row1 - 1), static_cast<lxw_col_t>(merge.column1 - 1),
                                   static_cast<lxw_row_t>(merge.row2 - 1), static_cast<lxw_col_t>(merge.column2 - 1), "",
                                   CellFormat(sheet, merge.row1, merge.column1, Value())),
-            "the merged cells " + FormatAddress(merge) + " of \"" + sheet.Name() + "\"");
+            [&] { return std::string("the merged cells " + FormatAddress(merge) + " of \"" + sheet.Name() + "\""); });
     }
     // A table writes its own header row and a hyperlink its own text, so those cells are not
     // written twice (each write of a text counts in the shared strings).
@@ -345,8 +379,10 @@ class XlsxWriter {
       options.pivot_tables = o.allowUsingPivotTables;
       worksheet_protect(ws, nullptr, &options);
     }
-    if (&book_.Active() == &sheet) worksheet_activate(ws);
-    else if (sheet.Visible() != host::kSheetVisible) worksheet_hide(ws);
+    if (&book_.Active() == &sheet)
+      worksheet_activate(ws);
+    else if (sheet.Visible() != host::kSheetVisible)
+      worksheet_hide(ws);
   }
 
   void AddHyperlink(lxw_worksheet* ws, HeadlessWorksheet& sheet, const Hyperlink& link,
@@ -362,8 +398,9 @@ class XlsxWriter {
     const Cell* cell = sheet.Store().Find(row, column);
     if (text.empty() && cell && cell->formula.empty()) text = vb::CStr(cell->value.IsError() ? Value() : cell->value);
     Check(worksheet_write_url_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), url.c_str(),
-                                  CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(), nullptr),
-          "the hyperlink of " + At(sheet, row, column));
+                                  CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(),
+                                  nullptr),
+          [&] { return std::string("the hyperlink of " + At(sheet, row, column)); });
     writtenElsewhere.insert({row, column});
   }
 
@@ -392,8 +429,9 @@ class XlsxWriter {
     options.name = const_cast<char*>(name.c_str());
     options.columns = pointers.data();
     Check(worksheet_add_table(ws, static_cast<lxw_row_t>(whole.row1 - 1), static_cast<lxw_col_t>(whole.column1 - 1),
-                              static_cast<lxw_row_t>(whole.row2 - 1), static_cast<lxw_col_t>(whole.column2 - 1), &options),
-          "the table " + name + " of \"" + sheet.Name() + "\"");
+                              static_cast<lxw_row_t>(whole.row2 - 1), static_cast<lxw_col_t>(whole.column2 - 1),
+                              &options),
+          [&] { return std::string("the table " + name + " of \"" + sheet.Name() + "\""); });
   }
 
   // Every series in its place, named as in the host; an unbound one without data and a filtered
@@ -423,8 +461,9 @@ class XlsxWriter {
         const std::string y = bound ? RangeFormula(series->Values()) : unbound;
         const std::string x = bound && series->XValues() ? RangeFormula(series->XValues()) : unbound;
         lxw_chart_series* s = chart_add_series(c, x.c_str(), y.c_str());
-        if (!s) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a series of " + chart->Name() +
-                                         " on \"" + sheet.Name() + "\" cannot be added.");
+        if (!s)
+          RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a series of " + chart->Name() +
+                                   " on \"" + sheet.Name() + "\" cannot be added.");
         // The client reads the cells itself; a copy of 10,000 rows per series would only slow the save.
         s->values->ignore_cache = LXW_TRUE;
         s->categories->ignore_cache = LXW_TRUE;
@@ -439,7 +478,8 @@ class XlsxWriter {
       }
       if (!hidden.empty()) {
         hidden.push_back(-1);
-        Check(chart_legend_delete_series(c, hidden.data()), "the legend of " + chart->Name() + " on \"" + sheet.Name() + "\"");
+        Check(chart_legend_delete_series(c, hidden.data()),
+              [&] { return std::string("the legend of " + chart->Name() + " on \"" + sheet.Name() + "\""); });
       }
       const DrawnScales drawn = ChartScales(*chart);
       auto scale = [](lxw_chart_axis* axis, const AxisScale& a) {
@@ -450,7 +490,7 @@ class XlsxWriter {
       scale(c->x_axis, drawn.x);
       scale(c->y_axis, drawn.y);
       Check(worksheet_insert_chart(ws, static_cast<lxw_row_t>(1 + 20 * names.size()), at, c),
-            "the chart " + chart->Name() + " on \"" + sheet.Name() + "\"");
+            [&] { return std::string("the chart " + chart->Name() + " on \"" + sheet.Name() + "\""); });
       names.push_back(chart->Name());
     }
     if (!names.empty()) drawingNames_.push_back(names);

@@ -106,8 +106,8 @@ void EditPackageParts(const std::string& path, const PackageEditor& editor) {
   std::string out, central;
   out.reserve(zip.size() + 4096);
   for (const Part& p : parts) {
-    std::string record = zip.substr(p.central, 46 + Read16(zip, p.central + 28) + Read16(zip, p.central + 30) +
-                                                   Read16(zip, p.central + 32));
+    std::string record = zip.substr(
+        p.central, 46 + Read16(zip, p.central + 28) + Read16(zip, p.central + 30) + Read16(zip, p.central + 32));
     const std::string name = record.substr(46, Read16(record, 28));
     if (p.local + 30 > p.next || Read32(zip, p.local) != kLocalHeader) Fail(path, "the part " + name + " is damaged");
     const size_t data = p.local + 30 + Read16(zip, p.local + 26) + Read16(zip, p.local + 28);
@@ -117,9 +117,12 @@ void EditPackageParts(const std::string& path, const PackageEditor& editor) {
     if (editor.wants(name)) {
       if (data + packed > p.next) Fail(path, "the part " + name + " is damaged");
       const std::string stored = zip.substr(data, packed);
-      if (method == kDeflated) text = Inflate(path, stored, size);
-      else if (method == kStored) text = stored;
-      else Fail(path, "the part " + name + " is compressed in an unknown way");
+      if (method == kDeflated)
+        text = Inflate(path, stored, size);
+      else if (method == kStored)
+        text = stored;
+      else
+        Fail(path, "the part " + name + " is compressed in an unknown way");
       changed = editor.edit(name, text);
     }
     Put32(record, 42, static_cast<uint32_t>(out.size()));
