@@ -165,17 +165,15 @@ DrawnScales ScalesOf(host::Chart& chart, const std::vector<PlottedSeries>& plott
   return {ResolveAxisScale(*chart.Axes(host::kCategoryAxis), xs), ResolveAxisScale(*chart.Axes(host::kValueAxis), ys)};
 }
 
-// A window set to the same span on both axes (a tooth space fitted to the chart) is drawn at one
-// scale for both, so that the flanks keep their true shape.
-bool IsSquareWindow(host::Chart& chart) {
+}  // namespace
+
+bool HasSquareWindow(host::Chart& chart) {
   const host::Axis& x = *chart.Axes(host::kCategoryAxis);
   const host::Axis& y = *chart.Axes(host::kValueAxis);
   if (x.MinimumScaleIsAuto() || x.MaximumScaleIsAuto() || y.MinimumScaleIsAuto() || y.MaximumScaleIsAuto()) return false;
   const double spanX = x.MaximumScale() - x.MinimumScale(), spanY = y.MaximumScale() - y.MinimumScale();
   return spanX > 0 && spanX == spanY;
 }
-
-}  // namespace
 
 DrawnScales ChartScales(host::Chart& chart) { return ScalesOf(chart, PlotChartSeries(chart)); }
 
@@ -185,7 +183,7 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
   const double width = size.width > kLeft + kRight + 10 ? size.width : kLeft + kRight + 10;
   const double height = size.height > kTop + kBottom + 10 ? size.height : kTop + kBottom + 10;
   double plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
-  if (IsSquareWindow(chart)) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
+  if (HasSquareWindow(chart)) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
   const Frame f{kLeft, kTop, plotWidth, plotHeight, scales.x, scales.y};
 
   std::string svg;

@@ -30,4 +30,8 @@ struct DrawnScales {
 };
 DrawnScales ChartScales(host::Chart& chart);
 
+// A window set to the same span on both axes (a tooth space fitted to the chart): drawn at one
+// scale for both, in the picture and in the saved file, so that the flanks keep their shape.
+bool HasSquareWindow(host::Chart& chart);
+
 }  // namespace palvex::headless

@@ -32,6 +32,16 @@ constexpr int32_t kRowHeightRows = 100000;
 constexpr const char* kUnboundCell = "!$XFD$1048576";
 constexpr const char* kNoData = "<c:numLit><c:ptCount val=\"0\"/></c:numLit>";
 
+// A chart is inserted at the writing library's default size; a square window gets a square plot
+// area inside it.
+constexpr double kChartWidth = 480, kChartHeight = 288, kPlotHeight = 0.8;
+std::string SquarePlotLayout() {
+  const double w = kPlotHeight * kChartHeight / kChartWidth;
+  return "<c:plotArea><c:layout><c:manualLayout><c:layoutTarget val=\"inner\"/><c:xMode val=\"edge\"/>"
+         "<c:yMode val=\"edge\"/><c:x val=\"0.08\"/><c:y val=\"0.1\"/><c:w val=\"" + vb::NumberToText(w) +
+         "\"/><c:h val=\"" + vb::NumberToText(kPlotHeight) + "\"/></c:manualLayout></c:layout>";
+}
+
 // The host's colours are r + 256 g + 65536 b; xlsx wants 0xRRGGBB.
 lxw_color_t ToRgb(int32_t hostColor) {
   uint32_t c = static_cast<uint32_t>(hostColor) & 0xFFFFFFu;
@@ -135,7 +145,8 @@ class XlsxWriter {
   bool Wants(const std::string& name) const {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
-    return name.rfind("xl/charts/chart", 0) == 0 && unboundCharts_.count(PartNumber(name));
+    return name.rfind("xl/charts/chart", 0) == 0 &&
+           (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
   }
   static int32_t PartNumber(const std::string& name) {
     const size_t digits = name.find_first_of("0123456789");
@@ -153,6 +164,7 @@ class XlsxWriter {
       for (const std::string& sheet : unboundSheets_)
         changed |= ReplaceAll(
             text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
+      if (squareCharts_.count(PartNumber(name))) changed |= ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
       return changed;
     }
     const int32_t drawing = PartNumber(name);
@@ -482,6 +494,7 @@ class XlsxWriter {
               [&] { return std::string("the legend of " + chart->Name() + " on \"" + sheet.Name() + "\""); });
       }
       const DrawnScales drawn = ChartScales(*chart);
+      if (HasSquareWindow(*chart)) squareCharts_.insert(chartCount_);
       auto scale = [](lxw_chart_axis* axis, const AxisScale& a) {
         chart_axis_set_min(axis, a.minimum);
         chart_axis_set_max(axis, a.maximum);
@@ -504,7 +517,7 @@ class XlsxWriter {
   lxw_format* plain_ = nullptr;
   std::set<int32_t> columnFormatted_;
   int32_t chartCount_ = 0;
-  std::set<int32_t> unboundCharts_;
+  std::set<int32_t> unboundCharts_, squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
 };

@@ -111,6 +111,26 @@ TEST(WorkbookSave, EverySeriesKeepsItsPlaceAndNameAndChartsKeepTheirObjectNames)
   EXPECT_NE(ZipMember(path, "docProps/app.xml").find("<Application>palvex</Application>"), std::string::npos);
 }
 
+TEST(WorkbookSave, ASquareWindowGetsASquarePlotAreaAndEveryChartTheScalesOfItsPicture) {
+  TestHost host;
+  auto& endmill = host.SheetByCode("wsEndmilGeneration");
+  endmill.Unprotect();
+  for (int32_t axis : {1, 2}) {
+    endmill.ChartObject(1)->Axes(axis)->SetMinimumScale(20);
+    endmill.ChartObject(1)->Axes(axis)->SetMaximumScale(30);
+  }
+  const std::string path = SavedCopy(host, "square");
+  // The end-mill chart is the workbook's third: 0.8 of 288 pixels high, as wide in 480.
+  const std::string chart = ZipMember(path, "xl/charts/chart3.xml");
+  EXPECT_NE(chart.find("<c:w val=\"0.48\"/><c:h val=\"0.8\"/>"), std::string::npos) << chart.substr(0, 1500);
+  EXPECT_NE(chart.find("<c:min val=\"20\"/>"), std::string::npos);
+  // The semi-topping chart keeps its stored window of 16 by 12: no square plot area.
+  const std::string semitop = ZipMember(path, "xl/charts/chart5.xml");
+  EXPECT_EQ(semitop.find("manualLayout"), std::string::npos);
+  EXPECT_NE(semitop.find("<c:min val=\"-8\"/>"), std::string::npos) << semitop.substr(0, 3000);
+  EXPECT_NE(semitop.find("<c:max val=\"38\"/>"), std::string::npos);
+}
+
 TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
   TestHost host;
   try {
