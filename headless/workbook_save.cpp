@@ -179,6 +179,15 @@ class XlsxWriter {
 
   lxw_format* FormatOf(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
     const FormatLayers& formats = sheet.Formats();
+    bool date = value.Kind() == ValueKind::Date;
+    // Most cells (the result tables) lie in no format layer at all.
+    bool covered = false;
+    for (const auto& layer : formats.Layers())
+      if (layer.rect.Contains(row, column) && layer.property != "ColumnWidth" && layer.property != "RowHeight") {
+        covered = true;
+        break;
+      }
+    if (!covered && !date) return nullptr;
     std::string key;
     std::map<std::string, Value> props;
     for (const std::string& p : properties_) {
@@ -187,7 +196,6 @@ class XlsxWriter {
       props[p] = v;
       key += p + "=" + vb::CStr(v) + ";";
     }
-    bool date = value.Kind() == ValueKind::Date;
     if (date) key += "date;";
     if (key.empty()) return nullptr;
     auto found = cache_.find(key);
