@@ -116,14 +116,22 @@ class XlsxWriter {
     for (int32_t i = 1; i <= book_.SheetCount(); ++i) WriteSheet(book_.At(i));
     lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    if (error != LXW_NO_ERROR)
-      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
-    EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
-                             [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+    try {
+      if (error != LXW_NO_ERROR)
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
+      EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
+                               [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+    } catch (...) {
+      // A package that is not what the host holds is not left behind.
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
+      throw;
+    }
   }
 
+  // A save that failed before the file was written writes nothing.
   ~XlsxWriter() {
-    if (workbook_) workbook_close(workbook_);
+    if (workbook_) lxw_workbook_free(workbook_);
   }
 
  private:

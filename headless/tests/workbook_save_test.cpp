@@ -91,6 +91,7 @@ TEST(WorkbookSave, WhatTheFileCannotHoldFailsTheSaveWithAMessage) {
     EXPECT_EQ(e.Number(), kErrHost);
     EXPECT_NE(e.Description().find("the hyperlink of \"グラフデータ\"!$B$2"), std::string::npos) << e.Description();
   }
+  EXPECT_FALSE(std::filesystem::exists(::testing::TempDir() + "/palvex_refused_" + std::to_string(getpid()) + ".xlsx"));
 }
 
 TEST(WorkbookSave, EverySeriesKeepsItsPlaceAndNameAndChartsKeepTheirObjectNames) {
