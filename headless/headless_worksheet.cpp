@@ -215,8 +215,10 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     if (a.Rank() != 1 && a.Rank() != 2) RaiseError(kErrTypeMismatch);
     const int32_t rows = a.Rank() == 1 ? 1 : a.Count(1);
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
+    // Every item is checked before the first is written: a refused block leaves the sheet as it was.
     for (const Value& item : a.Items())
       if (IsFormulaText(item)) CheckFormulaSyntax(item.AsString());
+      else CellValueOf(item);
     // A single row or column repeats over the block; cells beyond the array show #N/A.
     for (int32_t j = 0; j < rect.Columns(); ++j) {
       int32_t aj = (columns == 1) ? 0 : j;
