@@ -45,8 +45,8 @@ void RunRead(Value* result, const Value* instance, Body&& body) {
 }
 
 template <class T, class Body>
-void RunWrite(const Value* instance, Body&& body) {
-  RunCommandFrame([&] { body(InstanceOf<T>(instance)); });
+void RunWrite(const Value* instance, Body&& body, const char* entry = __builtin_FUNCTION()) {
+  RunCommandFrame([&] { body(InstanceOf<T>(instance)); }, entry);
 }
 
 template <class T>
@@ -55,10 +55,12 @@ void Create(Value* result) {
 }
 
 // Drops the host's reference; the object goes with its last one.
-inline void Release(Value* instance) {
-  RunCommandFrame([&] {
-    if (instance) *instance = Value::Nothing();
-  });
+inline void Release(Value* instance, const char* entry = __builtin_FUNCTION()) {
+  RunCommandFrame(
+      [&] {
+        if (instance) *instance = Value::Nothing();
+      },
+      entry);
 }
 
 }  // namespace palvex::member_entry

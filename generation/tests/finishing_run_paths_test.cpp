@@ -2,6 +2,8 @@
 // equivalent gear, the tool-section aborts, a run refused, the end-mill checks and the buttons.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <ostream>
 
 #include <cmath>
@@ -18,6 +20,8 @@
 
 namespace palvex::generation {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 const ToolCommand kEndMill1{"RunEndMillTool1", &kEndMillSheets, 1};
 const ToolCommand kEndMill2{"RunEndMillTool2", &kEndMillSheets, 2};
@@ -283,7 +287,7 @@ TEST_F(Paths, APassTableBeyondTheSheetFailsBeforeItsPointTablesAreBuilt) {
   Put(tab, 21, 3, Value(20000.0));
   Put(tab, 22, 3, Value(20000.0));
   Press(kEndMill1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), std::vector<std::string>{"RunEndMillTool1"});
   EXPECT_TRUE(GenerationState().passPositionTable.Size() == 0);
   EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8, 2).IsEmpty());
   EXPECT_TRUE(Tab(kEndMillSheets.resultTab).ProtectContents());
@@ -303,7 +307,7 @@ TEST_F(Paths, ARowLeftInTheLastRowOfTheSheetIsClearedToo) {
 
 // A step entered on its own before any run finds no gear, hob or tool: it must end through the
 // entry's trap like any host error, never take the host down.
-TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
+TEST_F(Paths, AStepEnteredBeforeAnyRunEndsWithItsErrorMessage) {
   Tab(kEndMillSheets.generationTab).Select();
   int16_t head = 0;
   void* headArg[] = {&head};
@@ -316,7 +320,7 @@ TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
   GenerationState().inputs.equivalentGearFlag = "あり";
   Call("PrepareEffectiveGearAndHob");
   EXPECT_FALSE(GenerationState().effectiveGear);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), (std::vector<std::string>{"ComputePassGeometry", "CountTipPasses", "BuildPassTable", "BuildToolOutlines", "BuildPassPositionTable", "BuildGenerationPolyline", "PrepareEffectiveGearAndHob"}));
   EXPECT_TRUE(GenerationState().tables.passes.empty());
   EXPECT_EQ(GenerationState().passPositionTable.Size(), 0);
 }

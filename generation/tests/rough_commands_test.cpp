@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <map>
 
 #include "generation/calc_commands.h"
@@ -10,6 +12,8 @@
 
 namespace palvex::roughing {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 using testing::RoughingWorkbook;
 
@@ -211,11 +215,11 @@ TEST(RoughCommands, EveryCommandIsAnEntryWithoutArguments) {
   }
 }
 
-TEST(RoughCommands, AnErrorInsideACommandEndsItSilently) {
+TEST(RoughCommands, AnErrorInsideACommandEndsItWithItsMessage) {
   CommandWorkbook wb;
   wb.Input(kRough, "C12", Value("abc"));
   EntryTable::Find("RunRoughSlot1")->invoke(nullptr, nullptr);
-  EXPECT_TRUE(wb.Messages().empty());
+  EXPECT_EQ(FailedCommands(wb.Messages()), std::vector<std::string>{"RunRoughSlot1"});
   EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
   EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
   EXPECT_TRUE(wb.app.ScreenUpdating());
