@@ -164,6 +164,15 @@ Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
   return Value(std::move(block));
 }
 
+std::vector<Value> HeadlessWorksheet::ReadFilledValues(const CellRect& rect) {
+  App().Recalc().BeforeRead(*this, rect);
+  std::vector<Value> values;
+  cells_.ForEach(rect, [&](int32_t, int32_t, const Cell& cell) { values.push_back(cell.value); });
+  return values;
+}
+
+void HeadlessWorksheet::PrepareRead(const CellRect& rect) { App().Recalc().BeforeRead(*this, rect); }
+
 void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, const Value& v) {
   if (v.IsEmpty()) {
     DropCells({row, column, row, column});
