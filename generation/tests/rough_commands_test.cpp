@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/tests/failed_commands.h"
 
 #include <map>
@@ -212,6 +214,24 @@ TEST(RoughCommands, EveryCommandIsAnEntryWithoutArguments) {
     ASSERT_TRUE(entry) << name;
     EXPECT_EQ(entry->kind, EntryKind::Command) << name;
     EXPECT_STREQ(entry->forms, "") << name;
+  }
+}
+
+// Hob values of 1e308 overflow the coordinates: the host refuses to store a value that is not
+// finite, so the run ends with its message and no -NAN or INF reaches the coordinate sheet.
+TEST(RoughCommands, ACoordinateThatIsNotFiniteNeverReachesTheSheet) {
+  for (const char* cell : {"C5", "C19", "C20"}) {
+    SCOPED_TRACE(cell);
+    CommandWorkbook wb;
+    wb.Input("ホブ創成図", cell, Value(1e308));
+    EntryTable::Find("RunRoughSlot1")->invoke(nullptr, nullptr);
+    auto& coordinates = wb.Sheet(kCoords);
+    for (int32_t row = 1; row <= 400; ++row)
+      for (int32_t column = 1; column <= 12; ++column) {
+        const Value v = coordinates.Cells(row, column)->GetValue();
+        ASSERT_TRUE(!v.IsNumber() || std::isfinite(v.AsDouble())) << row << "," << column;
+      }
+    ASSERT_EQ(FailedCommands(wb.Messages()).size(), 1u) << (wb.Messages().empty() ? "" : wb.Messages()[0]);
   }
 }
 
