@@ -47,7 +47,7 @@ void Recalculation::FormulaSet(HeadlessWorksheet& sheet, int32_t row, int32_t co
   Key key{&sheet, column, row};
   DropPrecedents(key);
   formulas_[key];
-  due_.insert(key);
+  MarkDue(key);
 }
 
 void Recalculation::FormulaRemoved(HeadlessWorksheet& sheet, int32_t row, int32_t column) {
@@ -100,15 +100,31 @@ void Recalculation::Changed(HeadlessWorksheet& sheet, const CellRect& rect) {
     const Precedent changed = work.back();
     work.pop_back();
     for (const Key& key : ReadersOf(changed)) {
-      if (!due_.insert(key).second) continue;
+      if (!MarkDue(key)) continue;
       auto [s, column, row] = key;
       work.push_back({s, CellRect{row, column, row, column}});
     }
   }
 }
 
+bool Recalculation::MarkDue(const Key& key) {
+  if (!due_.insert(key).second) return false;
+  order_.push_back(key);
+  return true;
+}
+
 void Recalculation::MarkAllDue() {
-  for (const auto& [key, precedents] : formulas_) due_.insert(key);
+  for (const auto& [key, precedents] : formulas_) MarkDue(key);
+}
+
+std::optional<Recalculation::Key> Recalculation::NextDue() {
+  while (!order_.empty()) {
+    const Key key = order_.front();
+    order_.pop_front();
+    if (due_.count(key)) return key;
+  }
+  if (!due_.empty()) return *due_.begin();
+  return std::nullopt;
 }
 
 void Recalculation::ComputeOne(const Key& key) {
@@ -140,7 +156,7 @@ void Recalculation::Run(const Compute& compute) {
     // cells can make others due again: bound the attempts.
     size_t budget = formulas_.size() * 8 + 64;
     while (!due_.empty() && budget-- > 0) {
-      if (stack.empty()) stack.push_back(*due_.begin());
+      if (stack.empty()) stack.push_back(*NextDue());
       const Key key = stack.back();
       if (!due_.count(key)) {
         stack.pop_back();
@@ -169,6 +185,7 @@ void Recalculation::Run(const Compute& compute) {
   compute_ = nullptr;
   waiting_.clear();
   circular_.clear();
+  if (due_.empty()) order_.clear();
   if (foundNew_ && reportCircular_) reportCircular_();
 }
 

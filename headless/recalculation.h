@@ -1,6 +1,8 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -60,6 +62,10 @@ class Recalculation {
     CellRect rect;
   };
   void ComputeOne(const Key& key);
+  bool MarkDue(const Key& key);
+  // The next due formula in the order they became due: a change walks from what changed to
+  // what reads it, so that order mostly computes precedents first and nothing is set aside.
+  std::optional<Key> NextDue();
   void AddPrecedent(const Key& reader, const Precedent& p);
   void DropPrecedents(const Key& reader);
   // Calls `visit` with each key of `keys` that lies in the block.
@@ -73,6 +79,7 @@ class Recalculation {
   std::map<Key, std::set<Key>> cellReaders_;
   std::map<Key, std::vector<Precedent>> blockReaders_;
   std::set<Key> due_;
+  std::deque<Key> order_;
   std::vector<Key> computing_;  // the formula being computed and any it computes at once
   std::vector<Key> needed_;     // what the set-aside formula waits for
   std::set<Key> waiting_;       // formulas set aside in this round
