@@ -92,13 +92,14 @@ TEST_F(Recalc, AChainOfAnyLengthComputesWithoutRecursionAndAtMostTwiceAFormula) 
 }
 
 // Typed top down in automatic mode, every new cell changes the whole chain above it: the work
-// is what those cells need, each at most twice, not a search through every formula.
-TEST_F(Recalc, ATopDownChainTypedInAutomaticModeCostsTwiceWhatItChanges) {
+// is those cells, each once in the order they depend on each other, not a search through every
+// formula.
+TEST_F(Recalc, ATopDownChainTypedInAutomaticModeCostsWhatItChanges) {
   app.SetFormulaEvaluator(CountingEvaluator{&calls});
   const int n = 600;
   for (int i = 1; i <= n; ++i) sheet.Range(Cell("C", i))->SetFormula("=" + Cell("C", i + 1) + "+1");
   EXPECT_EQ(sheet.Range("C1")->GetValue(), Value(600.0));
-  EXPECT_LE(calls, n * (n + 1));
+  EXPECT_EQ(calls, n * (n + 1) / 2);
 }
 
 // An aggregate over a block visits the cells that hold something, not all 160 million.
