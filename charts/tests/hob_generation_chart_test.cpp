@@ -91,6 +91,21 @@ TEST_F(HobDiagram, WorkedHelicalGear) {
   EXPECT_FALSE(host.Cell(kHob, "C31").AsString().empty());  // the footer
 }
 
+TEST_F(HobDiagram, ATipChamferStartsBelowTheTipAndThinsTheTip) {
+  Refresh();
+  const double fullTip = S("S6");
+  Type("C23", Value(std::string("あり")));
+  Type("C24", Value(4.0));
+  Type("C25", Value(40.0));
+  Refresh();
+  ASSERT_TRUE(host.Boxes().empty());
+  EXPECT_GT(S("S5"), S("S11"));
+  EXPECT_LT(S("S5"), 66.117);
+  EXPECT_LT(S("S6"), fullTip);
+  EXPECT_DOUBLE_EQ(S("S7"), (66.117 - S("S5")) / 2);
+  EXPECT_DOUBLE_EQ(S("S8"), (fullTip - S("S6")) / 2);
+}
+
 TEST_F(HobDiagram, SpurGearOverBalls) {
   UseSpurOverBallGear();
   Refresh();
