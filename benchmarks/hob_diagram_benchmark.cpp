@@ -2,26 +2,15 @@
 // and a spur gear given by its over-ball diameter (four more tables).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "headless/headless_application.h"
-#include "headless/workbook_template.h"
+#include "benchmarks/template_workbook.h"
 #include "runtime/entry_table.h"
 
 namespace {
 
 using palvex::Value;
 
-struct Workbook {
-  std::unique_ptr<palvex::headless::HeadlessApplication> app =
-      std::make_unique<palvex::headless::HeadlessApplication>(palvex::headless::DefaultTemplateFolder());
-  Workbook() { palvex::host::BoundApplication() = app.get(); }
-  void Put(const char* address, const Value& v) {
-    palvex::host::Worksheet& sheet = app->Book().Sheet("ホブ創成図");
-    sheet.Unprotect();
-    sheet.Range(address)->SetValue(v);
-    sheet.Protect();
-  }
+struct Workbook : palvex::benchmarks::TemplateWorkbook {
+  void Put(const char* address, const Value& v) { TemplateWorkbook::Put("ホブ創成図", address, v); }
 };
 
 void Refresh(benchmark::State& state, Workbook& w) {
