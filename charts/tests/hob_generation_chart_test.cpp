@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart_sheets.h"
+#include "charts/chart_windows.h"
+#include "headless/chart_svg.h"
 #include "headless/test_host.h"
 #include "runtime/entry_table.h"
 
@@ -201,6 +203,20 @@ TEST_F(HobDiagram, OptionalCirclesAndThePartialRefresh) {
   EXPECT_EQ(S("S11"), rootBefore);
   EXPECT_EQ(SeriesLastRow(1), 2591);
   EXPECT_TRUE(host.Sheet(kData).ProtectContents());
+}
+
+TEST_F(HobDiagram, ThePictureShowsTheDiagramInTheFittedWindow) {
+  Refresh();
+  host.Sheet(kHob).Select();
+  FitUprightWindow1();  // E = 16 on this gear: radius 17 to 49, sideways -16 to 16
+  const std::string svg = headless::DrawChartSvg(*host.Sheet(kHob).ChartObject(kChartName));
+  for (const char* scale : {"data-x-minimum=\"-16\"", "data-x-maximum=\"16\"", "data-y-minimum=\"17\"",
+                            "data-y-maximum=\"49\"", "data-y-major-unit=\"5\""})
+    EXPECT_NE(svg.find(scale), std::string::npos) << scale;
+  // Rack positions, generated space, hob outline, tip circle, finished flanks, root circle.
+  for (int series : {1, 2, 3, 5, 7, 9})
+    EXPECT_NE(svg.find("data-series=\"" + std::to_string(series) + "\""), std::string::npos) << series;
+  EXPECT_NE(svg.find("完成歯形"), std::string::npos);
 }
 
 TEST_F(HobDiagram, ReadsTheHobSheetWhicheverSheetIsActive) {
