@@ -165,12 +165,14 @@ TEST_F(HobDiagram, AFailedHobCheckBindsTheEmptyRowsAndKeepsTheResults) {
 
 TEST_F(HobDiagram, AnUnknownThicknessKindRestoresSheetsAndEvents) {
   Refresh();
+  const double rootBefore = S("S11");
   Type("C9", Value(std::string("歯厚")));
   Refresh();
   ASSERT_EQ(host.Prompts().size(), 1u);
   EXPECT_EQ(host.Prompts()[0], "歯厚入力選択が正しく有りません。\r\n処理を中止します。");
   EXPECT_EQ(LastRow(2), 43);  // the hob outline was written before the kind was needed
-  EXPECT_EQ(LastRow(4), 3);
+  for (int32_t column = 4; column <= 34; column += 2) EXPECT_EQ(LastRow(column), 3) << column;
+  EXPECT_EQ(S("S11"), rootBefore);
   EXPECT_TRUE(host.Sheet(kHob).ProtectContents());
   EXPECT_TRUE(host.Sheet(kData).ProtectContents());
   EXPECT_TRUE(host.App().EnableEvents());

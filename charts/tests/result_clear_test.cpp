@@ -189,5 +189,29 @@ TEST_P(ResultClear, EmptiesExactlyItsRangesAndRebindsTheEmptiedTools) {
 INSTANTIATE_TEST_SUITE_P(EveryCommand, ResultClear, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.entry); });
 
+// A zoom-check sheet without its chart: the command stops at the overlay binding, after the
+// clears and the generation chart, and every sheet it opened is protected again.
+TEST(ResultClearFailure, AMissingOverlayChartStopsTheCommandWithEverySheetProtected) {
+  headless::HeadlessApplication app;
+  host::Application* previous = host::BoundApplication();
+  host::BoundApplication() = &app;
+  auto& book = app.Book();
+  book.AddSheet(kMillGen, "wsEndmilGeneration").AddChart(kChartName, 16);
+  book.AddSheet(kMillResult, "wsEndmilResult");
+  book.AddSheet(kMillCoords, "wsEndmilCoordinates");
+  book.AddSheet(kZoom, "wsZoom");
+  book.Sheet(kMillResult).Range("K7")->SetValue(Value(2.0));
+  for (const char* tab : {kMillGen, kMillResult, kMillCoords, kZoom}) book.Sheet(tab).Protect();
+
+  EXPECT_THROW(RunClearCommand(ClearCommand::ClearEndMillFlankResults1L), RuntimeError);
+  EXPECT_TRUE(book.Sheet(kMillResult).Range("K7")->GetValue().IsEmpty());
+  EXPECT_NE(book.Sheet(kMillGen).ChartObject(kChartName)->FullSeries(1)->XValues(), nullptr);
+  for (const char* tab : {kMillGen, kMillResult, kMillCoords, kZoom})
+    EXPECT_TRUE(book.Sheet(tab).ProtectContents()) << tab;
+  // Stopped before the end: the result sheet is not hidden, nothing selected.
+  EXPECT_EQ(book.Sheet(kMillResult).Visible(), host::kSheetVisible);
+  host::BoundApplication() = previous;
+}
+
 }  // namespace
 }  // namespace palvex::charts
