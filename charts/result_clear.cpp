@@ -39,16 +39,14 @@ KindSheets SheetsOf(ResultKind kind) {
 }
 
 // Tool t owns series 2t - 1 and 2t from column 13t - 11; roughing slot s series s from 6s - 4.
-void BindGenerationChart(ResultKind kind, int16_t tool, const std::string& flank) {
-  const auto t = static_cast<int16_t>(tool);
+void BindGenerationChart(ResultKind kind, int16_t t, const std::string& flank) {
   if (kind == ResultKind::DiskCutter) BindCutterChart(2 * t - 1, 13 * t - 11, kEmptiedLastRow, flank);
   if (kind == ResultKind::EndMill) BindEndMillChart(2 * t - 1, 13 * t - 11, kEmptiedLastRow, flank);
   if (kind == ResultKind::Roughing) BindRoughChart(t, 6 * t - 4, kEmptiedLastRow);
 }
 
 // On the overlay chart the roughing slots come first, then the end-mill and disk-cutter tools.
-void BindOverlay(ResultKind kind, int16_t tool, const std::string& flank) {
-  const auto t = static_cast<int16_t>(tool);
+void BindOverlay(ResultKind kind, int16_t t, const std::string& flank) {
   if (kind == ResultKind::DiskCutter) BindOverlayChart(kOverlayDisk, 2 * t + 11, 13 * t - 11, kEmptiedLastRow, flank);
   if (kind == ResultKind::EndMill) BindOverlayChart(kOverlayEndMill, 2 * t + 5, 13 * t - 11, kEmptiedLastRow, flank);
   if (kind == ResultKind::Roughing) BindOverlayChart(kOverlayRough, t, 6 * t - 4, kEmptiedLastRow, kFlankBoth);
