@@ -18,13 +18,20 @@ constexpr const char* kClearing = "入力値のみ消去を行います。";
 constexpr const char* kCancelled = "処理を中断します";
 constexpr const char* kQuestionTitle = "確認";
 
+// The absence flag belongs to the form instance: a new instance starts with False.
+struct FormFlag {
+  const host::Form* instance = nullptr;
+  bool absent = false;
+};
 struct FormFlags {
-  bool endMillAbsent = false;
-  bool diskCutterAbsent = false;
+  FormFlag endMill, diskCutter;
 };
 bool& AbsentFlag(const ToolTable& t) {
   FormFlags& flags = ModuleVariables<FormFlags>();
-  return &t == &EndMillTable() ? flags.endMillAbsent : flags.diskCutterAbsent;
+  FormFlag& flag = &t == &EndMillTable() ? flags.endMill : flags.diskCutter;
+  const host::Form* instance = &host::App().UserForms().Get(t.form);
+  if (flag.instance != instance) flag = FormFlag{instance, false};
+  return flag.absent;
 }
 
 void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }

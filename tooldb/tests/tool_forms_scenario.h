@@ -15,6 +15,7 @@
 #include "headless/host_session.h"
 #include "headless/tests/scratch_folder.h"
 #include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
 
 namespace palvex::tooldb::testing {
 
@@ -31,11 +32,16 @@ class ToolFormsScenario {
   // `extraSql`: further SQL files (name, text) written beside the example SQL.
   explicit ToolFormsScenario(const std::vector<std::pair<std::string, std::string>>& extraSql = {})
       : session_(Options()) {
+    ResetRegistry::ResetAll();  // no module state from an earlier test
     for (const char* f : {"tooldb-schema.sql", "tooldb-sample.sql"})
       std::filesystem::copy_file(std::string(PALVEX_SOURCE_DIR) + "/examples/" + f, sql_.Path() + "/" + f);
     for (const auto& [name, text] : extraSql) std::ofstream(sql_.Path() + "/" + name) << text;
     session_.Start();
   }
+
+  ~ToolFormsScenario() { ResetRegistry::ResetAll(); }
+  ToolFormsScenario(const ToolFormsScenario&) = delete;
+  ToolFormsScenario& operator=(const ToolFormsScenario&) = delete;
 
   std::string DatabasePath() const { return out_.Path() + "/tools.db"; }
 

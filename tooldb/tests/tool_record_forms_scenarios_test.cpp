@@ -207,6 +207,11 @@ TEST(ToolRecordForms, TheRecordCheckTakesOnlyTheSystemsTableAndColumnNames) {
   CheckRecordAbsent(EndMillTable(), "DISK", "model", "EM-R0.5-T1.2");  // an end mill is no disk cutter
   EXPECT_TRUE(RecordAbsent(EndMillTable()));
   EXPECT_FALSE(RecordAbsent(DiskCutterTable()));
+  // The flag belongs to the form: a new form starts with False and loads a stored model.
+  ASSERT_EQ(sc.PlayMore("close-form EndMillForm\ncall PickEndMill\nform EndMillForm ComboBox1 EM-R0.5-T1.2\n"
+                        "click EndMillForm CommandButton1\n").code, 0);
+  EXPECT_TRUE(sc.Prompts().empty());
+  EXPECT_EQ(sc.Shown(kEndMillForm, "TextBox8"), "400");
 }
 
 TEST(ToolRecordForms, TheDiskCutterFormShowsAndClearsAllFourteenBoxes) {
