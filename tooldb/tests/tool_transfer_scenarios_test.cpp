@@ -174,6 +174,20 @@ TEST(ToolTransfer, AnUnservedSheetOrAMissingSlotIsToldAndNothingChanges) {
   EXPECT_EQ(sc.Sheet("ﾃﾞｨｽｸｶｯﾀｰ創成図").Range("C4:E40")->GetValue(), cutterBefore);
 }
 
+TEST(ToolTransfer, AHostErrorDuringTheRoughingWritesStillRestoresProtectionAndEvents) {
+  ToolFormsScenario sc;
+  // A feed typed as a broken formula: the host refuses to write it into row 8.
+  const Played played = sc.Play(
+      "select 粗加工\ncall PickEndMill\nform EndMillForm ComboBox1 EM-BROKEN\nform EndMillForm TextBox7 7000\n"
+      "form EndMillForm TextBox8 =(\nform EndMillForm ComboBox18 粗_3\nclick EndMillForm CommandButton5\n");
+  ASSERT_EQ(played.code, 0) << played.report;
+  EXPECT_TRUE(sc.Prompts().empty());  // the entry ends the call without a message
+  EXPECT_EQ(ColumnText(sc, kRough, 7, 4, 8), (Strings{"エンドミル", "", "EM-BROKEN", "7000", ""}));
+  EXPECT_TRUE(sc.Sheet(kRough).ProtectContents());
+  EXPECT_TRUE(sc.App().EnableEvents());
+  EXPECT_EQ(sc.Format(kRough, "G17", "Borders(5).LineStyle"), Value(int32_t{-4142}));  // not marked
+}
+
 TEST(ToolTransfer, MarkingRefusesAPartnerColumnOrOneOutsideTheSlots) {
   ToolFormsScenario sc;
   ASSERT_EQ(sc.Play("select 粗加工\n").code, 0);
