@@ -140,26 +140,27 @@ TEST(MachineConfigScenario, LoadAddUpdateDeleteWithEveryBranchAndAnswer) {
   const auto& snaps = Snapshots();
   // The first load found nothing and changed nothing; the second loaded the OSP row.
   ASSERT_GE(snaps.size(), 2u);
-  EXPECT_EQ(snaps[0].shown.at("TextBox_PP1"), "O9001");
-  EXPECT_EQ(snaps[1].shown.at("TextBox_PP1"), "OBGNPG");
-  EXPECT_EQ(snaps[1].captions.at("ToggleButton1"), "ON");
-  EXPECT_TRUE(snaps[1].visible.at("TextBox_PC"));
+  EXPECT_EQ(snaps.at(0).shown.at("TextBox_PP1"), "O9001");
+  EXPECT_EQ(snaps.at(1).shown.at("TextBox_PP1"), "OBGNPG");
+  EXPECT_EQ(snaps.at(1).captions.at("ToggleButton1"), "ON");
+  EXPECT_TRUE(snaps.at(1).visible.at("TextBox_PC"));
+  ASSERT_EQ(snaps.size(), 12u);
   // After the add the list offers the new name once, after the stored ones.
-  std::vector<std::string> withNew = sampleNames, listed = snaps[3].lists.at("ComboBox_ConfigList");
+  std::vector<std::string> withNew = sampleNames, listed = snaps.at(3).lists.at("ComboBox_ConfigList");
   withNew.push_back("M'C-1 OSP");
   std::sort(withNew.begin(), withNew.end());
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, withNew);
-  EXPECT_EQ(snaps[3].shown.at("ComboBox_ConfigList"), "M'C-1 OSP");
+  EXPECT_EQ(snaps.at(3).shown.at("ComboBox_ConfigList"), "M'C-1 OSP");
   // The clear-only branch empties the name and the text inputs and keeps switches and lists.
-  const FormSnapshot& cleared = snaps[10];
+  const FormSnapshot& cleared = snaps.at(8);
   EXPECT_EQ(cleared.shown.at("ComboBox_ConfigList"), "");
   for (const char* c : {"TextBox_PP1", "TextBox_PP6", "TextBox_C1", "TextBox_T13", "TextBox_O7", "TextBox_P10"})
     EXPECT_EQ(cleared.shown.at(c), "") << c;
   EXPECT_EQ(cleared.shown.at("ComboBox14"), "MIN");
   EXPECT_EQ(cleared.shown.at("ToggleButton3"), "True");
   // The final delete leaves the list without the name and the inputs empty.
-  const FormSnapshot& deleted = snaps[12];
+  const FormSnapshot& deleted = snaps.at(10);
   EXPECT_EQ(deleted.lists.at("ComboBox_ConfigList"), sampleNames);
   EXPECT_EQ(deleted.shown.at("TextBox_C1"), "");
 
