@@ -44,8 +44,13 @@ void CollectChosenProcesses() {
     process.ClearList();
     for (int i = 1; i <= s.chosenCount; ++i) process.AddItem(Value(s.chosenProcesses[static_cast<size_t>(i)]));
     process.SetStyle(kDropDownList);
-    // The change handler fills the row before the next one is built.
-    process.SetText(s.chosenProcesses[static_cast<size_t>(k)]);
+    // The change handler fills the row before the next one is built; a box that already showed
+    // the process raises no change, and its row is filled all the same, so that a new tick
+    // always rebuilds every row.
+    const std::string& name = s.chosenProcesses[static_cast<size_t>(k)];
+    const bool unchanged = process.Text() == name;
+    process.SetText(name);
+    if (unchanged) FillProcessRow(static_cast<int16_t>(k));
   }
   for (int k = s.chosenCount + 1; k <= kProcessRowCount; ++k) {
     const auto fields = RowFieldsInShowOrder(k);

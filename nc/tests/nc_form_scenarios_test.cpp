@@ -189,6 +189,14 @@ TEST(NcFormScenario, MemorizedRowsComeBackAtTheNextOpening) {
   EXPECT_EQ(f.Control("TextBox_PC").Text(), "GEAR Z30");
   EXPECT_EQ(f.Control("CheckBox_integrat").GetValue(), Value(true));
   EXPECT_EQ(f.Control("CheckBox_memorize").GetValue(), Value(true));
+  // A tick rebuilds every row from the configuration, a row already showing its process too.
+  f.Step(
+      "form NcProgramForm TextBox27 999\n"
+      "click NcProgramForm CheckBox13\n");
+  EXPECT_EQ(f.Row(3), kEndmilFinish);
+  EXPECT_EQ(f.Row(1), kRough2);
+  EXPECT_EQ(f.Row(2), kRough1);
+  EXPECT_EQ(f.VisibleRows(), 4);
 }
 
 TEST(NcFormScenario, ClosingWithAnotherConfigurationAsksWithTheExactBlanks) {

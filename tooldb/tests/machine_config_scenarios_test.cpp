@@ -254,7 +254,10 @@ TEST(MachineConfigScenario, DirectAddsOfAStoredOrAnEmptyNameAreRefusedAndRolledB
       "form NcProgramForm ComboBox_ConfigList サンプル OSP\n"
       "call AddPostConfig\n"
       "form NcProgramForm ComboBox_ConfigList \"\"\n"
-      "call AddPostConfig\n");
+      "call AddPostConfig\n"
+      "call PostNameExists 'サンプル OSP'\n"
+      "call PostNameExists 'サンプル osp'\n"
+      "call PostNameExists 'サンプル OSP '\n");
   ASSERT_EQ(played.code, 0) << played.report;
   const auto prompts = sc.Prompts();
   ASSERT_EQ(prompts.size(), 2u);
@@ -262,6 +265,10 @@ TEST(MachineConfigScenario, DirectAddsOfAStoredOrAnEmptyNameAreRefusedAndRolledB
   EXPECT_EQ(prompts[1], "設備（設定）リスト の名称がありません。");
   EXPECT_EQ(sc.Rows("SELECT POST_NAME FROM POST_PROGRAM;").size(), 5u);
   EXPECT_EQ(sc.Config("サンプル OSP").at("BIGINING_OF_PROGRAM"), "OBGNPG");
+  // The worksheet entry answers the exact comparison.
+  EXPECT_NE(played.report.find("call PostNameExists 'サンプル OSP'\n    = TRUE"), std::string::npos) << played.report;
+  EXPECT_NE(played.report.find("call PostNameExists 'サンプル osp'\n    = FALSE"), std::string::npos);
+  EXPECT_NE(played.report.find("call PostNameExists 'サンプル OSP '\n    = FALSE"), std::string::npos);
 }
 
 TEST(MachineConfigScenario, AnEmptyToolDatabasePathIsReportedAndCreatesNoFile) {
