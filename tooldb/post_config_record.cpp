@@ -1,5 +1,4 @@
 // One machine configuration between its POST_PROGRAM row and the NC-program form's controls.
-#include <sstream>
 
 #include "host/application.h"
 #include "runtime/conversions.h"
