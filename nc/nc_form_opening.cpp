@@ -11,17 +11,19 @@
 #include "runtime/worksheet_functions.h"
 #include "tooldb/nc_program_form.h"
 #include "tooldb/post_config_db.h"
-#include "tooldb/workbook_places.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::nc {
 namespace {
+
+using namespace layout::DbSettingsCells;
 
 using tooldb::NcControl;
 
 constexpr int32_t kListFirstRow = 4;
 
-host::Workbook& Book() { return host::App().ActiveWorkbook(); }
-host::Worksheet& Settings() { return Book().Sheet(tooldb::kDbSettingsSheet); }
+host::Worksheet& Settings() { return layout::SheetByTab(layout::SheetId::wsDbSettings); }
 
 // The list of a combo box from row 4 of a column down to its last used row, blanks included.
 void FillListFromColumn(host::Worksheet& settings, int32_t column, host::Control& box) {
@@ -39,7 +41,7 @@ void ShowRow(int k, bool visible) {
 
 void OpenNcProgramForm() {
   host::Worksheet& settings = Settings();
-  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(settings.Range("K22")->GetValue())));
+  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(settings.Range(kMachineConfigName)->GetValue())));
   tooldb::ShowPostConfig();
   tooldb::FillPostConfigList();
   InitNcProgramForm();
@@ -52,7 +54,7 @@ void OpenNcProgramForm() {
     throw;
   }
   s.suppressProcessEvents = 0;
-  if (vb::CBool(settings.Range("L24")->GetValue())) {
+  if (vb::CBool(settings.Range(kRememberProcessRows)->GetValue())) {
     RestoreProcessRows();
   } else {
     NcControl("TextBox_MP").SetValue(Value(NcControl("TextBox_P1").Text()));
@@ -72,24 +74,28 @@ void InitNcProgramForm() {
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)
     sets.AddItem(settings.Cells(kVariableSetHeaderRow, c)->GetValue());
   // A text comparison: only the Boolean TRUE or the text "True" restores the defaults.
-  if (vb::CStr(settings.Range("L24")->GetValue()) == "True") {
-    NcControl("TextBox_MP").SetValue(settings.Range("K19")->GetValue());
-    NcControl("TextBox_PC").SetValue(settings.Range("K20")->GetValue());
-    NcControl("CheckBox_integrat").SetValue(settings.Range("L23")->GetValue());
-    NcControl("CheckBox_memorize").SetValue(settings.Range("L24")->GetValue());
+  if (vb::CStr(settings.Range(kRememberProcessRows)->GetValue()) == "True") {
+    NcControl("TextBox_MP").SetValue(settings.Range(kProgramNumber)->GetValue());
+    NcControl("TextBox_PC").SetValue(settings.Range(kProgramComment)->GetValue());
+    NcControl("CheckBox_integrat").SetValue(settings.Range(kIntegratedOutput)->GetValue());
+    NcControl("CheckBox_memorize").SetValue(settings.Range(kRememberProcessRows)->GetValue());
   }
 }
 
 void TickComputedProcesses() {
   for (int16_t n = 1; n <= kProcessCount; ++n) {
-    const MachiningProcess& p = ProcessByNumber(n);
-    const double count = vb::WorksheetFunction::Count({Book().Sheet(p.coordinateSheet).Range(p.firstPassRow)->GetValue()});
-    NcControl("CheckBox", n).SetValue(Value(count == p.computedCells));
+    const layout::MachiningProcess& p = ProcessByNumber(n);
+    host::Worksheet& coordinates = layout::SheetByTab(p.coordinateSheet);
+    const int32_t row = layout::kProcessFirstPassRow;
+    const auto firstPassRow = coordinates.Range(coordinates.Cells(row, p.firstColumn),
+                                                coordinates.Cells(row, p.firstColumn + p.cellsInRow8 - 1));
+    const double count = vb::WorksheetFunction::Count({firstPassRow->GetValue()});
+    NcControl(p.checkBox).SetValue(Value(count == p.cellsInRow8));
   }
 }
 
 void RestoreProcessRows() {
-  const Value table = Settings().Range(kProcessMemoryRange)->GetValue();
+  const Value table = Settings().Range(kRememberedProcessRows)->GetValue();
   const ValueArray& rows = table.AsArray();
   int m = 0;
   while (m < kProcessRowCount && !vb::CStr(rows.At(m + 1, 1)).empty()) ++m;
@@ -105,7 +111,7 @@ void OpenMachineConfigPage() {
   host::Application& app = host::App();
   app.ActiveSheet().Range("A1")->Select();
   tooldb::FillPostConfigList();
-  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(Book().Sheet(tooldb::kMenuSheet).Range(tooldb::kMenuConfigNameCell)->GetValue())));
+  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(layout::Sheet(layout::SheetId::wsMenu).Range(layout::MenuCells::kMachineConfigName)->GetValue())));
   tooldb::ShowPostConfig();
   host::Control& pages = NcControl("MultiPage1");
   pages.SetValue(Value(int32_t{1}));

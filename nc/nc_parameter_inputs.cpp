@@ -8,7 +8,8 @@
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "tooldb/nc_program_form.h"
-#include "tooldb/workbook_places.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::nc {
 namespace {
@@ -17,8 +18,6 @@ constexpr const char* kBadProcessName = "工程名称不良";
 constexpr const char* kEndmilKind = "エンドミル";
 constexpr const char* kCutterKind = "ディスクカッター";
 constexpr int32_t kFirstNameRow = 4;
-
-host::Workbook& Book() { return host::App().ActiveWorkbook(); }
 
 double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
 
@@ -34,7 +33,7 @@ std::string Text(host::Worksheet& sheet, int32_t row, int32_t column) {
 
 void ReadAdjustmentSheet() {
   NcProgramAssemblyState& s = NcProgramAssembly();
-  host::Worksheet& adjustment = Book().Sheet(tooldb::kAdjustmentSheet);
+  host::Worksheet& adjustment = layout::SheetByTab(layout::SheetId::wsAdjustment);
   adjustment.Select();
   s.teethCount = vb::CInt(adjustment.Range("O5")->GetValue());
   s.outsideDiameter = Number(adjustment, "O10");
@@ -55,14 +54,15 @@ void ReadAdjustmentSheet() {
   s.pressureAngleAdjustRight = Number(adjustment, "G26");
   s.helixAngle = Number(adjustment, "O8");
 
-  host::Worksheet& settings = Book().Sheet(tooldb::kDbSettingsSheet);
+  host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   for (int16_t n = 1; n <= kProcessCount; ++n) {
-    const int32_t r = n + 3;
-    const std::string toolText = Text(settings, r, 11);  // K
+    using namespace layout::DbSettingsCells;
+    const int32_t r = ProcessByNumber(n).DbSettingsRow();
+    const std::string toolText = Text(settings, r, kProcessToolTextColumn);
     s.processToolText[n] = toolText;
-    s.processToolKind[n] = Text(settings, r, 12);        // L
-    s.processCutterDiameter[n] = Text(settings, r, 15);  // O
-    s.processTiltAngle[n] = Text(settings, r, 16);       // P
+    s.processToolKind[n] = Text(settings, r, kProcessToolKindColumn);
+    s.processCutterDiameter[n] = Text(settings, r, kProcessCutterDiameterColumn);
+    s.processTiltAngle[n] = Text(settings, r, kProcessTiltAngleColumn);
     // A roughing slot may hold either tool kind, so its title says which.
     if (n <= 6) {
       if (s.processToolKind[n] == kEndmilKind)
@@ -75,7 +75,7 @@ void ReadAdjustmentSheet() {
 
 void ReadVariableNames(std::vector<std::string>& names) {
   const std::string wanted = tooldb::NcControl("ComboBox17").Text();
-  host::Worksheet& settings = Book().Sheet(tooldb::kDbSettingsSheet);
+  host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   int32_t chosen = 0;
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)
     if (Text(settings, kVariableSetHeaderRow, c) == wanted) chosen = c;  // the rightmost equal header wins

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "host/application.h"
-#include "host/guards.h"
 #include "nc/config_buttons.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_parameter_inputs.h"
@@ -11,17 +10,19 @@
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "tooldb/nc_program_form.h"
-#include "tooldb/workbook_places.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::nc {
 namespace {
 
 using tooldb::NcControl;
+using namespace layout::DbSettingsCells;
 
 constexpr const char* kTitle = "確認";
 constexpr const char* kDefaultsUpdated = "初期設定を更新しました";
 
-host::Worksheet& Settings() { return host::App().ActiveWorkbook().Sheet(tooldb::kDbSettingsSheet); }
+host::Worksheet& Settings() { return layout::SheetByTab(layout::SheetId::wsDbSettings); }
 
 std::array<std::string, 6> RowValues(int k) {
   std::array<std::string, 6> values;
@@ -55,27 +56,27 @@ void MemorizeProcessRows() {
     const auto values = RowValues(i);
     for (int j = 1; j <= 6; ++j) table.At(i, j) = Value(values[static_cast<size_t>(j - 1)]);
   }
-  Settings().Range(kProcessMemoryRange)->SetValue(Value(std::move(table)));
+  Settings().Range(kRememberedProcessRows)->SetValue(Value(std::move(table)));
 }
 
 void SaveFormDefaults() {
   host::Worksheet& settings = Settings();
-  host::SheetUnprotected unprotected(settings);
-  settings.Range("L23")->SetValue(NcControl("CheckBox_integrat").GetValue());
-  settings.Range("L24")->SetValue(NcControl("CheckBox_memorize").GetValue());
+  layout::SheetUnprotected unprotected(settings);
+  settings.Range(kIntegratedOutput)->SetValue(NcControl("CheckBox_integrat").GetValue());
+  settings.Range(kRememberProcessRows)->SetValue(NcControl("CheckBox_memorize").GetValue());
   if (Ticked("CheckBox_memorize")) {
-    settings.Range("K19")->SetValue(NcControl("TextBox_MP").GetValue());
-    settings.Range("K20")->SetValue(NcControl("TextBox_PC").GetValue());
+    settings.Range(kProgramNumber)->SetValue(NcControl("TextBox_MP").GetValue());
+    settings.Range(kProgramComment)->SetValue(NcControl("TextBox_PC").GetValue());
     MemorizeProcessRows();
   }
-  const std::string oldName = vb::CStr(settings.Range("K22")->GetValue());
+  const std::string oldName = vb::CStr(settings.Range(kMachineConfigName)->GetValue());
   const std::string newName = NcControl("ComboBox_ConfigList").Text();
   if (oldName == newName) return;
   host::Dialogs& dialogs = host::App().UserDialogs();
   const std::string question = "設備（設定）リスト が  「" + newName + "」　に変更されています。\r\n" +
                                "初期設定を更新しても良いですか？";
   if (dialogs.MsgBox(question, host::kMsgYesNo + host::kMsgQuestion, std::string(kTitle)) != host::kAnswerYes) return;
-  settings.Range("K22")->SetValue(Value(newName));
+  settings.Range(kMachineConfigName)->SetValue(Value(newName));
   dialogs.MsgBox(kDefaultsUpdated);
 }
 

@@ -7,9 +7,6 @@
 // that keeps the form's defaults in "DB連携保存", the toggle captions and the create button.
 namespace palvex::nc {
 
-// The 12 remembered process rows on "DB連携保存", one sheet row a form row, columns as RowFields.
-inline constexpr const char* kProcessMemoryRange = "J28:O39";
-
 void SwapProcessRows(int16_t k);
 // Writes the 12 rows into J28:O39 when CheckBox_memorize is ticked; the caller unprotects.
 void MemorizeProcessRows();

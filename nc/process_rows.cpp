@@ -9,16 +9,14 @@
 #include "nc/process_row_controls.h"
 #include "runtime/conversions.h"
 #include "tooldb/nc_program_form.h"
-#include "tooldb/workbook_places.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::nc {
 namespace {
 
 constexpr const char* kTooManyProcesses = "使用する工程は12以下の選択としてください。";
 constexpr int32_t kDropDownList = 2;
-constexpr int32_t kToolKindColumn = 12;  // L
-constexpr int32_t kSpeedColumn = 13;     // M
-constexpr int32_t kFeedColumn = 14;      // N
 
 using tooldb::NcControl;
 
@@ -29,7 +27,7 @@ void CollectChosenProcesses() {
   if (s.suppressProcessEvents == -1) return;
   s.chosenCount = 0;
   for (int16_t n = 1; n <= kProcessCount; ++n)
-    if (NcControl("CheckBox", n).GetValue() == Value(true)) {
+    if (NcControl(ProcessByNumber(n).checkBox).GetValue() == Value(true)) {
       ++s.chosenCount;
       s.chosenProcesses[static_cast<size_t>(s.chosenCount)] = ProcessByNumber(n).name;
     }
@@ -62,14 +60,16 @@ void CollectChosenProcesses() {
 
 void FillProcessRow(int16_t k) {
   if (NcProgramAssembly().suppressProcessEvents == -1) return;
-  host::Worksheet& settings = host::App().ActiveWorkbook().Sheet(tooldb::kDbSettingsSheet);
+  host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   std::array<std::string, kProcessCount + 1> toolKind, feed, toolNumber, offsetNumber;
   std::array<int32_t, kProcessCount + 1> speed{};
   // Every row is read, so a text that is no spindle speed stops before the row changes.
   for (int i = 1; i <= kProcessCount; ++i) {
-    toolKind[i] = vb::CStr(settings.Cells(i + 3, kToolKindColumn)->GetValue());
-    speed[i] = vb::CLng(settings.Cells(i + 3, kSpeedColumn)->GetValue());
-    feed[i] = vb::CStr(settings.Cells(i + 3, kFeedColumn)->GetValue());
+    using namespace layout::DbSettingsCells;
+    const int32_t row = ProcessByNumber(static_cast<int16_t>(i)).DbSettingsRow();
+    toolKind[i] = vb::CStr(settings.Cells(row, kProcessToolKindColumn)->GetValue());
+    speed[i] = vb::CLng(settings.Cells(row, kProcessSpindleSpeedColumn)->GetValue());
+    feed[i] = vb::CStr(settings.Cells(row, kProcessFeedRateColumn)->GetValue());
   }
   for (int i = 1; i <= kProcessCount; ++i) {
     toolNumber[i] = NcControl("TextBox_T", i).Text();

@@ -1,16 +1,16 @@
 #include "tooldb/post_config_columns.h"
 
+#include "layout/machining_processes.h"
+
 namespace palvex::tooldb {
 namespace {
 
-// The process suffixes of the per-process columns, process 1 to 13.
-constexpr const char* kProcessSuffixes[] = {"R6", "R5", "R4", "R3", "R2", "R1", "E3",
-                                            "E2", "E1", "D3", "D2", "D1", "Echamfer"};
-
-PostConfigStatement PerProcess(const std::string& prefix, const std::string& controlPrefix, bool logged) {
+// One column of each process, in process order, shown in controlPrefix followed by n.
+PostConfigStatement PerProcess(const char* layout::MachiningProcess::*column, const std::string& controlPrefix,
+                               bool logged) {
   PostConfigStatement s{{}, logged};
-  int n = 1;
-  for (const char* suffix : kProcessSuffixes) s.columns.push_back({prefix + suffix, controlPrefix + std::to_string(n++), false});
+  for (const layout::MachiningProcess& p : layout::kMachiningProcesses)
+    s.columns.push_back({p.*column, controlPrefix + std::to_string(p.number), false});
   return s;
 }
 
@@ -26,9 +26,9 @@ std::vector<PostConfigStatement> Build() {
   all.push_back(Numbered({"BIGINING_OF_PROGRAM", "PRECALCULATION", "BIGINING_OF_PROCESSING",
                           "TOOTH_PROCESS_SEQUENCE_DECISION", "END_OF_PROCESSING", "END_OF_PROGRAM"},
                          "TextBox_PP", false));
-  all.push_back(PerProcess("coordP", "TextBox_C", true));
-  all.push_back(PerProcess("toolNum", "TextBox_T", false));
-  all.push_back(PerProcess("offsetNum", "TextBox_O", false));
+  all.push_back(PerProcess(&layout::MachiningProcess::coordProgramColumn, "TextBox_C", true));
+  all.push_back(PerProcess(&layout::MachiningProcess::toolNumberColumn, "TextBox_T", false));
+  all.push_back(PerProcess(&layout::MachiningProcess::offsetNumberColumn, "TextBox_O", false));
   all.push_back(Numbered({"mainPNum", "processPNumERough", "processPNumELH", "processPNumERH", "processPNumDLRough",
                           "processPNumDLLH", "processPNumDLRH", "processPNumDRRough", "processPNumDRLH",
                           "processPNumDRRH"},
