@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "nc/config_buttons.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_parameter_inputs.h"
 #include "nc/nc_program_assembly.h"
 #include "runtime/reset_registry.h"
+#include "tooldb/db_access.h"
 #include "tooldb/tests/config_scenario.h"
 
 namespace palvex::nc {
@@ -308,6 +310,35 @@ TEST(NcProgramAssemblyState, TheResetEmptiesTheArraysAndKeepsTheirRanges) {
   EXPECT_TRUE(NcProgramAssembly().chosenProcesses[15].empty());
   EXPECT_EQ(NcProgramAssembly().chosenCount, 0);
   EXPECT_TRUE(NcProgramAssembly().processToolText[13].empty());
+}
+
+}  // namespace
+}  // namespace palvex::nc
+
+namespace palvex::nc {
+namespace {
+
+TEST(CheckRecordAbsent, OnlyTheSystemsKeysAndTheValueBound) {
+  tooldb::testing::ConfigScenario sc;
+  ASSERT_EQ(sc.Play("").code, 0);
+  const struct {
+    const char* table;
+    const char* field;
+  } refused[] = {{"ENDMIL", "POST_NAME"}, {"post_program", "POST_NAME"}, {"POST_PROGRAM", "POST_NAME OR 1=1"},
+                 {"POST_PROGRAM; DROP TABLE ENDMIL", "POST_NAME"}, {"", ""}};
+  for (const auto& r : refused) {
+    EXPECT_THROW(CheckRecordAbsent(r.table, r.field, "x"), RuntimeError) << r.table << "." << r.field;
+    EXPECT_FALSE(RecordAbsent());
+  }
+  CheckRecordAbsent("ENDMIL", "model", "EM-R0.5-T1.2");
+  EXPECT_FALSE(RecordAbsent());
+  CheckRecordAbsent("DISK", "model", "x' OR '1'='1");
+  EXPECT_TRUE(RecordAbsent());
+  ResetRecordAbsent();
+  CheckRecordAbsent("POST_PROGRAM", "POST_NAME", "サンプル OSP");
+  EXPECT_FALSE(RecordAbsent());
+  EXPECT_EQ(sc.Rows("SELECT model FROM ENDMIL;").size(), 4u);
+  EXPECT_FALSE(tooldb::DbAccess().dbConnection);
 }
 
 }  // namespace
