@@ -282,11 +282,17 @@ TEST(MachineConfigScenario, AnEmptyToolDatabasePathIsReportedAndCreatesNoFile) {
       "set メニュー画面!K24 " + sc.DatabasePath() + ".missing\n"
       "call AddPostConfig\n");
   ASSERT_EQ(played.code, 0) << played.report;
-  // The form's opener and the menu command end silently; the writer reports the open's failure.
+  // The form's opener and the menu command have no handler: their entries report the failure;
+  // the writer reports it itself, once.
+  const std::string noPath = "データベースファイルが メニュー画面 の K24 に指定されていません。";
   const auto prompts = sc.Prompts();
-  ASSERT_EQ(prompts.size(), 2u);
-  EXPECT_EQ(prompts[0], "データベースファイルが メニュー画面 の K24 に指定されていません。");
-  EXPECT_FALSE(prompts[1].empty());
+  ASSERT_EQ(prompts.size(), 4u);
+  EXPECT_EQ(prompts[0].rfind("OpenNcProgramForm", 0), 0u) << prompts[0];
+  EXPECT_NE(prompts[0].find(noPath), std::string::npos) << prompts[0];
+  EXPECT_EQ(prompts[1].rfind("OpenMachineConfigPage", 0), 0u) << prompts[1];
+  EXPECT_EQ(prompts[2], noPath);
+  EXPECT_FALSE(prompts[3].empty());
+  EXPECT_EQ(prompts[3].find("AddPostConfig"), std::string::npos) << prompts[3];
   EXPECT_FALSE(std::filesystem::exists(sc.DatabasePath() + ".missing"));
   EXPECT_NE(played.report.find("#VALUE!"), std::string::npos) << played.report;
   EXPECT_FALSE(DbAccess().dbConnection);
