@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "jobstore/stored_job_list.h"
+#include "jobstore/tests/job_store_fixture.h"
+#include "layout/sheet_access.h"
+#include "runtime/conversions.h"
+
+namespace palvex::jobstore {
+namespace {
+
+using testing::ChartCalls;
+using testing::JobStoreTest;
+
+double Number(const Value& v) { return vb::CDbl(v); }
+
+TEST_F(JobStoreTest, TheListShowsTheNewestUpdateFirstWithTheCustomers) {
+  host_.Sheet("メニュー画面").Select();
+  ListStoredJobs();
+  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsMenu");  // selects nothing
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B14")), 2);  // updated 2026/12/08
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B15")), 1);
+  EXPECT_EQ(Cell("保管ジョブ", "C15"), Value::Date(vb::DateSerial(2026, 12, 1) + vb::TimeSerial(9, 30, 0)));
+  EXPECT_EQ(Cell("保管ジョブ", "F14"), Value("第二顧客"));
+  EXPECT_EQ(Number(Cell("保管ジョブ", "J14")), 40);
+  EXPECT_EQ(Number(Cell("保管ジョブ", "K15")), 2);
+  EXPECT_EQ(Cell("保管ジョブ", "N15"), Value("サンプル FANUC MELDAS"));
+  auto created = host_.Sheet("保管ジョブ").Range("C14");
+  EXPECT_EQ(created->GetFormat("NumberFormatLocal"), Value("yyyy/m/d"));
+  EXPECT_EQ(created->GetFormat("RowHeight"), Value(13.5));
+  EXPECT_EQ(created->GetFormat("ShrinkToFit"), Value(true));
+  EXPECT_EQ(created->GetFormat("Locked"), Value(false));
+  EXPECT_EQ(Cell("保管ジョブ", "R13"), Value("サンプル顧客"));
+  EXPECT_EQ(Cell("保管ジョブ", "R14"), Value("第二顧客"));
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
+TEST_F(JobStoreTest, TheCustomerListClearsTheWholeColumnBelowItsHeading) {
+  Put("保管ジョブ", "R15", Value("古い名前"));
+  Put("保管ジョブ", "R1500", Value("ずっと下の古い名前"));
+  ListCustomers();
+  EXPECT_EQ(Cell("保管ジョブ", "R15"), Value());
+  EXPECT_EQ(Cell("保管ジョブ", "R1500"), Value());
+  EXPECT_EQ(Cell("保管ジョブ", "R14"), Value("第二顧客"));
+}
+
+TEST_F(JobStoreTest, AnEmptyDatabaseClearsTheTableAndKeepsTheCustomers) {
+  ListStoredJobs();
+  RunSql("DELETE FROM ALL_DATA");
+  ListStoredJobs();
+  EXPECT_EQ(Prompts().back(), "空のデータベースです。");
+  EXPECT_EQ(Cell("保管ジョブ", "B14"), Value());
+  EXPECT_EQ(Cell("保管ジョブ", "B15"), Value());
+  EXPECT_EQ(Cell("保管ジョブ", "R13"), Value("サンプル顧客"));
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
+TEST_F(JobStoreTest, TheSelectedRowGivesItsIdOrStopsWithTheMessage) {
+  ListStoredJobs();
+  struct Case {
+    const char* sheet;
+    const char* cell;
+    int32_t id;  // 0: refused
+  };
+  const Case cases[] = {{"保管ジョブ", "E15", 1}, {"保管ジョブ", "B13", 0}, {"保管ジョブ", "C5", 0},
+                        {"保管ジョブ", "E40", 0}, {"ホブ創成図", "E15", 0}};
+  for (const Case& c : cases) {
+    host_.Sheet(c.sheet).Select();
+    host_.Sheet(c.sheet).Range(c.cell)->Select();
+    StoredJobList().abortFlag = 0;
+    const size_t boxes = host_.Boxes().size();
+    int32_t id = 0;
+    SelectedJobId(id);
+    if (c.id) {
+      EXPECT_EQ(id, c.id) << c.sheet << "!" << c.cell;
+      EXPECT_EQ(StoredJobList().abortFlag, 0);
+    } else {
+      EXPECT_EQ(StoredJobList().abortFlag, -1) << c.sheet << "!" << c.cell;
+      ASSERT_EQ(host_.Boxes().size(), boxes + 1);
+      EXPECT_EQ(Prompts().back(), "データのある行を選択してください。\r\n処理を中止します。");
+    }
+  }
+}
+
+TEST_F(JobStoreTest, DeleteAsksAndYesRemovesTheRow) {
+  ListStoredJobs();
+  SelectListedJob(2);
+  host_.QueueAnswer(6);
+  DeleteStoredJob();
+  const auto& boxes = host_.Boxes();
+  EXPECT_EQ(RowCount(), 1);
+  bool asked = false;
+  for (const auto& box : boxes)
+    if (box.prompt == "ID : 2を削除しようとしています。\r\n削除しても本当に大丈夫ですか？" && box.buttons == 36) asked = true;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(boxes.back().prompt, "ID : 2を削除します。");
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B14")), 1);
+  EXPECT_EQ(Cell("保管ジョブ", "B15"), Value());
+  EXPECT_EQ(DebugLines().back(), "DELETE FROM ALL_DATA WHERE id = ?");
+}
+
+TEST_F(JobStoreTest, DeleteNoKeepsTheRowAndAFailedDeleteIsReported) {
+  ListStoredJobs();
+  SelectListedJob(1);
+  host_.QueueAnswer(7);
+  DeleteStoredJob();
+  EXPECT_EQ(Prompts().back(), "処理を中断します");
+  EXPECT_EQ(RowCount(), 2);
+
+  RunSql("CREATE TRIGGER keep BEFORE DELETE ON ALL_DATA BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  host_.QueueAnswer(6);
+  DeleteStoredJob();
+  EXPECT_EQ(Prompts().back(), "kept");
+  EXPECT_EQ(RowCount(), 2);
+}
+
+TEST_F(JobStoreTest, TheCutterSheetFitUsesTipAndRootDiameters) {
+  Put("ホブ創成図", "C13", Value(66.0));
+  Put("ホブ創成図", "C14", Value(52.0));
+  host_.Sheet("ﾃﾞｨｽｸｶｯﾀｰ創成図").SetVisible(host::kSheetHidden);
+  ShowCutterSheetFitChart();
+  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsCutterGeneration");
+  ASSERT_FALSE(ChartCalls().empty());
+  EXPECT_EQ(ChartCalls().back(), "SetChartAxes(1,21,45,-12,12)@wsCutterGeneration");
+}
+
+TEST_F(JobStoreTest, TheGearSheetFitRunsOnTheHobGenerationSheet) {
+  host_.Sheet("メニュー画面").Select();
+  FitGearSheetChart();
+  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsHobGeneration");
+  ASSERT_FALSE(ChartCalls().empty());
+  EXPECT_EQ(ChartCalls().back(), "FitGenerationChart@wsHobGeneration");
+}
+
+}  // namespace
+}  // namespace palvex::jobstore
