@@ -27,6 +27,9 @@ constexpr const char* kSelectCustomers = "SELECT DISTINCT customerName FROM ALL_
 constexpr const char* kDeleteJob = "DELETE FROM ALL_DATA WHERE id = ?";
 constexpr int32_t kMaxListedJobs = 1000000;
 constexpr double kTableRowHeight = 13.5;
+constexpr const char* kCreatedFormat = "yyyy/m/d";
+// The table's own format of the update stamps, which clearing the table takes with it.
+constexpr const char* kUpdatedFormat = "yyyy/m/d h:mm:ss";
 
 // The listed fields, columns B to N, and how each cell takes its text.
 enum class Listed { Number, Date, Text };
@@ -113,7 +116,8 @@ void ListStoredJobs() {
                jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
         ->SetValue(Value(std::move(block)));
     const std::string table = cells::kJobTable;
-    jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value("yyyy/m/d"));
+    jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
+    jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
     auto body = jobs.Range(table);
     body->SetFormat("ShrinkToFit", Value(true));
     body->SetFormat("Locked", Value(false));

@@ -29,6 +29,8 @@ TEST_F(JobStoreTest, TheListShowsTheNewestUpdateFirstWithTheCustomers) {
   EXPECT_EQ(created->GetFormat("RowHeight"), Value(13.5));
   EXPECT_EQ(created->GetFormat("ShrinkToFit"), Value(true));
   EXPECT_EQ(created->GetFormat("Locked"), Value(false));
+  // The clear takes the update stamps' format with it; the listing gives it back.
+  EXPECT_EQ(host_.Sheet("保管ジョブ").Range("D14")->GetFormat("NumberFormatLocal"), Value("yyyy/m/d h:mm:ss"));
   EXPECT_EQ(Cell("保管ジョブ", "R13"), Value("サンプル顧客"));
   EXPECT_EQ(Cell("保管ジョブ", "R14"), Value("第二顧客"));
   EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
