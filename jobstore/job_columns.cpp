@@ -1,5 +1,7 @@
 #include "jobstore/job_columns.h"
 
+#include <initializer_list>
+
 #include "runtime/runtime_error.h"
 
 namespace palvex::jobstore {
@@ -9,21 +11,30 @@ using layout::SheetId;
 
 constexpr int32_t kC = 3;
 
+struct RowSpan {
+  int32_t first, last;
+};
+
 void AddRows(std::vector<JobCell>& cells, int32_t column, int32_t first, int32_t last) {
   for (int32_t row = first; row <= last; ++row) cells.push_back({row, column});
 }
 
+// A list of one column's cells, span after span.
+JobListColumn ColumnOfRows(const char* name, SheetId sheet, int32_t column, std::initializer_list<RowSpan> spans) {
+  JobListColumn list{name, sheet, false, {}};
+  for (const RowSpan& span : spans) AddRows(list.cells, column, span.first, span.last);
+  return list;
+}
+
 JobListColumn HobGeneration() {
-  JobListColumn list{"HobGeneration", SheetId::wsHobGeneration, false, {}};
-  AddRows(list.cells, kC, 9, 14);
-  AddRows(list.cells, kC, 17, 29);
+  JobListColumn list = ColumnOfRows("HobGeneration", SheetId::wsHobGeneration, kC, {{9, 14}, {17, 29}});
   AddRows(list.cells, 19, 17, 18);  // S17, S18
   return list;
 }
 
 JobListColumn RoughTools(int slot) {
-  JobListColumn list{nullptr, SheetId::wsRoughGeneration, false, {}};
-  AddRows(list.cells, RoughSlotColumn(slot), kRoughToolFirstRow, kRoughToolLastRow);
+  JobListColumn list = ColumnOfRows(nullptr, SheetId::wsRoughGeneration, RoughSlotColumn(slot),
+                                    {{kRoughToolFirstRow, kRoughToolLastRow}});
   if (slot == 1) AddRows(list.cells, 2, kRootPassFirstRow, kRootPassFirstRow + kRootPassItems - 1);
   return list;
 }
@@ -39,31 +50,17 @@ JobListColumn RoughOffsets(int slot) {
 
 // The rows of a tool column of the end-mill or disk-cutter sheet, the dimensions last.
 JobListColumn ToolColumn(const char* name, SheetId sheet, int tool, int dimensionRows) {
-  JobListColumn list{name, sheet, false, {}};
-  const int32_t column = tool + 2;
-  AddRows(list.cells, column, 4, 7);
-  AddRows(list.cells, column, 13, 14);
-  AddRows(list.cells, column, 16, 17);
-  AddRows(list.cells, column, 20, 30);
-  AddRows(list.cells, column, kToolDimensionFirstRow, kToolDimensionFirstRow + dimensionRows - 1);
-  return list;
+  return ColumnOfRows(name, sheet, tool + 2,
+                      {{4, 7}, {13, 14}, {16, 17}, {20, 30},
+                       {kToolDimensionFirstRow, kToolDimensionFirstRow + dimensionRows - 1}});
 }
 
 JobListColumn Semitop() {
-  JobListColumn list{"semitop", SheetId::wsSemitopGeneration, false, {}};
-  AddRows(list.cells, kC, 4, 8);
-  AddRows(list.cells, kC, 14, 15);
-  AddRows(list.cells, kC, 17, 20);
-  AddRows(list.cells, kC, 22, 29);
-  return list;
+  return ColumnOfRows("semitop", SheetId::wsSemitopGeneration, kC, {{4, 8}, {14, 15}, {17, 20}, {22, 29}});
 }
 
 JobListColumn MakeProgram() {
-  JobListColumn list{"makeProgram", SheetId::wsAdjustment, false, {}};
-  AddRows(list.cells, kC, 4, 8);
-  AddRows(list.cells, kC, 11, 14);
-  AddRows(list.cells, kC, 17, 20);
-  AddRows(list.cells, kC, 25, 26);
+  JobListColumn list = ColumnOfRows("makeProgram", SheetId::wsAdjustment, kC, {{4, 8}, {11, 14}, {17, 20}, {25, 26}});
   list.cells.push_back({4, 6});  // F4
   return list;
 }

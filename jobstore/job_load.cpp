@@ -208,10 +208,8 @@ void RestoreDbSettings(const StoredJob& job) {
 }  // namespace
 
 void LoadStoredJob() {
-  StoredJobList().abortFlag = 0;
   int32_t id = 0;
-  SelectedJobId(id);
-  if (StoredJobList().abortFlag == -1) return;
+  if (!SelectedJobOrStop(id)) return;
   host::Application& app = host::App();
   const int32_t answer = app.UserDialogs().MsgBox(messages::kSaveBeforeLoad, host::kMsgYesNo | host::kMsgQuestion,
                                                   messages::kConfirmTitle);

@@ -164,11 +164,15 @@ void SelectedJobId(int32_t& id) {
   if (id == 0) StopWithSelectionMessage();
 }
 
-void DeleteStoredJob() {
+bool SelectedJobOrStop(int32_t& id) {
   StoredJobList().abortFlag = 0;
-  int32_t id = 0;
   SelectedJobId(id);
-  if (StoredJobList().abortFlag == -1) return;
+  return StoredJobList().abortFlag != -1;
+}
+
+void DeleteStoredJob() {
+  int32_t id = 0;
+  if (!SelectedJobOrStop(id)) return;
   host::Application& app = host::App();
   const std::string idText = std::to_string(id);
   const int32_t answer = app.UserDialogs().MsgBox(messages::ConfirmDelete(idText), host::kMsgYesNo | host::kMsgQuestion,

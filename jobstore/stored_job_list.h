@@ -17,6 +17,8 @@ void ListCustomers();
 // The id in column B of the active cell's row; on the stored-jobs sheet only. A refusal shows
 // its message and sets the abort flag to -1.
 void SelectedJobId(int32_t& id);
+// Clears the abort flag and asks SelectedJobId: False when it refused the selection.
+bool SelectedJobOrStop(int32_t& id);
 void DeleteStoredJob();
 // Leaves "ホブ創成図" active with its chart 1 fitted to one tooth space.
 void FitGearSheetChart();
