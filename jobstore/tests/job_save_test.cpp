@@ -165,3 +165,42 @@ TEST_F(JobStoreTest, AFailureAfterTheCommitIsToldAndTheJobCountsAsSaved) {
 
 }  // namespace
 }  // namespace palvex::jobstore
+
+namespace palvex::jobstore {
+namespace {
+
+using testing::JobStoreTest;
+
+TEST_F(JobStoreTest, AWriteBetweenTheCheckAndTheUpdateCannotBeLost) {
+  ASSERT_TRUE(Save());
+  Put("保管ジョブ", "C9", Value("私の変更"));
+  bool tried = false, otherWrote = false;
+  app_.onDebugLine = [&](const std::string& line) {
+    // The update-time check has passed inside the save's transaction; another workbook writes now.
+    if (tried || line.rfind("UPDATE ALL_DATA SET updateTime", 0) != 0) return;
+    tried = true;
+    try {
+      RunSql("UPDATE ALL_DATA SET comment = ?, updateTime = ? WHERE ID = 3", {Value("他の人"), Value("2030/01/01 08:00:00")});
+      otherWrote = true;
+    } catch (const RuntimeError&) {
+    }
+  };
+  const bool saved = Save();
+  ASSERT_TRUE(tried);
+  EXPECT_NE(saved, otherWrote);  // one of the two writes is refused, neither is silently lost
+  EXPECT_EQ(StoredField(3, "comment"), Value(saved ? "私の変更" : "他の人"));
+}
+
+TEST_F(JobStoreTest, ACellThatCannotBeConvertedSetsOkFalseWithItsMessage) {
+  Put("保管ジョブ", "C2", Value(1.0));
+  Put("保管ジョブ", "C4", Value("いつか"));
+  EXPECT_FALSE(Save());
+  EXPECT_EQ(Prompts()[Prompts().size() - 2], "エラーが発生しました鴫岡へ不具合内容を連絡してください");
+  Put("保管ジョブ", "C2", Value("ID-1"));
+  Put("保管ジョブ", "C4", Value());
+  EXPECT_FALSE(Save());
+  EXPECT_EQ(RowCount(), 2);
+}
+
+}  // namespace
+}  // namespace palvex::jobstore
