@@ -30,6 +30,10 @@ constexpr const char* kHeaderFields[] = {"ID",      "createdDate", "updateTime",
 constexpr const char* kGearFields[] = {"z", "mn", "Pa", "beta"};
 constexpr const char* kRoughStockProfile = "AM4:AN10000";
 
+// A field as the database returns it; one that holds no value clears its cell, as the host
+// does when it is handed a null.
+Value CellValueOf(const Value& field) { return field.IsNull() ? Value() : field; }
+
 // The row as read, with every list split.
 struct StoredJob {
   std::vector<Value> header;  // C2..C9
@@ -67,9 +71,9 @@ bool ReadStoredJob(int32_t id, StoredJob& job) {
     dialogs.MsgBox(messages::NoSuchId(idText));
     return false;
   }
-  for (const char* field : kHeaderFields) job.header.push_back(rs.Field(field));
-  for (const char* field : kGearFields) job.gear.push_back(rs.Field(field));
-  job.machine = rs.Field("machine");
+  for (const char* field : kHeaderFields) job.header.push_back(CellValueOf(rs.Field(field)));
+  for (const char* field : kGearFields) job.gear.push_back(CellValueOf(rs.Field(field)));
+  job.machine = CellValueOf(rs.Field("machine"));
   for (const JobListColumn& column : JobListColumns()) {
     const Value text = rs.Field(column.name);
     Items items;

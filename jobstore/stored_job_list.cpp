@@ -204,12 +204,17 @@ void ShowCutterSheetFitChart() {
   cutter.SetVisible(host::kSheetVisible);
   cutter.Select();
   host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
-  const Real a = vb::CDbl(hob.Range("C13")->GetValue());
-  const Real c = vb::CDbl(hob.Range("C14")->GetValue());
+  const CutterSheetWindow w =
+      CutterSheetFitWindow(vb::CDbl(hob.Range("C13")->GetValue()), vb::CDbl(hob.Range("C14")->GetValue()));
+  SetChartAxes(1, w.lower, w.upper, -w.h, w.h);
+}
+
+CutterSheetWindow CutterSheetFitWindow(double tipDiameter, double rootDiameter) {
+  const Real a = tipDiameter, c = rootDiameter;
   const int32_t lower = CLng(Int(c / 2) - 5);
   const int32_t upper = CLng(Real(lower) + Int((a - c) / 2) * 2 + 10);
-  const int16_t h = CInt(Real(upper - lower) / 2);
-  SetChartAxes(1, lower, upper, -h, h);
+  const int16_t h = CInt((Real(upper) - Real(lower)) / 2);
+  return {lower, upper, h};
 }
 
 }  // namespace palvex::jobstore

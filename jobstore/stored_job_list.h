@@ -24,4 +24,13 @@ void DeleteStoredJob();
 void FitGearSheetChart();
 void ShowCutterSheetFitChart();
 
+// The disk-cutter sheet's window from the tip and root diameters: the value axis from lower to
+// upper, the category axis from -h to h.
+struct CutterSheetWindow {
+  int32_t lower;
+  int32_t upper;
+  int16_t h;
+};
+CutterSheetWindow CutterSheetFitWindow(double tipDiameter, double rootDiameter);
+
 }  // namespace palvex::jobstore

@@ -125,6 +125,22 @@ TEST_F(JobStoreTest, TheCutterSheetFitUsesTipAndRootDiameters) {
   EXPECT_EQ(ChartCalls().back(), "SetChartAxes(1,21,45,-12,12)@wsCutterGeneration");
 }
 
+TEST(CutterSheetFitWindow, FollowsTheTipAndRootDiameters) {
+  struct Case {
+    double tip, root;
+    int32_t lower, upper;
+    int16_t h;
+  };
+  // Int rounds down: 51.9 / 2 gives 25, the half depth 7.05 gives 7.
+  const Case cases[] = {{66, 52, 21, 45, 12}, {66, 51.9, 20, 44, 12}, {10, 9, -1, 9, 5}};
+  for (const Case& c : cases) {
+    const CutterSheetWindow w = CutterSheetFitWindow(c.tip, c.root);
+    EXPECT_EQ(w.lower, c.lower) << c.tip << " " << c.root;
+    EXPECT_EQ(w.upper, c.upper);
+    EXPECT_EQ(w.h, c.h);
+  }
+}
+
 TEST_F(JobStoreTest, TheGearSheetFitRunsOnTheHobGenerationSheet) {
   host_.Sheet("メニュー画面").Select();
   FitGearSheetChart();
