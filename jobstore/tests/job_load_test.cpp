@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "charts/axis_windows.h"
 #include "jobstore/job_columns.h"
 #include "jobstore/job_comma_list.h"
 #include "jobstore/job_load.h"
@@ -12,7 +13,6 @@
 namespace palvex::jobstore {
 namespace {
 
-using testing::ChartCalls;
 using testing::JobStoreTest;
 
 class JobLoadTest : public JobStoreTest {
@@ -20,11 +20,13 @@ class JobLoadTest : public JobStoreTest {
   void PutCell(layout::SheetId id, int32_t row, int32_t column, const Value& v) {
     Put(layout::Sheet(id).Name(), AddressOf({row, column}), v);
   }
-  // Every cell of every list gets a value of its own: texts and numbers by turns.
-  void FillEveryListCell(const std::string& prefix) {
+  // Every cell of every list gets a value of its own: texts and numbers by turns. The gear and
+  // hob inputs can stay what the template holds, which the hob generation diagram can draw.
+  void FillEveryListCell(const std::string& prefix, bool hobInputsToo) {
     int n = 0;
     for (const JobListColumn& column : JobListColumns())
       for (const JobCell& cell : column.cells) {
+        if (!hobInputsToo && column.sheet == layout::SheetId::wsHobGeneration) continue;
         ++n;
         PutCell(column.sheet, cell.row, cell.column, n % 2 ? Value(prefix + std::to_string(n)) : Value(n + (prefix == "v" ? 0.25 : 0.5)));
       }
@@ -37,8 +39,13 @@ class JobLoadTest : public JobStoreTest {
     ListStoredJobs();
     SelectListedJob(id);
     host_.QueueAnswer(7);
-    ChartCalls().clear();
     LoadStoredJob();
+  }
+  // The window of one tooth space that the generation charts are fitted to after a load.
+  std::vector<double> ToothSpaceWindow() {
+    const charts::AxisWindow w = charts::GenerationChartWindow(vb::CLng(Cell("ホブ創成図", "C5")), vb::CDbl(Cell("ホブ創成図", "C13")),
+                                                               vb::CDbl(Cell("ホブ創成図", "S11")));
+    return {double(w.valueMin), double(w.valueMax), double(w.categoryMin), double(w.categoryMax)};
   }
   size_t ListIndex(const std::string& name) {
     for (size_t i = 0; i < JobListColumns().size(); ++i)
@@ -48,13 +55,15 @@ class JobLoadTest : public JobStoreTest {
 };
 
 TEST_F(JobLoadTest, ARoundTripRestoresEverySavedCellButC17OfTheTipChamfer) {
-  FillEveryListCell("v");
+  FillEveryListCell("v", false);
+  Put("ホブ創成図", "C10", Value(0.125));
   Put("保管ジョブ", "C9", Value("往復"));
   Put("DB連携保存", "K22", Value("機械A"));
   ASSERT_TRUE(Save());
   const JobRecord saved = Collected();
 
-  FillEveryListCell("scrambled");
+  FillEveryListCell("scrambled", true);
+  Put("ホブ創成図", "S11", Value());
   Put("保管ジョブ", "C9", Value("x"));
   Put("保管ジョブ", "C2", Value());
   Put("DB連携保存", "K22", Value("x"));
@@ -85,13 +94,13 @@ TEST_F(JobLoadTest, ARoundTripRestoresEverySavedCellButC17OfTheTipChamfer) {
   EXPECT_TRUE(app_.EnableEvents());
   for (const char* tab : {"保管ジョブ", "粗加工", "ｴﾝﾄﾞﾐﾙ創成図", "ﾃﾞｨｽｸｶｯﾀｰ創成図", "歯先面取り", "調整&NCプログラム出力", "DB連携保存"})
     EXPECT_TRUE(host_.Sheet(tab).ProtectContents()) << tab;
-  const std::vector<std::string> expected = {
-      "RefreshHobGenerationDiagram@wsHobGeneration", "FitGenerationChart@wsHobGeneration",
-      "ClearRoughResults@wsHobGeneration",           "FitGenerationChart@wsRoughGeneration",
-      "ClearEndMillResults@wsRoughGeneration",       "FitGenerationChart@wsEndmilGeneration",
-      "ClearCutterResults@wsEndmilGeneration",       "FitGenerationChart@wsCutterGeneration",
-      "ClearChamferResults@wsCutterGeneration",      "FitGenerationChart@wsSemitopGeneration"};
-  EXPECT_EQ(ChartCalls(), expected);
+  // The diagram drawn again from the restored inputs, every generation chart fitted to it, the
+  // result sheets emptied and hidden.
+  EXPECT_TRUE(Cell("ホブ創成図", "S11").IsNumber());
+  for (const char* tab : {"ホブ創成図", "粗加工", "ｴﾝﾄﾞﾐﾙ創成図", "ﾃﾞｨｽｸｶｯﾀｰ創成図", "歯先面取り"})
+    EXPECT_EQ(ChartWindow(tab), ToothSpaceWindow()) << tab;
+  for (const char* tab : {"計算結果（粗加工）", "計算結果（ｴﾝﾄﾞﾐﾙ歯面）", "計算結果（ﾃﾞｨｽｸｶｯﾀｰ歯面）", "計算結果（歯先面取り）"})
+    EXPECT_EQ(host_.Sheet(tab).Visible(), host::kSheetHidden) << tab;
 }
 
 TEST_F(JobLoadTest, ASaveRightAfterALoadPassesTheUpdateTimeCheck) {
@@ -119,11 +128,12 @@ TEST_F(JobLoadTest, AMalformedRowIsRefusedBeforeAnyCellIsWritten) {
     RunSql(std::string("UPDATE ALL_DATA SET ") + c.column + " = ? WHERE ID = 2", {c.value});
     Put("ホブ創成図", "C5", Value(77.0));
     app_.SetScreenUpdating(true);
+    const std::vector<double> window = ChartWindow("ホブ創成図");
     Load(2);
     EXPECT_EQ(Prompts().back(), std::string("ID : 2 の ") + c.column + " の内容が正しくないため読み込めません。\r\n処理を中止します。");
     EXPECT_EQ(Cell("ホブ創成図", "C5"), Value(77.0)) << c.column;
     EXPECT_EQ(Cell("保管ジョブ", "C2"), Value()) << c.column;
-    EXPECT_TRUE(ChartCalls().empty()) << c.column;
+    EXPECT_EQ(ChartWindow("ホブ創成図"), window) << c.column;
     EXPECT_TRUE(app_.ScreenUpdating());
     EXPECT_TRUE(app_.EnableEvents());
     EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsStoredJobs");
@@ -156,12 +166,12 @@ TEST_F(JobLoadTest, YesWithARefusedSaveLoadsNothing) {
   Put("保管ジョブ", "C8", Value("G-30-2"));
   SelectListedJob(2);
   host_.QueueAnswer(6);
-  ChartCalls().clear();
+  const std::vector<double> window = ChartWindow("ホブ創成図");
   LoadStoredJob();
   EXPECT_EQ(Prompts().back(), "更新日時が不整合です。\r\n処理を中止します。");
   EXPECT_EQ(vb::CDbl(Cell("保管ジョブ", "C2")), 1);
   EXPECT_EQ(vb::CDbl(Cell("ホブ創成図", "C5")), 30);
-  EXPECT_TRUE(ChartCalls().empty());
+  EXPECT_EQ(ChartWindow("ホブ創成図"), window);
 }
 
 TEST_F(JobLoadTest, ARowDeletedSinceTheListingIsRefused) {

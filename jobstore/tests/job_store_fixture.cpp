@@ -2,7 +2,6 @@
 
 #include "headless/connection_string.h"
 #include "layout/sheet_access.h"
-#include "runtime/entry_table.h"
 #include "runtime/runtime_error.h"
 #include "jobstore/job_save.h"
 
@@ -13,51 +12,12 @@ std::string Example(const std::string& name) {
   return headless::testing::ReadFile(std::string(PALVEX_SOURCE_DIR) + "/examples/" + name);
 }
 
-std::string ActiveCodeName() { return host::App().ActiveSheet().CodeName(); }
-
-template <layout::SheetId kEndsOn>
-void ClearStandIn(const char* name) {
-  ChartCalls().push_back(std::string(name) + "@" + ActiveCodeName());
-  layout::Sheet(kEndsOn).Select();
-}
-
-void AddCommand(const char* name, const char* forms, void (*invoke)(Value*, void* const*)) {
-  if (!EntryTable::Find(name)) EntryTable::Add({name, EntryKind::Command, forms, invoke});
-}
-
 }  // namespace
-
-std::vector<std::string>& ChartCalls() {
-  static std::vector<std::string> calls;
-  return calls;
-}
-
-void EnsureChartCommands() {
-  using layout::SheetId;
-  AddCommand("ClearRoughResults", "", [](Value*, void* const*) { ClearStandIn<SheetId::wsRoughGeneration>("ClearRoughResults"); });
-  AddCommand("ClearEndMillResults", "",
-             [](Value*, void* const*) { ClearStandIn<SheetId::wsEndmilGeneration>("ClearEndMillResults"); });
-  AddCommand("ClearCutterResults", "",
-             [](Value*, void* const*) { ClearStandIn<SheetId::wsCutterGeneration>("ClearCutterResults"); });
-  AddCommand("ClearChamferResults", "",
-             [](Value*, void* const*) { ClearStandIn<SheetId::wsSemitopGeneration>("ClearChamferResults"); });
-  AddCommand("FitGenerationChart", "",
-             [](Value*, void* const*) { ChartCalls().push_back("FitGenerationChart@" + ActiveCodeName()); });
-  AddCommand("RefreshHobGenerationDiagram", "",
-             [](Value*, void* const*) { ChartCalls().push_back("RefreshHobGenerationDiagram@" + ActiveCodeName()); });
-  AddCommand("SetChartAxes", "lllll", [](Value*, void* const* args) {
-    std::string call = "SetChartAxes(";
-    for (int i = 0; i < 5; ++i) call += (i ? "," : "") + std::to_string(*static_cast<int32_t*>(args[i]));
-    ChartCalls().push_back(call + ")@" + ActiveCodeName());
-  });
-}
 
 JobStoreTest::JobStoreTest() {
   previous_ = host::BoundApplication();
   host::BoundApplication() = &app_;
   host_.App().InstallConnectionFactory([] { return std::make_shared<headless::SqliteConnection>(); });
-  EnsureChartCommands();
-  ChartCalls().clear();
   MakeDatabase();
 }
 
@@ -103,6 +63,12 @@ Value JobStoreTest::StoredField(int32_t id, const std::string& column) {
 
 void JobStoreTest::RunSql(const std::string& sql, const std::vector<Value>& parameters) {
   OpenSecondConnection()->Execute(sql, parameters);
+}
+
+std::vector<double> JobStoreTest::ChartWindow(const std::string& tab) {
+  auto chart = host_.Sheet(tab).ChartObject(1);
+  auto value = chart->Axes(host::kValueAxis), category = chart->Axes(host::kCategoryAxis);
+  return {value->MinimumScale(), value->MaximumScale(), category->MinimumScale(), category->MaximumScale()};
 }
 
 bool JobStoreTest::Save() {

@@ -60,11 +60,6 @@ class HookedApplication : public host::Application, public host::Dialogs {
   headless::HeadlessApplication& inner_;
 };
 
-// The chart commands that the job store calls, as the library's entry table resolves them; a
-// library without its own gets recording stand-ins that end on the sheet the real ones end on.
-std::vector<std::string>& ChartCalls();
-void EnsureChartCommands();
-
 class JobStoreTest : public ::testing::Test {
  protected:
   JobStoreTest();
@@ -88,6 +83,8 @@ class JobStoreTest : public ::testing::Test {
   // Writes a cell whatever its sheet's protection, as a person at the menu would.
   void Put(const std::string& tab, const std::string& address, const Value& v);
   std::vector<std::string> Prompts() { return host_.Prompts(); }
+  // The value axis and the category axis of chart 1 of a sheet: min, max, min, max.
+  std::vector<double> ChartWindow(const std::string& tab);
   const std::vector<std::string>& DebugLines() { return host_.App().DebugLines(); }
 
   headless::testing::ScratchFolder scratch_;

@@ -8,7 +8,6 @@
 namespace palvex::jobstore {
 namespace {
 
-using testing::ChartCalls;
 using testing::JobStoreTest;
 
 double Number(const Value& v) { return vb::CDbl(v); }
@@ -121,8 +120,8 @@ TEST_F(JobStoreTest, TheCutterSheetFitUsesTipAndRootDiameters) {
   host_.Sheet("ﾃﾞｨｽｸｶｯﾀｰ創成図").SetVisible(host::kSheetHidden);
   ShowCutterSheetFitChart();
   EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsCutterGeneration");
-  ASSERT_FALSE(ChartCalls().empty());
-  EXPECT_EQ(ChartCalls().back(), "SetChartAxes(1,21,45,-12,12)@wsCutterGeneration");
+  EXPECT_EQ(ChartWindow("ﾃﾞｨｽｸｶｯﾀｰ創成図"), (std::vector<double>{21, 45, -12, 12}));
+  EXPECT_TRUE(host_.Sheet("ﾃﾞｨｽｸｶｯﾀｰ創成図").ProtectContents());
 }
 
 TEST(CutterSheetFitWindow, FollowsTheTipAndRootDiameters) {
@@ -141,12 +140,24 @@ TEST(CutterSheetFitWindow, FollowsTheTipAndRootDiameters) {
   }
 }
 
-TEST_F(JobStoreTest, TheGearSheetFitRunsOnTheHobGenerationSheet) {
-  host_.Sheet("メニュー画面").Select();
-  FitGearSheetChart();
-  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsHobGeneration");
-  ASSERT_FALSE(ChartCalls().empty());
-  EXPECT_EQ(ChartCalls().back(), "FitGenerationChart@wsHobGeneration");
+TEST_F(JobStoreTest, TheGearSheetFitIsOneToothSpaceOnTheHobGenerationSheet) {
+  struct Case {
+    double z, tip, generatedRoot;
+    std::vector<double> window;
+  };
+  // h1 = 5, h2 = 6: 25 to 37, no shift. Six teeth: h2 = 20 reaches 31 beyond the tip, and the
+  // window moves down by R(31 / 3) = 10.
+  const Case cases[] = {{20, 66, 52.5, {25, 37, -6, 6}}, {6, 66, 52.5, {15, 55, -20, 20}}};
+  for (const Case& c : cases) {
+    Put("ホブ創成図", "C5", Value(c.z));
+    Put("ホブ創成図", "C13", Value(c.tip));
+    Put("ホブ創成図", "S11", Value(c.generatedRoot));
+    host_.Sheet("メニュー画面").Select();
+    FitGearSheetChart();
+    EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsHobGeneration");
+    EXPECT_EQ(ChartWindow("ホブ創成図"), c.window) << c.generatedRoot;
+    EXPECT_TRUE(host_.Sheet("ホブ創成図").ProtectContents());
+  }
 }
 
 }  // namespace
