@@ -13,7 +13,6 @@
 #include "jobstore/job_load.h"
 #include "jobstore/job_save.h"
 #include "jobstore/stored_job_list.h"
-#include "runtime/entry_table.h"
 
 // The job store against SQLite files: a save, a list of 10,000 stored jobs and a load.
 namespace {
@@ -41,8 +40,6 @@ SELECT createdDate, printf('2027/%02d/%02d %02d:%02d:%02d', 1 + i % 12, 1 + i % 
 FROM ALL_DATA, n WHERE ID = 1;
 )";
 
-void NoChartWork(Value*, void* const*) {}
-
 // A workbook bound as the library's host with a job database of the sample and `extra` rows.
 class Bench {
  public:
@@ -57,10 +54,6 @@ class Bench {
     menu.Unprotect();
     menu.Range("K27")->SetValue(Value(path));
     menu.Protect();
-    // Without the charts' own commands the load runs with ones that do nothing.
-    for (const char* name : {"ClearRoughResults", "ClearEndMillResults", "ClearCutterResults", "ClearChamferResults",
-                             "FitGenerationChart", "RefreshHobGenerationDiagram"})
-      if (!palvex::EntryTable::Find(name)) palvex::EntryTable::Add({name, palvex::EntryKind::Command, "", NoChartWork});
   }
   ~Bench() {
     palvex::host::BoundApplication() = nullptr;
