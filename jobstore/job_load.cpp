@@ -13,6 +13,7 @@
 #include "jobstore/job_record.h"
 #include "jobstore/job_save.h"
 #include "jobstore/stored_job_list.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/real.h"
@@ -193,11 +194,12 @@ void RestoreDbSettings(const StoredJob& job) {
   layout::SheetUnprotected unprotected(sheet);
   const JobListColumn& info = JobListColumnNamed("programInfo");
   const Items& items = job.List(info.name);
-  sheet.Range("K19")->SetValue(Value(items[0]));
-  sheet.Range("K20")->SetValue(Value(items[1]));
-  sheet.Range("K22")->SetValue(job.machine);
-  sheet.Range("L23")->SetValue(Value(items[2]));
-  sheet.Range("L24")->SetValue(Value(items[3]));
+  namespace cells = layout::DbSettingsCells;
+  sheet.Range(cells::kProgramNumber)->SetValue(Value(items[0]));
+  sheet.Range(cells::kProgramComment)->SetValue(Value(items[1]));
+  sheet.Range(cells::kMachineConfigName)->SetValue(job.machine);
+  sheet.Range(cells::kIntegratedOutput)->SetValue(Value(items[2]));
+  sheet.Range(cells::kRememberProcessRows)->SetValue(Value(items[3]));
   static const char* const kProcessLists[] = {"process", "tool", "toolN", "offsetN", "rotation", "feed"};
   ValueArray rows = ValueArray::TwoD(1, kProcessRows, 1, kProcessColumns);
   for (int i = 0; i < kProcessColumns; ++i) {

@@ -89,7 +89,8 @@ void CollectJobRecord() {
   r.Beta = CellNumber(hob, 8, 3);
 
   host::Worksheet& settings = layout::Sheet(SheetId::wsDbSettings);
-  r.Machine = CellText(settings, 22, 11);  // K22
+  const host::RangePtr machine = settings.Range(layout::DbSettingsCells::kMachineConfigName);
+  r.Machine = CellText(settings, machine->Row(), machine->Column());
 
   r.lists.clear();
   for (const JobListColumn& list : JobListColumns()) r.lists.push_back(ListText(list));
