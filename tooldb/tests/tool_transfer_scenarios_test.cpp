@@ -249,7 +249,7 @@ TEST(ToolTransfer, PickersPreselectTheModelOfTheActiveToolColumn) {
       {"粗加工", "C10", "PickDiskCutter", kDiskCutterForm, ""},
       {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickEndMill", kEndMillForm, "EM R0.3 T10"},
       {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickDiskCutter", kDiskCutterForm, ""},
-      {"歯先面取り", "H30", "PickEndMill", kEndMillForm, "8000"},  // C6, whatever the column
+      {"歯先面取り", "H30", "PickEndMill", kEndMillForm, "EM R0.3 T20"},  // C6, the model row, whatever the column
       {"メニュー画面", "C10", "PickEndMill", kEndMillForm, ""},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the five road scenarios with build/64 and build/32 and holds what they wrote byte for
+# byte: every NC file, the printed cells of the result and coordinate sheets, the stored job
+# row (without its two time stamps, which tell when the run happened).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/check-roads-alike.sh
+status=0
+for road in examples/road-*.scenario; do
+  name=$(basename "$road" .scenario)
+  for bits in 64 32; do
+    out="build/$bits/roads/$name"
+    rm -rf "$out"
+    mkdir -p "$out"
+    if ! "build/$bits/bin/palvex" run "$road" --out "$out" >"$out.log" 2>&1; then
+      echo "== roads: $name FAILED in $bits bits (build/$bits/roads/$name.log):"
+      grep -A3 'FAILED' "$out.log" | head -n 20 || true
+      status=1
+      continue
+    fi
+    if grep -q 'the library has no entry' "$out.log"; then
+      echo "== roads: $name in $bits bits met entries the library does not have:"
+      grep 'the library has no entry' "$out.log" | sort -u
+    fi
+    # The printed cells: every "ADDRESS<tab>value" line of the log.
+    grep -P '^[A-Z]+[0-9]+\t' "$out.log" >"$out.cells" || true
+    # The stored job row, every column but the two stamps.
+    columns=$(sqlite3 -batch "$out/jobs.db" "SELECT group_concat(name, ',') FROM pragma_table_info('ALL_DATA') WHERE name NOT IN ('createdDate', 'updateTime');")
+    sqlite3 -batch -header "$out/jobs.db" "SELECT $columns FROM ALL_DATA ORDER BY ID;" >"$out.job"
+    # The NC files: every file of the output folders but the databases, the workbook and the charts.
+    (cd "$out" && find . -type f ! -name '*.db' ! -name '*.xlsx' ! -path './charts/*' | LC_ALL=C sort) >"$out.files"
+  done
+  a="build/64/roads/$name" b="build/32/roads/$name"
+  [ -f "$a.cells" ] && [ -f "$b.cells" ] || continue
+  for part in cells job files; do
+    if ! cmp -s "$a.$part" "$b.$part"; then
+      echo "== roads: $name: the two word sizes' $part DISAGREE; first differences (< 64-bit, > 32-bit):"
+      diff "$a.$part" "$b.$part" | head -n 20 || true
+      status=1
+    fi
+  done
+  while read -r f; do
+    if ! cmp -s "$a/$f" "$b/$f"; then
+      echo "== roads: $name: $f DISAGREES between the word sizes"
+      status=1
+    fi
+  done <"$a.files"
+  [ "$status" -eq 0 ] && echo "== roads: $name agrees in both word sizes ($(wc -l <"$a.cells") cells, $(wc -l <"$a.files") files, $(($(wc -l <"$a.job") - 1)) stored jobs)"
+done
+exit "$status"
