@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+#include "host/object_model.h"
+
+// The code behind "ホブ創成図": its change handler and the commands of its buttons.
+namespace palvex::workbook {
+
+// The change event: relabels rows 10 to 12 after a change of C9; the sheet is unprotected for
+// the handler and protected again, events off in between, however it ends.
+void OnHobGenerationChange(const host::RangePtr& target);
+
+void ShowEquivalentGearSheet();
+// Copies the module, the pressure angle and the hob cells into the hob data sheet and shows it.
+void OpenHobDataSheet();
+void RereadGearInputs();
+void ZoomGenerationChart();
+void FitGenerationChartLocal();
+// The proposed addendum, tooth thickness, whole depth and tip radius (at most 0.3 mn, cut to four
+// decimals) become the hob; tip chamfer and protuberance are switched off.
+void AdoptSuggestedHob();
+void ChooseRackProfile();
+void ShowThicknessConversionForm();
+void OpenThicknessConversionSheet();
+void UnprotectChartData();
+
+// The window of one tooth space on the hob generation diagram, from the number of teeth z, the
+// tip diameter and the generated root diameter: the value axis runs from lower to upper, the
+// category axis from -half to half.
+struct ToothSpaceWindow {
+  int32_t lower;
+  int32_t upper;
+  int16_t half;
+};
+ToothSpaceWindow HobSheetToothSpaceWindow(int32_t z, double tipDiameter, double rootDiameter);
+
+}  // namespace palvex::workbook
