@@ -16,8 +16,9 @@ constexpr const char* kAlphaShiftFormula = "=checkAlphaShift(F4)";
 
 void OnAdjustmentChange(const host::RangePtr& target) {
   EventsOffThenOn events;
-  host::App().ActiveSheet().Unprotect();
+  // The sheet itself, not whichever is active: a write from code can change it from elsewhere.
   host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
+  sheet.Unprotect();
   if (RangesIntersect(target, sheet.Range(BlockOf(ThicknessBlockId::Adjustment).kindCell)))
     RelabelThicknessRows(ThicknessBlockId::Adjustment);
 }

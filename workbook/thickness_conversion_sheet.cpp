@@ -36,8 +36,9 @@ constexpr ConvertedKind kConverted[] = {
 
 void OnThicknessConversionChange(const host::RangePtr& target) {
   EventsOffThenOn events;
-  layout::SheetUnprotected active(host::App().ActiveSheet());
+  // The sheet itself, not whichever is active: a write from code can change it from elsewhere.
   host::Worksheet& sheet = layout::Sheet(SheetId::wsThicknessConversion);
+  layout::SheetUnprotected unprotected(sheet);
   if (RangesIntersect(target, sheet.Range(BlockOf(ThicknessBlockId::Conversion).kindCell)))
     RelabelThicknessRows(ThicknessBlockId::Conversion);
   charts::StampThicknessFooter();
