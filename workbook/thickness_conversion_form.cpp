@@ -96,6 +96,11 @@ void InitializeThicknessForm() {
   EmptyStocks();
 }
 
+ThicknessFormStocks ThicknessFormResults() {
+  const ThicknessFormValues& v = Values();
+  return {v.normalStock, v.transverseStock, v.cuttingValue};
+}
+
 void TerminateThicknessForm() { Values() = ThicknessFormValues{}; }
 
 void ConvertThickness(double stock) {

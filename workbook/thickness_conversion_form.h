@@ -7,6 +7,15 @@ namespace palvex::workbook {
 
 inline constexpr const char* kThicknessConversionForm = "ThicknessConversionForm";
 
+// The instance's stocks per flank (normal to the flank and transverse, normal = transverse x
+// cos of the base helix angle) and the cutting value, unrounded.
+struct ThicknessFormStocks {
+  double normalStock;
+  double transverseStock;
+  double cuttingValue;
+};
+ThicknessFormStocks ThicknessFormResults();
+
 // The form's initialise event: reads the gear of "ホブ創成図" once, sets the captions.
 void InitializeThicknessForm();
 // The terminate event: the instance's gear and values are dropped.
