@@ -28,12 +28,6 @@ constexpr const char* kMsgNoChamferDepth =
 constexpr double kOutlineStep = 5;
 constexpr double kAspect = 1.4;  // the chart's width over its height
 
-// The rack cells of this sheet and of "ホブ創成図", in the order of the HobProfile inputs.
-constexpr const char* kDataCells[] = {"D5",  "D6",  "D7",  "D8",  "D9",  "D10", "D11",
-                                      "D12", "D13", "D14", "D15", "D16", "D17"};
-constexpr const char* kHobCells[] = {"C6",  "C7",  "C19", "C20", "C21", "C22", "C23",
-                                     "C24", "C25", "C26", "C27", "C28", "C29"};
-
 std::shared_ptr<HobProfile>& SheetHob() { return ModuleVariables<std::shared_ptr<HobProfile>>(); }
 
 host::Worksheet& DataSheet() { return layout::Sheet(SheetId::wsHobData); }
@@ -142,8 +136,8 @@ void ReflectHobData() {
     host::Worksheet& data = DataSheet();
     host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
     EventsOffThenOn events;
-    for (size_t i = 0; i < std::size(kDataCells); ++i)
-      hob.Range(kHobCells[i])->SetValue(data.Range(kDataCells[i])->GetValue());
+    for (size_t i = 0; i < std::size(kHobDataCells); ++i)
+      hob.Range(kHobRackCells[i])->SetValue(data.Range(kHobDataCells[i])->GetValue());
   }
   ReturnToHobSheet();
 }

@@ -12,6 +12,7 @@
 #include "runtime/worksheet_functions.h"
 #include "workbook/chart_services.h"
 #include "workbook/event_switches.h"
+#include "workbook/hob_data_sheet.h"
 #include "workbook/thickness_block.h"
 #include "workbook/thickness_conversion_form.h"
 
@@ -43,12 +44,10 @@ void OnHobGenerationChange(const host::RangePtr& target) {
 void ShowEquivalentGearSheet() { ShowAtA1(layout::Sheet(SheetId::wsEquivalentGear)); }
 
 void OpenHobDataSheet() {
-  static constexpr const char* kFrom[] = {"C6",  "C7",  "C19", "C20", "C21", "C22", "C23",
-                                          "C24", "C25", "C26", "C27", "C28", "C29"};
   host::Worksheet& hob = HobSheet();
   host::Worksheet& data = layout::Sheet(SheetId::wsHobData);
-  int32_t row = 5;
-  for (const char* cell : kFrom) data.Cells(row++, 4)->SetValue(hob.Range(cell)->GetValue());
+  for (size_t i = 0; i < std::size(kHobRackCells); ++i)
+    data.Range(kHobDataCells[i])->SetValue(hob.Range(kHobRackCells[i])->GetValue());
   ShowAtA1(data);
 }
 

@@ -60,16 +60,16 @@ TEST_F(DatePicker, LaysOutMonthsSundayFirst) {
 
 TEST_F(DatePicker, StepsAcrossTheYear) {
   WhileShown([this] {
-  Show(2024, 12);
-  Control("CommandButton_Next").UserClick();
-  EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2025");
-  EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "1");
-  Control("CommandButton_Previous").UserClick();
-  EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2024");
-  EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "12");
-  Control("CommandButton_Previous").UserClick();
-  EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2024");
-  EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "11");
+    Show(2024, 12);
+    Control("CommandButton_Next").UserClick();
+    EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2025");
+    EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "1");
+    Control("CommandButton_Previous").UserClick();
+    EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2024");
+    EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "12");
+    Control("CommandButton_Previous").UserClick();
+    EXPECT_EQ(vb::CStr(Control("ComboBox1").GetValue()), "2024");
+    EXPECT_EQ(vb::CStr(Control("ComboBox2").GetValue()), "11");
   });
 }
 
