@@ -140,3 +140,21 @@ TEST(AdjustmentSheet, ActivationRestoresTheAlphaShiftFormula) {
 
 }  // namespace
 }  // namespace palvex::workbook
+
+namespace palvex::workbook {
+namespace {
+
+TEST(RangesIntersectFunction, AnswersForBlocksAndFailsForAValue) {
+  WorkbookHost wb;
+  headless::HeadlessWorksheet& sheet = wb.Sheet(kHob);
+  sheet.Range("AA4")->SetFormula("=RangesIntersect(A1:B2,B2:C3)");
+  sheet.Range("AA5")->SetFormula("=RangesIntersect(A1:B2,C3:D4)");
+  // A single cell reaches a function as its value, which is no range.
+  sheet.Range("AA6")->SetFormula("=RangesIntersect(C9,C9:C12)");
+  EXPECT_EQ(wb.Cell(kHob, "AA4"), Value(true));
+  EXPECT_EQ(wb.Cell(kHob, "AA5"), Value(false));
+  EXPECT_EQ(wb.Cell(kHob, "AA6"), Value::Error(kCellErrorValue));
+}
+
+}  // namespace
+}  // namespace palvex::workbook
