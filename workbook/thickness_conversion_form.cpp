@@ -33,7 +33,7 @@ ThicknessFormValues& Values() { return ModuleVariables<ThicknessFormValues>(); }
 host::Control& Control(const char* name) {
   return host::App().UserForms().Get(kThicknessConversionForm).Controls(name);
 }
-void Show(const char* control, double x) { Control(control).SetCaption(vb::Format(x, kShown)); }
+void ShowNumber(const char* control, double x) { Control(control).SetCaption(vb::Format(x, kShown)); }
 void ShowText(const char* control, double x) { Control(control).SetText(vb::Format(x, kShown)); }
 
 struct KindCaptions {
@@ -92,7 +92,7 @@ void InitializeThicknessForm() {
     Control("Label2").SetCaption(c.cutting);
     Control("Label3").SetCaption(c.finished);
   }
-  Show("Label6", v.formGear.ThicknessValue());
+  ShowNumber("Label6", v.formGear.ThicknessValue());
   EmptyStocks();
 }
 
@@ -139,8 +139,8 @@ void CalculateCuttingValue() {
   ConvertThickness(vb::CDbl(stock));
   const ThicknessFormValues& v = Values();
   ShowText("TextBox2", v.cuttingValue);
-  Show("Label7", v.normalStock);
-  Show("Label8", v.transverseStock);
+  ShowNumber("Label7", v.normalStock);
+  ShowNumber("Label8", v.transverseStock);
 }
 
 void ApplyCuttingValue() {
@@ -175,8 +175,8 @@ void CalculateStock() {
                                      v.cuttingValue, g.MeasureParameter());
   v.transverseStock = g.ShiftToFlankOffset(vb::Sub(xnCut, g.NormalProfileShift()));
   v.normalStock = g.TimesCosBaseHelix(v.transverseStock);
-  Show("Label7", v.normalStock);
-  Show("Label8", v.transverseStock);
+  ShowNumber("Label7", v.normalStock);
+  ShowNumber("Label8", v.transverseStock);
 }
 
 }  // namespace palvex::workbook
