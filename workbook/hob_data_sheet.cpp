@@ -13,7 +13,6 @@
 #include "runtime/reset_registry.h"
 #include "runtime/vb_math.h"
 #include "runtime/worksheet_functions.h"
-#include "workbook/chart_services.h"
 #include "workbook/event_switches.h"
 
 namespace palvex::workbook {
@@ -27,6 +26,10 @@ constexpr const char* kMsgNoChamferDepth =
     "指定の直径で面取りが始まる面取り深さが見つかりません。\n処理を中止します。";
 constexpr double kOutlineStep = 5;
 constexpr double kAspect = 1.4;  // the chart's width over its height
+
+// The whole number of the chart-window fits: the fraction cut off, as the tooth-space windows of
+// the charts cut it.
+double ChartWindowWhole(double x) { return vb::Fix(x); }
 
 std::shared_ptr<HobProfile>& SheetHob() { return ModuleVariables<std::shared_ptr<HobProfile>>(); }
 

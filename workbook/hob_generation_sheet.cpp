@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "charts/axis_windows.h"
+#include "charts/chart_axes.h"
+#include "charts/chart_zoom_form.h"
+#include "charts/hob_generation_chart.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "layout/sheet_access.h"
@@ -10,7 +14,6 @@
 #include "runtime/program_constants.h"
 #include "runtime/vb_math.h"
 #include "runtime/worksheet_functions.h"
-#include "workbook/chart_services.h"
 #include "workbook/event_switches.h"
 #include "workbook/hob_data_sheet.h"
 #include "workbook/thickness_block.h"
@@ -51,31 +54,15 @@ void OpenHobDataSheet() {
   ShowAtA1(data);
 }
 
-void RereadGearInputs() { ReloadGearInputs(); }
+void RereadGearInputs() { charts::ReloadGearInputs(); }
 
-void ZoomGenerationChart() { ShowChartZoom(Value(int16_t{1})); }
-
-ToothSpaceWindow HobSheetToothSpaceWindow(int32_t z, double tipDiameter, double rootDiameter) {
-  const double halfDepth = vb::Int(vb::Div(vb::Sub(tipDiameter, rootDiameter), 2));
-  const int16_t h1 = vb::CInt(vb::Add(vb::Div(halfDepth, 2), 2));
-  const double pitchAtTip = vb::Mul(vb::Div(tipDiameter, 2), vb::Tan(vb::Div(kPi15, z)));
-  const int16_t h2 = vb::CInt(vb::Add(ChartWindowWhole(pitchAtTip), 1));
-  const int16_t h = h1 < h2 ? h2 : h1;
-  int32_t lower = vb::CLng(vb::Sub(vb::Int(vb::Div(rootDiameter, 2)), 1));
-  int32_t upper = vb::CLng(vb::Add(lower, vb::Mul(2, h)));
-  const double d = vb::Sub(upper, vb::Add(vb::Int(vb::Div(tipDiameter, 2)), 1));
-  if (d > 3) {
-    lower = vb::CLng(vb::Sub(lower, ChartWindowWhole(vb::Div(d, 3))));
-    upper = vb::CLng(vb::Add(lower, vb::Mul(2, h)));
-  }
-  return {lower, upper, h};
-}
+void ZoomGenerationChart() { charts::ShowChartZoom(Value(int16_t{1})); }
 
 void FitGenerationChartLocal() {
   host::Worksheet& hob = HobSheet();
   const int32_t z = vb::CLng(hob.Range("C5")->GetValue());
-  const ToothSpaceWindow w = HobSheetToothSpaceWindow(z, Number(hob, "C13"), Number(hob, "S11"));
-  SetChartAxes(1, w.lower, w.upper, -w.half, w.half);
+  // The same window of one tooth space as the generation charts.
+  charts::SetChartAxes(1, charts::GenerationChartWindow(z, Number(hob, "C13"), Number(hob, "S11")));
 }
 
 void AdoptSuggestedHob() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "host/object_model.h"
 
 // The code behind "ホブ創成図": its change handler and the commands of its buttons.
@@ -23,15 +21,5 @@ void ChooseRackProfile();
 void ShowThicknessConversionForm();
 void OpenThicknessConversionSheet();
 void UnprotectChartData();
-
-// The window of one tooth space on the hob generation diagram, from the number of teeth z, the
-// tip diameter and the generated root diameter: the value axis runs from lower to upper, the
-// category axis from -half to half.
-struct ToothSpaceWindow {
-  int32_t lower;
-  int32_t upper;
-  int16_t half;
-};
-ToothSpaceWindow HobSheetToothSpaceWindow(int32_t z, double tipDiameter, double rootDiameter);
 
 }  // namespace palvex::workbook

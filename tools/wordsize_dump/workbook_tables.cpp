@@ -1,27 +1,15 @@
-// The workbook interface's own numbers: the tooth-space and hob-outline windows of its chart
-// fits, and the conversion sheet's formulas over the worked gear for each given kind.
+// The workbook interface's own numbers: the window of its hob-outline chart, and the conversion
+// sheet's formulas over the worked gear for each given kind.
 #include <string>
 
 #include "headless/test_host.h"
 #include "runtime/reset_registry.h"
 #include "tools/wordsize_dump/dump_tables.h"
 #include "workbook/hob_data_sheet.h"
-#include "workbook/hob_generation_sheet.h"
 
 namespace palvex::wordsize {
 
 void DumpWorkbookInputs(DumpWriter& out) {
-  struct ToothSpace {
-    int32_t z;
-    double tip, root;
-  };
-  const ToothSpace spaces[] = {{20, 44, 35}, {8, 50, 28}, {30, 66.117, 57.5}, {100, 200, 181}, {0, 44, 35}};
-  for (const ToothSpace& s : spaces) {
-    const std::string key = "toothSpace " + std::to_string(s.z) + " " + HexText(s.tip) + " " + HexText(s.root);
-    out.Case(key + " lower", [&] { return double(workbook::HobSheetToothSpaceWindow(s.z, s.tip, s.root).lower); });
-    out.Case(key + " upper", [&] { return double(workbook::HobSheetToothSpaceWindow(s.z, s.tip, s.root).upper); });
-    out.Case(key + " half", [&] { return double(workbook::HobSheetToothSpaceWindow(s.z, s.tip, s.root).half); });
-  }
   const double outlines[][4] = {{-4, 4, -2, 3}, {-2, 2, -9, 1}, {-3.2, 3.2, -2.5, 2.5}, {-1.1, 1.1, -7.7, 0.3}};
   for (const auto& o : outlines) {
     const workbook::OutlineChartWindow w = workbook::HobOutlineWindow(o[0], o[1], o[2], o[3]);

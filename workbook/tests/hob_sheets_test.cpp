@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "charts/axis_windows.h"
 #include "geometry/gear_formulas.h"
 #include "workbook/hob_data_sheet.h"
 #include "workbook/hob_generation_sheet.h"
@@ -15,15 +16,10 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 TEST(HobToothSpaceWindow, FitsTheExamplesOfTheSheet) {
-  const ToothSpaceWindow a = HobSheetToothSpaceWindow(20, 44, 35);
-  EXPECT_EQ(a.lower, 16);
-  EXPECT_EQ(a.upper, 24);
-  EXPECT_EQ(a.half, 4);
+  // The hob sheet's fit uses the generation charts' window.
+  EXPECT_EQ(charts::GenerationChartWindow(20, 44, 35), (charts::AxisWindow{16, 24, -4, 4}));
   // h1 from 7.5 rounds to the even 8, h2 = 11 wins; d = 9 lowers the window by 3.
-  const ToothSpaceWindow b = HobSheetToothSpaceWindow(8, 50, 28);
-  EXPECT_EQ(b.lower, 10);
-  EXPECT_EQ(b.upper, 32);
-  EXPECT_EQ(b.half, 11);
+  EXPECT_EQ(charts::GenerationChartWindow(8, 50, 28), (charts::AxisWindow{10, 32, -11, 11}));
 }
 
 TEST(HobOutlineWindow, FitsTheExamplesOfTheSheet) {
@@ -38,6 +34,27 @@ TEST(HobOutlineWindow, FitsTheExamplesOfTheSheet) {
   EXPECT_EQ(tall.xHigh, 8);
   EXPECT_EQ(tall.yLow, -9);
   EXPECT_NEAR(tall.yHigh, 2.428571428571429, 1e-15);
+}
+
+TEST(HobGenerationSheet, FitsItsChartToOneToothSpaceAndReadsTheGearAgain) {
+  WorkbookHost wb;
+  headless::HeadlessWorksheet& hob = wb.Sheet(kHob);
+  hob.Select();
+  wb.host.App().PressButton(kHob, "CommandButton_Reread");
+  hob.Unprotect();
+  hob.Range("S11")->SetValue(Value(35));
+  hob.Range("C13")->SetValue(Value(44));
+  hob.Range("C5")->SetValue(Value(20));
+  wb.host.App().PressButton(kHob, "CommandButton_Fit");
+  host::ChartPtr chart = hob.ChartObject("グラフ 1");
+  EXPECT_EQ(chart->Axes(host::kValueAxis)->MinimumScale(), 16);
+  EXPECT_EQ(chart->Axes(host::kValueAxis)->MaximumScale(), 24);
+  EXPECT_EQ(chart->Axes(host::kCategoryAxis)->MinimumScale(), -4);
+  EXPECT_EQ(chart->Axes(host::kCategoryAxis)->MaximumScale(), 4);
+  EXPECT_TRUE(hob.ProtectContents());
+  wb.host.App().PressButton(kHob, "CommandButton_Zoom");
+  EXPECT_TRUE(wb.forms->IsShown("ChartZoomForm"));
+  EXPECT_EQ(WorkbookHost::Control(wb.forms->Instance("ChartZoomForm"), "TextBox1").Text(), "1");
 }
 
 TEST(HobGenerationSheet, AdoptsTheSuggestedHobCutToFourDecimals) {
