@@ -4,7 +4,7 @@
 
 #include "host/application.h"
 #include "runtime/conversions.h"
-#include "runtime/reset_registry.h"
+#include "tooldb/db_access.h"
 
 namespace palvex::workbook {
 namespace {
@@ -22,11 +22,9 @@ double BoxNumber(host::Control& box) { return vb::CDbl(box.GetValue()); }
 
 }  // namespace
 
-PickedDate& DatePick() { return ModuleVariables<PickedDate>(); }
-
 void InitializeDatePicker() {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  vb::SplitDate(DatePick().pickedDate, year, month, day, hour, minute, second);
+  vb::SplitDate(tooldb::DbAccess().pickedDate, year, month, day, hour, minute, second);
   for (int i = -3; i <= 3; ++i) YearBox().AddItem(Value(std::to_string(year + i)));
   for (int i = 1; i <= 12; ++i) MonthBox().AddItem(Value(std::to_string(i)));
   YearBox().SetValue(Value(int32_t{year}));
@@ -51,7 +49,7 @@ void PaintMonth() {
   for (int d = 1; d <= days; ++d) {
     host::Control& label = DayLabel(w + d);
     label.SetCaption(std::to_string(d));
-    if (vb::DateSerial(year, month, d) == DatePick().pickedDate) label.SetBackColor(kPickedShade);
+    if (vb::DateSerial(year, month, d) == tooldb::DbAccess().pickedDate) label.SetBackColor(kPickedShade);
   }
 }
 
@@ -60,8 +58,8 @@ void PickDay(int16_t n) {
   if (caption.empty()) return;
   const std::string text = vb::CStr(YearBox().GetValue()) + "/" + vb::CStr(MonthBox().GetValue()) + "/" + caption;
   const double picked = vb::CDate(Value(text));
-  DatePick().pickedDate = picked;
-  DatePick().datePicked = true;
+  tooldb::DbAccess().pickedDate = picked;
+  tooldb::DbAccess().datePicked = true;
   host::App().UserForms().Unload(kDatePickerForm);
 }
 

@@ -2,18 +2,11 @@
 #include <cstdint>
 
 // DatePickerForm: one month as a strip of 37 day labels, Sunday first, with a year box, a month
-// box and a month step; a click on a day leaves it in the picked date and closes the form.
+// box and a month step; a click on a day leaves it in pickedDate of the database access, sets
+// datePicked and closes the form.
 namespace palvex::workbook {
 
 inline constexpr const char* kDatePickerForm = "DatePickerForm";
-
-// The day last picked (a host date, days since 30 December 1899; 0 until a pick) and whether a
-// day was picked since the library loaded. The program-wide reset clears both.
-struct PickedDate {
-  double pickedDate = 0;
-  bool datePicked = false;
-};
-PickedDate& DatePick();
 
 // The initialise event: seven years around the picked date's year, the twelve months, then the
 // picked date's month painted with its day shaded.

@@ -14,6 +14,7 @@ void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
 void DumpChartWindows(DumpWriter& out);
 void DumpHobDiagrams(DumpWriter& out);
+void DumpJobStore(DumpWriter& out);
 void DumpWorkbookInputs(DumpWriter& out);
 
 }  // namespace palvex::wordsize

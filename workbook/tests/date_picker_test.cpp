@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "tooldb/db_access.h"
 #include "workbook/date_picker_form.h"
 #include "workbook/tests/workbook_host.h"
 
@@ -82,8 +83,8 @@ TEST_F(DatePicker, APickClosesTheFormAndTheNextOpeningShowsIt) {
   };
   Form().Show();
   EXPECT_FALSE(wb.forms->IsLoaded(kDatePickerForm));
-  EXPECT_EQ(DatePick().pickedDate, vb::DateSerial(2024, 5, 17));
-  EXPECT_TRUE(DatePick().datePicked);
+  EXPECT_EQ(tooldb::DbAccess().pickedDate, vb::DateSerial(2024, 5, 17));
+  EXPECT_TRUE(tooldb::DbAccess().datePicked);
 
   headless::HeadlessControl& years = Control("ComboBox1");
   EXPECT_EQ(vb::CStr(years.List(0)), "2021");
