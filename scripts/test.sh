@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, builds both word sizes, runs every test in each and compares their dumps; then the
+# Installs, builds both word sizes, runs every test in each and compares their dumps and what the
+# five roads write; then the
 # sanitizer build runs the whole suite, the fuzz tests and the example scenario, and any report
 # fails the run.
 set -euo pipefail
@@ -12,6 +13,8 @@ for bits in 64 32; do
   ctest --test-dir "build/$bits" -j "$(nproc)" --output-on-failure --timeout 600
 done
 bash scripts/compare-word-sizes.sh
+echo "== the five roads in both word sizes"
+bash scripts/compare-roads.sh
 echo "== palvex64 with AddressSanitizer and UndefinedBehaviorSanitizer: build"
 bash scripts/build.sh asan
 export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1
