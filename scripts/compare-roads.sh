@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-roads-alike.sh
 status=0
+waiting=()
 for road in examples/road-*.scenario; do
   name=$(basename "$road" .scenario)
   for bits in 64 32; do
@@ -18,10 +19,16 @@ for road in examples/road-*.scenario; do
       status=1
       continue
     fi
-    if grep -q 'the library has no entry' "$out.log"; then
-      echo "== roads: $name in $bits bits met entries the library does not have:"
-      grep 'the library has no entry' "$out.log" | sort -u
-    fi
+    # An entry the template binds and the library lacks is allowed only while it is listed as
+    # not built yet; any other unresolved entry fails the road.
+    while read -r entry; do
+      if grep -qx "$entry" <(grep -v '^[#[]' workbook/template/entries-not-built.txt); then
+        waiting+=("$entry")
+      else
+        echo "== roads: $name in $bits bits: the entry $entry is bound but unresolved"
+        status=1
+      fi
+    done < <(grep -o 'the library has no entry [A-Za-z0-9_]*' "$out.log" | awk '{print $NF}' | sort -u)
     # The printed cells: every "ADDRESS<tab>value" line of the log.
     grep -P '^[A-Z]+[0-9]+\t' "$out.log" >"$out.cells" || true
     # The stored job row, every column but the two stamps.
@@ -47,4 +54,7 @@ for road in examples/road-*.scenario; do
   done <"$a.files"
   [ "$status" -eq 0 ] && echo "== roads: $name agrees in both word sizes ($(wc -l <"$a.cells") cells, $(wc -l <"$a.files") files, $(($(wc -l <"$a.job") - 1)) stored jobs)"
 done
+if [ "${#waiting[@]}" -gt 0 ]; then
+  echo "== roads: entries not built yet that the roads met: $(printf '%s\n' "${waiting[@]}" | sort -u | tr '\n' ' ')"
+fi
 exit "$status"
