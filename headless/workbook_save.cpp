@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include "headless/chart_svg.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
+#include "headless/sheet_numbers.h"
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
 #include "headless/theme_colors.h"
@@ -153,6 +156,10 @@ class XlsxWriter {
   // objects' names and the series that have no data yet.
   bool Wants(const std::string& name) const {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
+    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
+      const int32_t sheet = PartNumber(name);
+      return sheet >= 1 && sheet <= static_cast<int32_t>(numbers_.size()) && !numbers_[sheet - 1].empty();
+    }
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
     return name.rfind("xl/charts/chart", 0) == 0 &&
            (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
@@ -167,6 +174,11 @@ class XlsxWriter {
       bool changed =
           ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
       return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
+    }
+    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
+      if (!MergeNumberCells(text, numbers_[PartNumber(name) - 1]))
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
+      return true;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
       bool changed = false;
@@ -295,6 +307,11 @@ class XlsxWriter {
       Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
       return;
     }
+    if (!f && (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
+        std::isfinite(v.AsDouble())) {
+      numbers_.back().push_back({row, column, v.AsDouble()});
+      return;
+    }
     switch (v.Kind()) {
       case ValueKind::Double:
       case ValueKind::Date:
@@ -367,6 +384,7 @@ class XlsxWriter {
     if (!ws) RaiseError(kErrHost, "The sheet \"" + sheet.Name() + "\" cannot be saved as xlsx.");
     properties_.clear();
     columnFormatted_.clear();
+    numbers_.emplace_back();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
 
@@ -401,6 +419,9 @@ class XlsxWriter {
     for (const auto& link : sheet.Hyperlinks()) AddHyperlink(ws, sheet, link, writtenElsewhere);
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
+    });
+    std::sort(numbers_.back().begin(), numbers_.back().end(), [](const NumberCell& a, const NumberCell& b) {
+      return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
@@ -543,6 +564,7 @@ class XlsxWriter {
   std::set<int32_t> unboundCharts_, squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
+  std::vector<std::vector<NumberCell>> numbers_;  // each sheet's plain numbers, put in after the library
 };
 
 }  // namespace
