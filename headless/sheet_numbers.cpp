@@ -20,14 +20,17 @@ bool ReadReference(const std::string& xml, size_t at, int32_t& row, int32_t& col
 }
 
 void AppendCell(std::string& out, const NumberCell& cell) {
-  out += "<c r=\"";
-  out += ColumnName(cell.column);
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, cell.row);
-  out.append(text, end);
-  out += "\"><v>";
-  auto [vend, verror] = std::to_chars(text, text + sizeof text, cell.value);
-  out.append(text, vend);
+  // Built in place: a workbook holds tens of thousands of these.
+  char text[64] = "<c r=\"";
+  char* at = text + 6;
+  char letters[4];
+  int n = 0;
+  for (int32_t c = cell.column; c > 0; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+  while (n > 0) *at++ = letters[--n];
+  at = std::to_chars(at, text + sizeof text, cell.row).ptr;
+  for (char ch : {'"', '>', '<', 'v', '>'}) *at++ = ch;
+  at = std::to_chars(at, text + sizeof text, cell.value).ptr;
+  out.append(text, at);
   out += "</v></c>";
 }
 
