@@ -74,8 +74,9 @@ bool WidenDimension(std::string& xml, const std::vector<NumberCell>& cells) {
 
 }  // namespace
 
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells) {
-  if (cells.empty()) return true;
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold) {
+  if (cells.empty() && retold.empty()) return true;
   std::string result;
   size_t data = xml.find("<sheetData");
   if (data == std::string::npos) return false;
@@ -94,7 +95,7 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells) {
     result.reserve(xml.size() + cells.size() * 40);
     result.append(xml, 0, body + 1);
   }
-  size_t next = 0;
+  size_t next = 0, nextRetold = 0;
   size_t at = body + 1;
   while (at < end) {
     if (xml.compare(at, 8, "<row r=\"") != 0) return false;
@@ -103,7 +104,8 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells) {
     const int32_t row = std::atoi(xml.c_str() + at + 8);
     AppendRowsBefore(result, cells, next, row);
     const bool empty = xml[tagEnd - 1] == '/';
-    const bool adds = next < cells.size() && cells[next].row == row;
+    const bool adds = (next < cells.size() && cells[next].row == row) ||
+                      (nextRetold < retold.size() && retold[nextRetold].row == row);
     if (!adds) {
       const size_t rowEnd = empty ? tagEnd + 1 : xml.find("</row>", tagEnd);
       if (rowEnd == std::string::npos || rowEnd > end) return false;
@@ -136,9 +138,16 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells) {
       }
       // A later write replaces what the library put there (the blank of a merged area), as the
       // library itself would have done.
-      if (next < cells.size() && cells[next].row == row && cells[next].column == column)
+      if (next < cells.size() && cells[next].row == row && cells[next].column == column) {
         AppendCell(result, cells[next++]);
-      else
+      } else if (nextRetold < retold.size() && retold[nextRetold].row == row && retold[nextRetold].column == column) {
+        const size_t v = xml.find("<v>", open), vEnd = xml.find("</v>", open);
+        if (v == std::string::npos || vEnd == std::string::npos || vEnd > cellEnd) return false;
+        result.append(xml, at, v + 3 - at);
+        char text[32];
+        result.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
+        result.append(xml, vEnd, cellEnd - vEnd);
+      } else
         result.append(xml, at, cellEnd - at);
       at = cellEnd;
     }
@@ -147,7 +156,7 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells) {
     at += 6;
   }
   AppendRowsBefore(result, cells, next, kSheetRows + 1);
-  if (next != cells.size()) return false;
+  if (next != cells.size() || nextRetold != retold.size()) return false;
   result += close;
   result.append(xml, end, std::string::npos);
   if (!WidenDimension(result, cells)) return false;

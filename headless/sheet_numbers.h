@@ -15,8 +15,11 @@ struct NumberCell {
 };
 
 // Merges `cells` (sorted by row, then column) into the <sheetData> of the worksheet part `xml`
-// and widens its <dimension>; a cell the part already holds is replaced, as a later write would. False when the part is not
-// laid out as expected (nothing is changed then).
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells);
+// and widens its <dimension>; a cell the part already holds is replaced, as a later write would.
+// `retold` (sorted the same way) are cells the part holds with a number of the library's printing
+// (a formatted number, a formula's cached result): only that number is written again, exactly.
+// False when the part is not laid out as expected (nothing is changed then).
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold = {});
 
 }  // namespace palvex::headless

@@ -158,7 +158,8 @@ class XlsxWriter {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
       const int32_t sheet = PartNumber(name);
-      return sheet >= 1 && sheet <= static_cast<int32_t>(numbers_.size()) && !numbers_[sheet - 1].empty();
+      return sheet >= 1 && sheet <= static_cast<int32_t>(numbers_.size()) &&
+             !(numbers_[sheet - 1].added.empty() && numbers_[sheet - 1].retold.empty());
     }
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
     return name.rfind("xl/charts/chart", 0) == 0 &&
@@ -176,7 +177,8 @@ class XlsxWriter {
       return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
     }
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
-      if (!MergeNumberCells(text, numbers_[PartNumber(name) - 1]))
+      const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
+      if (!MergeNumberCells(text, numbers.added, numbers.retold))
         RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
       return true;
     }
@@ -295,6 +297,14 @@ class XlsxWriter {
     lxw_format* f = CellFormat(sheet, row, column, cell.value);
     const Value& v = cell.value;
     lxw_error e = LXW_NO_ERROR;
+    const bool number = (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date ||
+                         v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
+                        std::isfinite(v.AsDouble());
+    if (number && !f && cell.formula.empty()) {
+      numbers_.back().added.push_back({row, column, v.AsDouble()});
+      return;
+    }
+    if (number) numbers_.back().retold.push_back({row, column, v.AsDouble()});
     if (!cell.formula.empty()) {
       if (v.IsNumber())
         e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
@@ -305,11 +315,6 @@ class XlsxWriter {
       else
         e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
       Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
-      return;
-    }
-    if (!f && (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
-        std::isfinite(v.AsDouble())) {
-      numbers_.back().push_back({row, column, v.AsDouble()});
       return;
     }
     switch (v.Kind()) {
@@ -420,9 +425,11 @@ class XlsxWriter {
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
-    std::sort(numbers_.back().begin(), numbers_.back().end(), [](const NumberCell& a, const NumberCell& b) {
+    auto byPlace = [](const NumberCell& a, const NumberCell& b) {
       return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
+    };
+    std::sort(numbers_.back().added.begin(), numbers_.back().added.end(), byPlace);
+    std::sort(numbers_.back().retold.begin(), numbers_.back().retold.end(), byPlace);
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
       lxw_protection options{};
@@ -564,7 +571,12 @@ class XlsxWriter {
   std::set<int32_t> unboundCharts_, squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
-  std::vector<std::vector<NumberCell>> numbers_;  // each sheet's plain numbers, put in after the library
+  // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
+  // formula cells, whose library-printed text is replaced by the exact one.
+  struct SheetNumbers {
+    std::vector<NumberCell> added, retold;
+  };
+  std::vector<SheetNumbers> numbers_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct MergeCase {
   std::vector<NumberCell> cells;
   std::string expected;  // the merged sheetData; the dimension is checked apart
   std::string dimension;
+  std::vector<NumberCell> retold = {};
 };
 
 class MergeNumbers : public ::testing::TestWithParam<MergeCase> {};
@@ -25,7 +26,7 @@ class MergeNumbers : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(MergeNumbers, CellsGoInRowAndColumnOrder) {
   const MergeCase& c = GetParam();
   std::string xml = kHead + c.sheetData + kTail;
-  ASSERT_TRUE(MergeNumberCells(xml, c.cells)) << c.what;
+  ASSERT_TRUE(MergeNumberCells(xml, c.cells, c.retold)) << c.what;
   const std::string dimension = "<dimension ref=\"" + c.dimension + "\"/>";
   EXPECT_EQ(xml, "<worksheet>" + dimension + "<sheetViews/>" + c.expected + kTail) << c.what;
 }
@@ -56,7 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "<sheetData><row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" s=\"2\"/></row></sheetData>",
                   {{2, 3, 3}},
                   "<sheetData><row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\"><v>3</v></c></row></sheetData>",
-                  "B2:C3"}),
+                  "B2:C3"},
+        MergeCase{"the library's number of a formula or formatted cell is written again exactly",
+                  "<sheetData><row r=\"2\"><c r=\"B2\" s=\"1\"><f>A1+A2</f><v>0.3000000000000000</v></c>"
+                  "<c r=\"C2\" s=\"2\"><v>45293.5</v></c></row><row r=\"3\"><c r=\"B3\" s=\"1\">"
+                  "<v>0.3333333333333333</v></c></row></sheetData>",
+                  {{3, 3, 1}},
+                  "<sheetData><row r=\"2\"><c r=\"B2\" s=\"1\"><f>A1+A2</f><v>0.30000000000000004</v></c>"
+                  "<c r=\"C2\" s=\"2\"><v>45293.5</v></c></row><row r=\"3\"><c r=\"B3\" s=\"1\">"
+                  "<v>0.3333333333333333</v></c><c r=\"C3\"><v>1</v></c></row></sheetData>",
+                  "B2:C3",
+                  {{2, 2, 0.1 + 0.2}, {3, 2, 1.0 / 3}}}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return "case" + std::to_string(info.index); });
 
 // The library prints 16 digits; 0.1 + 0.2 needs 17 to read back as itself.
@@ -84,6 +95,11 @@ TEST(MergeNumbersText, APartNotLaidOutAsExpectedIsLeftAlone) {
     EXPECT_FALSE(MergeNumberCells(xml, {{1, 1, 1}})) << before;
     EXPECT_EQ(xml, before);
   }
+  // A number to write again where the part holds no such cell.
+  std::string xml = "<dimension ref=\"A1\"/><sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"/></row></sheetData>";
+  const std::string before = xml;
+  EXPECT_FALSE(MergeNumberCells(xml, {}, {{1, 2, 0.5}}));
+  EXPECT_EQ(xml, before);
 }
 
 }  // namespace
