@@ -14,6 +14,7 @@
 #include "nc/coordinate_programs.h"
 #include "nc/main_program.h"
 #include "nc/nc_sheets.h"
+#include "nc/nc_text.h"
 #include "runtime/conversions.h"
 
 namespace palvex::nc::testing {
