@@ -16,6 +16,7 @@
 #include "nc/nc_sheets.h"
 #include "nc/nc_text.h"
 #include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
 
 namespace palvex::nc::testing {
 
@@ -27,6 +28,7 @@ struct NcWorkbook : ::testing::Test {
   headless::TestHost host;
 
   void SetUp() override {
+    ResetRegistry::ResetAll();
     for (const char* tab : {kRoughCoordinatesTab, kEndmilCoordinatesTab, kCutterCoordinatesTab,
                             kSemitopCoordinatesTab, kDbSettingsTab, kAdjustmentTab})
       host.Sheet(tab).Unprotect();
