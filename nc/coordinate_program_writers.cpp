@@ -53,6 +53,10 @@ class CoordinateProgram {
   }
 
   std::string ValueLine(const std::string& name, double x) const { return name + " =" + Fixed(x, "0.0000"); }
+  // The three values of pass i; the third column is written doubled.
+  std::string FirstLine(int16_t i) const { return ValueLine(s_.varFirst, P1(i)); }
+  std::string SecondLine(int16_t i) const { return ValueLine(s_.varSecond, P2(i)); }
+  std::string ThirdLine(int16_t i) const { return ValueLine(s_.varThird, 2 * P3(i)); }
   std::string CallLine(int slot) const { return s_.callWord + s_.callSlot[static_cast<size_t>(slot)] + s_.callClose; }
   // The share of the pressure-angle adjustment at pass i: all of it at the first pass, none at
   // the last. A single pass takes the whole adjustment rather than dividing by zero.
@@ -89,10 +93,9 @@ void WriteProgram(int16_t n, int32_t rowsPerPass, PassRows pass) {
 
 void WriteRoughingProgram(int16_t n) {
   WriteProgram(n, 5, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    const CoordinateProgramState& s = p.State();
-    p.Put(r, p.ValueLine(s.varFirst, p.P1(i)));
-    p.Put(r + 1, p.ValueLine(s.varSecond, p.P2(i)));
-    p.Put(r + 2, p.ValueLine(s.varThird, 2 * p.P3(i)));
+    p.Put(r, p.FirstLine(i));
+    p.Put(r + 1, p.SecondLine(i));
+    p.Put(r + 2, p.ThirdLine(i));
     p.Put(r + 3, p.CallLine(3));
     p.PutSeparator(r + 4);
   });
@@ -100,10 +103,9 @@ void WriteRoughingProgram(int16_t n) {
 
 void WriteFlankRoughRootProgram(int16_t n) {
   WriteProgram(n, 6, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    const CoordinateProgramState& s = p.State();
-    p.Put(r, p.ValueLine(s.varFirst, p.P1(i)));
-    p.Put(r + 1, p.ValueLine(s.varSecond, p.P2(i)));
-    p.Put(r + 2, p.ValueLine(s.varThird, 2 * p.P3(i)));
+    p.Put(r, p.FirstLine(i));
+    p.Put(r + 1, p.SecondLine(i));
+    p.Put(r + 2, p.ThirdLine(i));
     p.Put(r + 3, p.CallLine(1));
     p.Put(r + 4, p.CallLine(2));
     p.PutSeparator(r + 5);
@@ -114,19 +116,19 @@ void WriteFlankFinishProgram(int16_t n) {
   WriteProgram(n, 7, [n](CoordinateProgram& p, int16_t i, int32_t r) {
     const CoordinateProgramState& s = p.State();
     if (n == 9) {
-      p.Put(r, p.ValueLine(s.varFirst, p.P1(i)));
-      p.Put(r + 1, p.ValueLine(s.varSecond, p.P2(i)) + p.FadingTerm(i, s.varPressureLeft));
-      p.Put(r + 2, p.ValueLine(s.varThird, 2 * p.P3(i)));
+      p.Put(r, p.FirstLine(i));
+      p.Put(r + 1, p.SecondLine(i) + p.FadingTerm(i, s.varPressureLeft));
+      p.Put(r + 2, p.ThirdLine(i));
       p.Put(r + 3, p.CallLine(1));
-      p.Put(r + 4, p.ValueLine(s.varSecond, p.P2(i)) + p.FadingTerm(i, s.varPressureRight));
+      p.Put(r + 4, p.SecondLine(i) + p.FadingTerm(i, s.varPressureRight));
       p.Put(r + 5, p.CallLine(2));
       p.PutSeparator(r + 6);
     } else if (n == 12) {
-      p.Put(r, p.ValueLine(s.varFirst, p.P1(i)));
-      p.Put(r + 1, p.ValueLine(s.varSecond, p.P2(i)));
-      p.Put(r + 2, p.ValueLine(s.varThird, 2 * p.P3(i)) + p.FadingTerm(i, s.varPressureLeft) + "*2");
+      p.Put(r, p.FirstLine(i));
+      p.Put(r + 1, p.SecondLine(i));
+      p.Put(r + 2, p.ThirdLine(i) + p.FadingTerm(i, s.varPressureLeft) + "*2");
       p.Put(r + 3, p.CallLine(1));
-      p.Put(r + 4, p.ValueLine(s.varThird, 2 * p.P3(i)) + p.FadingTerm(i, s.varPressureRight) + "*2");
+      p.Put(r + 4, p.ThirdLine(i) + p.FadingTerm(i, s.varPressureRight) + "*2");
       p.Put(r + 5, p.CallLine(2));
       p.PutSeparator(r + 6);
     }
@@ -135,12 +137,11 @@ void WriteFlankFinishProgram(int16_t n) {
 
 void WriteTipChamferProgram(int16_t n) {
   WriteProgram(n, 7, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    const CoordinateProgramState& s = p.State();
-    p.Put(r, p.ValueLine(s.varFirst, p.P1(i)));
-    p.Put(r + 1, p.ValueLine(s.varSecond, p.P2(i)));
-    p.Put(r + 2, p.ValueLine(s.varThird, 2 * p.P3(i)) + "+0.0(ADJUST SEMITOP L)");
+    p.Put(r, p.FirstLine(i));
+    p.Put(r + 1, p.SecondLine(i));
+    p.Put(r + 2, p.ThirdLine(i) + "+0.0(ADJUST SEMITOP L)");
     p.Put(r + 3, p.CallLine(1));
-    p.Put(r + 4, p.ValueLine(s.varThird, 2 * p.P3(i)) + "+0.0(ADJUST SEMITOP R)");
+    p.Put(r + 4, p.ThirdLine(i) + "+0.0(ADJUST SEMITOP R)");
     p.Put(r + 5, p.CallLine(2));
     p.PutSeparator(r + 6);
   });

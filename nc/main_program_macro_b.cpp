@@ -21,19 +21,11 @@ void WriteMainProgramMacroB(MainProgramInputs& inputs, int16_t& failed) {
     return "G65" + run.PP(3) + rows.rowToolNumber[i] + rows.rowOffsetNumber[i] + "B" + tilt + "S" + rows.rowSpeed[i] +
            "(BEGINNING OF PROCESSING)";
   };
-  LoopBlockWords words;
-  words.title = [&rows](int16_t k) { return "(" + rows.rowToolText[static_cast<size_t>(k)] + ")"; };
+  LoopBlockWords words = BracketCommentWords(run, "M98");
   words.endMillToolCall = [toolCall](int16_t k) { return toolCall(k, "0.0"); };
-  words.diameterLine = [&run](int16_t k) { return run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) "; };
   words.diskToolCall = [toolCall, &run](int16_t k) { return toolCall(k, run.Tilt(k)); };
-  words.sequenceDecision = [&run] { return "M98" + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; };
   words.exitTest = [&run](int32_t label) { return "IF[" + run.V(11) + "EQ-1]GOTO" + IntText(label); };
-  words.feedLine = [&run, &rows](int16_t k) {
-    return run.V(16) + "=" + rows.rowFeed[static_cast<size_t>(k)] + "(FEED RATE)";
-  };
-  words.coordinateCall = [&rows](int16_t k) { return "M98" + rows.rowCoordProgram[static_cast<size_t>(k)]; };
   words.jumpBack = [](int32_t label) { return "GOTO" + IntText(label); };
-  words.endOfProcessing = [&run] { return "M98" + run.PP(5) + "(END OF PROCESSING)"; };
   if (!WriteLoopBlocks(run, words, failed)) return;
 
   run.Put(run.mainRow + 1, "M98" + run.PP(6) + "(END OF PROGRAM)");

@@ -24,19 +24,11 @@ void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed) {
     return "CALL " + run.PP(3) + " TOOL=" + rows.rowToolNumber[i] + " TILT=" + tilt + " SPIN=" + rows.rowSpeed[i] +
            "(BEGINNING OF PROCESSING)";
   };
-  LoopBlockWords words;
-  words.title = [&rows](int16_t k) { return "(" + rows.rowToolText[static_cast<size_t>(k)] + ")"; };
+  LoopBlockWords words = BracketCommentWords(run, "CALL ");
   words.endMillToolCall = [toolCall](int16_t k) { return toolCall(k, "0.0"); };
-  words.diameterLine = [&run](int16_t k) { return run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) "; };
   words.diskToolCall = [toolCall, &run](int16_t k) { return toolCall(k, run.Tilt(k)); };
-  words.sequenceDecision = [&run] { return "CALL " + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; };
   words.exitTest = [&run](int32_t label) { return "IF[" + run.V(11) + " EQ -1]GOTO N" + IntText(label); };
-  words.feedLine = [&run, &rows](int16_t k) {
-    return run.V(16) + "=" + rows.rowFeed[static_cast<size_t>(k)] + "(FEED RATE)";
-  };
-  words.coordinateCall = [&rows](int16_t k) { return "CALL " + rows.rowCoordProgram[static_cast<size_t>(k)]; };
   words.jumpBack = [](int32_t label) { return "GOTO N" + IntText(label); };
-  words.endOfProcessing = [&run] { return "CALL " + run.PP(5) + "(END OF PROCESSING)"; };
   if (!WriteLoopBlocks(run, words, failed)) return;
 
   run.Put(run.mainRow + 1, "CALL " + run.PP(6) + "(END OF PROGRAM)");

@@ -72,6 +72,20 @@ void MainProgramRun::Advance(int32_t rows) {
   mainRow = static_cast<int16_t>(next);
 }
 
+LoopBlockWords BracketCommentWords(const MainProgramRun& run, const std::string& callWord) {
+  const ProcessRowTables& rows = run.Rows();
+  LoopBlockWords words;
+  words.title = [&rows](int16_t k) { return "(" + rows.rowToolText[static_cast<size_t>(k)] + ")"; };
+  words.diameterLine = [&run](int16_t k) { return run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) "; };
+  words.sequenceDecision = [&run, callWord] { return callWord + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; };
+  words.feedLine = [&run, &rows](int16_t k) {
+    return run.V(16) + "=" + rows.rowFeed[static_cast<size_t>(k)] + "(FEED RATE)";
+  };
+  words.coordinateCall = [&rows, callWord](int16_t k) { return callWord + rows.rowCoordProgram[static_cast<size_t>(k)]; };
+  words.endOfProcessing = [&run, callWord] { return callWord + run.PP(5) + "(END OF PROCESSING)"; };
+  return words;
+}
+
 bool WriteLoopBlocks(MainProgramRun& run, const LoopBlockWords& words, int16_t& failed) {
   const ProcessRowTables& rows = run.Rows();
   for (int16_t k = 1; k <= rows.processRowCount; ++k) {

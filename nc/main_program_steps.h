@@ -55,6 +55,9 @@ struct LoopBlockWords {
   std::function<std::string(int32_t label)> jumpBack;
   std::function<std::string()> endOfProcessing;
 };
+// The words of the forms that comment in brackets and call every program with one word
+// (FANUC MELDAS "M98", OSP "CALL "); the tool calls, the exit test and the jump are each form's own.
+LoopBlockWords BracketCommentWords(const MainProgramRun& run, const std::string& callWord);
 // Writes the blocks of all rows; false when the integrated copy failed.
 bool WriteLoopBlocks(MainProgramRun& run, const LoopBlockWords& words, int16_t& failed);
 

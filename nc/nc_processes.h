@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "generation/roughing_sheets.h"
+
 // The 13 machining processes as the NC output addresses them: name, coordinate block and the
 // form of their coordinate sub-program. Kept in one place until the workbook's catalogue holds it.
 namespace palvex::nc {
@@ -25,8 +27,8 @@ const std::array<MachiningProcessInfo, kProcessCount + 1>& MachiningProcesses();
 // 1..13 by exact comparison, 0 for any other text.
 int16_t ProcessNumberOf(const std::string& name);
 
-inline constexpr const char* kToolKindEndMill = "エンドミル";
-inline constexpr const char* kToolKindDiskCutter = "ディスクカッター";
+inline constexpr const char* kToolKindEndMill = roughing::kToolKindEndMill;
+inline constexpr const char* kToolKindDiskCutter = roughing::kToolKindDiskCutter;
 
 // Passes of a block start in row 8.
 inline constexpr int16_t kFirstPassRow = 8;

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "generation/generation_sheets.h"
+#include "generation/roughing_sheets.h"
+#include "generation/semitop_generation.h"
 #include "runtime/program_constants.h"
 
 // The sheets and cells of the NC output by tab name, in one place until the workbook's sheet
@@ -12,10 +15,11 @@ inline constexpr const char* kMainProgramTab = "ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ
 inline constexpr const char* kMainProgramCode = "wsMainProgram";
 inline constexpr const char* kAdjustmentTab = "調整&NCプログラム出力";
 inline constexpr const char* kDbSettingsTab = "DB連携保存";
-inline constexpr const char* kRoughCoordinatesTab = "粗加工加工座標";
-inline constexpr const char* kEndmilCoordinatesTab = "ｴﾝﾄﾞﾐﾙ加工座標";
-inline constexpr const char* kCutterCoordinatesTab = "ﾃﾞｨｽｸｶｯﾀｰ加工座標";
-inline constexpr const char* kSemitopCoordinatesTab = "歯先面取り加工座標";
+// The coordinate sheets that the generating-pass calculation writes.
+inline constexpr const char* kRoughCoordinatesTab = roughing::kRoughCoordinateSheet;
+inline constexpr const char* kEndmilCoordinatesTab = generation::kEndMillSheets.coordinatesTab;
+inline constexpr const char* kCutterCoordinatesTab = generation::kCutterSheets.coordinatesTab;
+inline constexpr const char* kSemitopCoordinatesTab = generation::kSemitopCoordinatesTab;
 
 // The coordinate sub-programs' sheet is a program-wide constant, set once at start.
 inline const std::string& CoordinateProgramTab() { return Constants().coordinateProgramSheet; }
