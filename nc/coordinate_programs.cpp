@@ -63,6 +63,8 @@ void FillSlots(int left, int right, int roughing) {
 
 CoordinateProgramState& CoordinateState() { return ModuleVariables<CoordinateProgramState>(); }
 
+static const ModuleRegistrar kCoordinateProgramsLifecycle(40, [] {}, [] { CoordinateState() = CoordinateProgramState{}; });
+
 void CreateCoordinatePrograms(const CoordinateProgramInputs& inputs, const std::vector<std::string>& variableNames) {
   CoordinateProgramState& s = CoordinateState();
   s.coordDialect = inputs.coordDialect;

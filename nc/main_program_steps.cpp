@@ -29,6 +29,8 @@ double RowNumber(const std::string& text, int16_t k, const char* item) {
 
 NcAssemblyState& AssemblyState() { return ModuleVariables<NcAssemblyState>(); }
 
+static const ModuleRegistrar kAssemblyLifecycle(41, [] {}, [] { AssemblyState() = NcAssemblyState{}; });
+
 MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, bool tiltForEndMill)
     : inputs_(inputs), family_(family), column_(MainProgramSheet(), kProgramColumn) {
   if (inputs.variableNames.size() < kVariableNamesUsed) StopWithMessage(kTooFewVariableNames);
