@@ -22,8 +22,8 @@ TEST_F(CoordinateRun, ThirteenthProgramLandsInColumnZAndNoStaleLinesSurvive) {
   SetPasses(kCutterCoordinatesTab, 8, {{1, 2, 3}});
   SetPasses(kCutterCoordinatesTab, 14, {{1, 2, 3}});
   SetTool(10, "T", "エンドミル");
-  host.Sheet(CoordinateProgramTab()).Cells(500, 26)->SetValue(Value("stale"));
-  host.Sheet(CoordinateProgramTab()).Cells(500, 25)->SetValue(Value("stale"));
+  Earlier(CoordinateProgramTab(), 500, 26, "stale");
+  Earlier(CoordinateProgramTab(), 500, 25, "stale");
   CreateCoordinatePrograms(Coordinates("FANUC MELDAS"), names);
   EXPECT_EQ(Cell(2, 24), "O1012(T)");  // the twelfth program, process 12
   EXPECT_EQ(Cell(2, 26), "O1013(T)");
@@ -95,7 +95,7 @@ std::ostream& operator<<(std::ostream& os, const StoppedRun& c) { return os << c
 struct CoordinateStops : CoordinateRun, ::testing::WithParamInterface<StoppedRun> {};
 
 TEST_P(CoordinateStops, MessageNamesTheSheetAndTheProgramsStayAsTheyWere) {
-  host.Sheet(CoordinateProgramTab()).Cells(2, 2)->SetValue(Value("earlier"));
+  Earlier(CoordinateProgramTab(), 2, 2, "earlier");
   const StoppedRun& c = GetParam();
   ClearBlock(c.tab, c.column);
   SetPasses(c.tab, c.column, c.passes);
@@ -135,7 +135,7 @@ TEST_F(CoordinateRun, NinetyThreePassesAreTheWholeTable) {
 }
 
 TEST_F(CoordinateRun, FewerThan27VariableNamesStopBeforeTheSheetIsTouched) {
-  host.Sheet(CoordinateProgramTab()).Cells(2, 2)->SetValue(Value("earlier"));
+  Earlier(CoordinateProgramTab(), 2, 2, "earlier");
   names.resize(26);
   EXPECT_THROW(CreateCoordinatePrograms(Coordinates("FANUC MELDAS"), names), NcRunStopped);
   EXPECT_EQ(host.Prompts().at(0), std::string(kTooFewVariableNames) + "\r\n" + kStopLine);

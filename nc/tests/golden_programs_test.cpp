@@ -20,6 +20,7 @@ struct CoordinateGolden : NcWorkbook, ::testing::WithParamInterface<CoordinateCa
 TEST_P(CoordinateGolden, ColumnMatchesByteForByte) {
   CreateCoordinatePrograms(Coordinates(GetParam().dialect), names);
   EXPECT_EQ(CoordinateProgram(GetParam().column), Golden(GetParam().golden));
+  EXPECT_FALSE(host.Sheet(CoordinateProgramTab()).ProtectContents());  // left open for the export
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +52,7 @@ TEST_P(MainGolden, SheetMatchesByteForByte) {
   EXPECT_TRUE(Create(GetParam().dialect, GetParam().row, GetParam().integrated));
   EXPECT_EQ(MainProgram(), Golden(GetParam().golden));
   EXPECT_EQ(host.SheetByCode(kMainProgramCode).Visible(), host::kSheetVisible);
+  EXPECT_FALSE(host.Sheet(kMainProgramTab).ProtectContents());
   EXPECT_TRUE(host.Boxes().empty());
 }
 

@@ -13,7 +13,7 @@ struct MainRun : NcWorkbook {
 };
 
 TEST_F(MainRun, UnknownDialectShowsAMessageAndLeavesTheSheetHidden) {
-  host.Sheet(kMainProgramTab).Cells(3, 2)->SetValue(Value("O0001(OLD)"));
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
   EXPECT_FALSE(Create("FANUC", Row::EndMill, false));
   EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string("「FANUC」") + kUnknownDialect + "\r\n" + kStopLine});
   EXPECT_EQ(MainVisibility(), host::kSheetHidden);
@@ -55,7 +55,7 @@ TEST_F(MainRun, LeftmostOfTwoEqualHeadersIsCopied) {
 
 TEST_F(MainRun, SiemensAndHeidenhainClearAsFarAsTheOtherForms) {
   for (const char* dialect : {"SIEMENS", "HEIDENHAIN"}) {
-    host.Sheet(kMainProgramTab).Cells(20000, 2)->SetValue(Value("stale"));
+    Earlier(kMainProgramTab, 20000, 2, "stale");
     ASSERT_TRUE(Create(dialect, Row::None, false));
     EXPECT_EQ(Line(20000), "") << dialect;
   }
@@ -102,7 +102,7 @@ TEST_F(MainRun, LaterRowsNumberTheirLabelsByRow) {
 }
 
 TEST_F(MainRun, TooFewVariableNamesForTheMainProgramStopBeforeItIsWritten) {
-  host.Sheet(kMainProgramTab).Cells(3, 2)->SetValue(Value("O0001(OLD)"));
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
   names.resize(33);
   EXPECT_FALSE(Create("OSP", Row::EndMill, false));
   EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string(kTooFewVariableNames) + "\r\n" + kStopLine});
@@ -111,7 +111,7 @@ TEST_F(MainRun, TooFewVariableNamesForTheMainProgramStopBeforeItIsWritten) {
 }
 
 TEST_F(MainRun, DiameterThatIsNoNumberStopsBeforeTheSheetIsTouched) {
-  host.Sheet(kMainProgramTab).Cells(3, 2)->SetValue(Value("O0001(OLD)"));
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
   MainProgramInputs in = Main("SIEMENS", Row::DiskCutter, false);
   in.tools.processCutterDiameter[12] = "";
   EXPECT_FALSE(Run(in));

@@ -32,8 +32,6 @@ struct NcWorkbook : ::testing::Test {
     for (const char* tab : {kRoughCoordinatesTab, kEndmilCoordinatesTab, kCutterCoordinatesTab,
                             kSemitopCoordinatesTab, kDbSettingsTab, kAdjustmentTab})
       host.Sheet(tab).Unprotect();
-    host.Sheet(CoordinateProgramTab()).Unprotect();
-    host.Sheet(kMainProgramTab).Unprotect();
     SetPasses(kRoughCoordinatesTab, 2, {{1.5, 2.25, 3.125}, {-0.00001, 10, -1.23456}});
     SetPasses(kEndmilCoordinatesTab, 8, {{12.345678, -3.5, 0.5}, {2.00005, 0, 1.000025}});
     SetPasses(kEndmilCoordinatesTab, 2, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
@@ -46,6 +44,15 @@ struct NcWorkbook : ::testing::Test {
     SetTool(13, "C-13", "エンドミル");
     host.SetCell(kAdjustmentTab, kGearHandCell, Value("LH"));
     for (int e = 0; e <= 33; ++e) names.push_back(e < 10 ? "#50" + std::to_string(e) : "#5" + std::to_string(e));
+  }
+
+  // A line of an earlier run on a program sheet, which stays protected as the template has it.
+  void Earlier(const std::string& tab, int32_t row, int32_t column, const char* text) {
+    host::Worksheet& sheet = host.Sheet(tab);
+    const bool wasProtected = sheet.ProtectContents();
+    sheet.Unprotect();
+    sheet.Cells(row, column)->SetValue(Value(text));
+    if (wasProtected) sheet.Protect();
   }
 
   void SetPasses(const char* tab, int column, const std::vector<Pass>& passes) {
