@@ -9,6 +9,7 @@
 #include "nc/main_program.h"
 #include "nc/nc_processes.h"
 #include "nc/nc_sheets.h"
+#include "layout/sheets.h"
 
 namespace {
 
@@ -22,19 +23,21 @@ struct NcJob {
   nc::MainProgramInputs main;
 
   NcJob() {
-    for (const char* tab : {nc::kRoughCoordinatesTab, nc::kEndmilCoordinatesTab, nc::kCutterCoordinatesTab,
-                            nc::kSemitopCoordinatesTab, nc::kDbSettingsTab, nc::kAdjustmentTab})
-      host.Sheet(tab).Unprotect();
-    host.SetCell(nc::kAdjustmentTab, nc::kGearHandCell, Value("RH"));
-    const auto& processes = nc::MachiningProcesses();
+    using palvex::layout::SheetId;
+    using palvex::layout::TabName;
+    const char* settings = TabName(SheetId::wsDbSettings);
+    for (SheetId id : {SheetId::wsRoughCoordinates, SheetId::wsEndmilCoordinates, SheetId::wsCutterCoordinates,
+                       SheetId::wsSemitopCoordinates, SheetId::wsDbSettings, SheetId::wsAdjustment})
+      host.Sheet(TabName(id)).Unprotect();
+    host.SetCell(TabName(SheetId::wsAdjustment), nc::kGearHandCell, Value("RH"));
     for (int16_t n = 1; n <= nc::kProcessCount; ++n) {
-      const auto& p = processes[static_cast<size_t>(n)];
-      palvex::host::Worksheet& sheet = host.Sheet(p.coordinateTab);
+      const auto& p = nc::Process(n);
+      palvex::host::Worksheet& sheet = host.Sheet(TabName(p.coordinateSheet));
       for (int32_t i = 0; i < 60; ++i)
         for (int32_t j = 0; j < 3; ++j) sheet.Cells(8 + i, p.firstColumn + j)->SetValue(Value(0.001 * (i + 1) * (j + n)));
       const bool disk = n >= 10 && n <= 12;
-      host.Sheet(nc::kDbSettingsTab).Cells(n + 3, 11)->SetValue(Value("TOOL " + std::to_string(n)));
-      host.Sheet(nc::kDbSettingsTab).Cells(n + 3, 12)->SetValue(Value(disk ? nc::kToolKindDiskCutter : nc::kToolKindEndMill));
+      host.Sheet(settings).Cells(n + 3, 11)->SetValue(Value("TOOL " + std::to_string(n)));
+      host.Sheet(settings).Cells(n + 3, 12)->SetValue(Value(disk ? nc::kToolKindDiskCutter : nc::kToolKindEndMill));
       coordinates.coordProgramNumber[static_cast<size_t>(n)] = "O" + std::to_string(2000 + n);
       main.processCoordProgram[static_cast<size_t>(n)] = coordinates.coordProgramNumber[static_cast<size_t>(n)];
       main.tools.processToolText[static_cast<size_t>(n)] = "TOOL " + std::to_string(n);

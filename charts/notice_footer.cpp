@@ -3,6 +3,7 @@
 #include "geometry/deployment_settings.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::charts {
@@ -21,9 +22,8 @@ host::RangePtr MergedRow(host::Worksheet& sheet, int16_t row, int16_t first, int
 // A merged range shows the value of its first cell; the others stay empty.
 void Show(const host::RangePtr& merged, const std::string& text) { merged->Cells(1, 1)->SetValue(Value(text)); }
 
-void StampOnSheet(const char* codeName, int16_t firstColumn, int16_t row, int16_t lastColumn, int16_t splitColumn) {
-  StampNoticeFooter(host::App().ActiveWorkbook().SheetByCodeName(codeName), firstColumn, row, lastColumn,
-                    splitColumn);
+void StampOnSheet(layout::SheetId sheet, int16_t firstColumn, int16_t row, int16_t lastColumn, int16_t splitColumn) {
+  StampNoticeFooter(layout::Sheet(sheet), firstColumn, row, lastColumn, splitColumn);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void StampOnSheet(const char* codeName, int16_t firstColumn, int16_t row, int16_
 void StampNoticeFooter(host::Worksheet& sheet, int16_t firstColumn, int16_t row, int16_t lastColumn,
                        int16_t splitColumn) {
   const std::string address = DeploymentSettings::HomepageAddress();
-  host::SheetUnprotected unprotected(sheet);
+  layout::SheetUnprotected unprotected(sheet);
 
   host::RangePtr notice = MergedRow(sheet, row, firstColumn, lastColumn);
   Show(notice, DeploymentSettings::NoticeLine());
@@ -52,10 +52,10 @@ void StampNoticeFooter(host::Worksheet& sheet, int16_t firstColumn, int16_t row,
   link->SetFormat("Locked", Value(false));
 }
 
-void StampEquivalentGearFooter() { StampOnSheet("wsEquivalentGear", 4, 18, 7, 6); }
-void StampHobGenerationFooter() { StampOnSheet("wsHobGeneration", 3, 31, 6, 5); }
-void StampHobDataFooter() { StampOnSheet("wsHobData", 13, 27, 17, 15); }
-void StampThicknessFooter() { StampOnSheet("wsThicknessConversion", 9, 20, 12, 11); }
+void StampEquivalentGearFooter() { StampOnSheet(layout::SheetId::wsEquivalentGear, 4, 18, 7, 6); }
+void StampHobGenerationFooter() { StampOnSheet(layout::SheetId::wsHobGeneration, 3, 31, 6, 5); }
+void StampHobDataFooter() { StampOnSheet(layout::SheetId::wsHobData, 13, 27, 17, 15); }
+void StampThicknessFooter() { StampOnSheet(layout::SheetId::wsThicknessConversion, 9, 20, 12, 11); }
 
 void RestoreEvents() { host::App().SetEnableEvents(true); }
 

@@ -1,15 +1,15 @@
 #include "charts/series_binding.h"
 
-#include "charts/chart_sheets.h"
 #include "host/application.h"
+#include "layout/generation_blocks.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::charts {
 namespace {
 
-host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
-
-host::ChartPtr ChartOf(const char* tab) {
-  host::ChartPtr chart = SheetByTab(tab).ChartObject(kChartName);
+host::ChartPtr ChartOf(layout::SheetId sheet) {
+  host::ChartPtr chart = layout::SheetByTab(sheet).ChartObject(layout::kChartName);
   if (!chart) RaiseError(kErrSubscript);
   return chart;
 }
@@ -22,49 +22,50 @@ void BindSeries(host::Chart& chart, int32_t seriesIndex, host::Worksheet& data, 
   series->SetValues(data.Range(data.Cells(firstRow, xColumn + 1), data.Cells(lastRow, xColumn + 1)));
 }
 
-// The polyline of a tool's flanks: L in columns +9/+10, R in +11/+12 of its block, from row 7.
+// The polyline of a tool's flanks in its result block, as the finishing run writes it.
 void BindFlankSeries(host::Chart& chart, host::Worksheet& data, int16_t seriesIndex, int16_t resultColumn,
                      int32_t lastRow, const std::string& flankSide) {
-  const int32_t c = resultColumn + 9;
-  if (flankSide == kFlankLeft || flankSide == kFlankBoth) BindSeries(chart, seriesIndex, data, 7, c, lastRow);
+  using namespace layout;
+  if (flankSide == kFlankLeft || flankSide == kFlankBoth)
+    BindSeries(chart, seriesIndex, data, kResultFirstRow, resultColumn + ResultOffset::kFlankLPolyline, lastRow);
   if (flankSide == kFlankRight || flankSide == kFlankBoth)
-    BindSeries(chart, seriesIndex + 1, data, 7, c + 2, lastRow);
+    BindSeries(chart, seriesIndex + 1, data, kResultFirstRow, resultColumn + ResultOffset::kFlankRPolyline, lastRow);
 }
 
-// A roughing slot's swept section: columns +4/+5 of its block, from row 4.
+// A roughing slot's swept section in its result block.
 void BindSlotSeries(host::Chart& chart, host::Worksheet& data, int16_t seriesIndex, int16_t resultColumn,
                     int32_t lastRow) {
-  BindSeries(chart, seriesIndex, data, 4, resultColumn + 4, lastRow);
+  BindSeries(chart, seriesIndex, data, layout::kSlotResultFirstRow, resultColumn + layout::kSlotSectionOffset, lastRow);
 }
 
 }  // namespace
 
 void BindEndMillChart(int16_t seriesIndex, int16_t resultColumn, int32_t lastRow, const std::string& flankSide) {
-  host::Worksheet& data = SheetByTab(kEndmilResultTab);
-  host::ChartPtr chart = ChartOf(kEndmilGenerationTab);
+  host::Worksheet& data = layout::SheetByTab(layout::SheetId::wsEndmilResult);
+  host::ChartPtr chart = ChartOf(layout::SheetId::wsEndmilGeneration);
   BindFlankSeries(*chart, data, seriesIndex, resultColumn, lastRow, flankSide);
 }
 
 void BindCutterChart(int16_t seriesIndex, int16_t resultColumn, int32_t lastRow, const std::string& flankSide) {
-  host::Worksheet& data = SheetByTab(kCutterResultTab);
-  host::ChartPtr chart = ChartOf(kCutterGenerationTab);
+  host::Worksheet& data = layout::SheetByTab(layout::SheetId::wsCutterResult);
+  host::ChartPtr chart = ChartOf(layout::SheetId::wsCutterGeneration);
   BindFlankSeries(*chart, data, seriesIndex, resultColumn, lastRow, flankSide);
 }
 
 void BindRoughChart(int16_t seriesIndex, int16_t resultColumn, int32_t lastRow) {
-  host::Worksheet& data = SheetByTab(kRoughResultTab);
-  host::ChartPtr chart = ChartOf(kRoughGenerationTab);
+  host::Worksheet& data = layout::SheetByTab(layout::SheetId::wsRoughResult);
+  host::ChartPtr chart = ChartOf(layout::SheetId::wsRoughGeneration);
   BindSlotSeries(*chart, data, seriesIndex, resultColumn, lastRow);
 }
 
 void BindOverlayChart(const std::string& overlayKind, int16_t seriesIndex, int16_t resultColumn, int32_t lastRow,
                       const std::string& flankSide) {
-  const char* dataTab = kRoughResultTab;
-  if (overlayKind == kOverlayEndMill) dataTab = kEndmilResultTab;
-  if (overlayKind == kOverlayDisk) dataTab = kCutterResultTab;
-  host::Worksheet& data = SheetByTab(dataTab);
+  layout::SheetId dataSheet = layout::SheetId::wsRoughResult;
+  if (overlayKind == kOverlayEndMill) dataSheet = layout::SheetId::wsEndmilResult;
+  if (overlayKind == kOverlayDisk) dataSheet = layout::SheetId::wsCutterResult;
+  host::Worksheet& data = layout::SheetByTab(dataSheet);
   // The chart is needed even for a kind that binds nothing.
-  host::ChartPtr chart = ChartOf(kZoomTab);
+  host::ChartPtr chart = ChartOf(layout::SheetId::wsZoom);
   if (overlayKind == kOverlayRough) {
     BindSlotSeries(*chart, data, seriesIndex, resultColumn, lastRow);
   } else if (overlayKind == kOverlayEndMill || overlayKind == kOverlayDisk) {

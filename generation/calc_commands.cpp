@@ -6,13 +6,12 @@
 #include "generation/generation_sheets.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
 
 namespace palvex::generation {
 namespace {
-
-host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 void Fail(const char* reason) {
   ShowMessage(reason, kCalculationStops);
@@ -44,7 +43,7 @@ void RunCutterTool(int16_t tool) {
   CheckToolDataComplete();
   if (CalcCommands().abortFlag == -1) return;
   RunDriver();
-  Tab(kCutterSheets.generationTab).Protect();
+  layout::Protect(layout::SheetByTab(kCutterSheets.generation));
 }
 
 void RunEndMillTool(int16_t tool) {
@@ -56,7 +55,7 @@ void RunEndMillTool(int16_t tool) {
   CheckEndMillForGear(s.toolColumn);
   if (s.abortFlag == -1) return;
   RunDriver();
-  Tab(kEndMillSheets.generationTab).Protect();
+  layout::Protect(layout::SheetByTab(kEndMillSheets.generation));
 }
 
 void CheckToolDataComplete() {
@@ -64,23 +63,23 @@ void CheckToolDataComplete() {
   const std::string code = host::App().ActiveSheet().CodeName();
   bool complete = false;
   if (code == kEndmilGenerationCode) {
-    complete = FilledCells(Tab(kEndMillSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+    complete = FilledCells(layout::SheetByTab(kEndMillSheets.generation), s.toolColumn, ToolRow::kFirstDimension,
                            ToolRow::kLastEndMillDimension) == 8;
   } else if (code == kCutterGenerationCode) {
-    complete = FilledCells(Tab(kCutterSheets.generationTab), s.toolColumn, ToolRow::kFirstDimension,
+    complete = FilledCells(layout::SheetByTab(kCutterSheets.generation), s.toolColumn, ToolRow::kFirstDimension,
                            ToolRow::kLastCutterDimension) == 9;
   } else if (code == kSemitopGenerationCode) {
     // The tip-chamfer sheet keeps its tool in rows 22 to 29.
-    complete = FilledCells(Tab(kSemitopGenerationTab), s.toolColumn, 22, 29) == 8;
+    complete = FilledCells(layout::SheetByTab(layout::SheetId::wsSemitopGeneration), s.toolColumn, 22, 29) == 8;
   }
   if (!complete) Fail(kToolDataIncomplete);
 }
 
 void CheckEndMillForGear(int16_t column) {
-  host::Worksheet& endMill = Tab(kEndMillSheets.generationTab);
+  host::Worksheet& endMill = layout::SheetByTab(kEndMillSheets.generation);
   const std::string flag = vb::CStr(endMill.Cells(ToolRow::kEquivalentGearFlag, column)->GetValue());
   const double taper = vb::CDbl(endMill.Cells(ToolRow::kEndMillTaperAngle, column)->GetValue());
-  const double helix = vb::CDbl(Tab(kHobGenerationTab).Range("C8")->GetValue());
+  const double helix = vb::CDbl(layout::SheetByTab(layout::SheetId::wsHobGeneration).Range("C8")->GetValue());
   if (taper == 0) {
     if (helix != 0) {
       Fail(kRadiusMillHelical);

@@ -9,16 +9,12 @@
 #include "geometry/geometry_helpers.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 namespace {
 
 using roughing::RunObject;
-using vb::Cos;
-using vb::Div;
-using vb::Sin;
-using vb::Tan;
 
 bool Refused(const char* reason) {
   ShowMessage(reason, kCalculationStops);
@@ -54,10 +50,11 @@ void SemitopGeneration::ComputeChamferPass(int16_t headAngle) {
   const Gear& gear = RunObject(s.gear);
   HobProfile& hob = RunObject(s.hob);
   const ToolShape& tool = RunObject(s.tool);
-  const double pi = Constants().pi;
+  const Real pi = Constants().pi;
   const double z = gear.TeethCount(), beta = gear.HelixAngle(), x = gear.NormalProfileShift();
   const double mn = gear.NormalModule();
-  const double dch = s.chamferStartDiameter, da = s.outsideDiameter, ach = s.chamferPressureAngle;
+  const Real dch = s.chamferStartDiameter, da = s.outsideDiameter;
+  const double ach = s.chamferPressureAngle;
 
   s.rootDiameter = hob.GeneratedRootDiameter(z, beta, x);
   if (ChamferInputsRefused(gear, s)) return;
@@ -66,7 +63,7 @@ void SemitopGeneration::ComputeChamferPass(int16_t headAngle) {
 
   // Gear A: the gear at the chamfer's pressure angle, whose involute the chamfer follows.
   const Gear gearA = GearOf(z, mn, ach, beta);
-  const double depth = hob.ChamferDepthForDiameter(z, beta, x, dch);
+  const double depth = hob.ChamferDepthForDiameter(z, beta, x, dch.Value());
   if (depth == HobProfile::kNotFound) {
     Refused(kChamferDepthNotFound);
     return;
@@ -78,47 +75,50 @@ void SemitopGeneration::ComputeChamferPass(int16_t headAngle) {
   const Gear gearB = GearOf(z, vb::CDbl(GearFormulas::EquivalentGearForCutter(mn, ach, beta, at, "mn", 0, 30)), at,
                             vb::CDbl(GearFormulas::EquivalentGearForCutter(mn, ach, beta, at, "beta", 0, 30)));
 
-  const double atA = gearA.TransversePressureAngle();
-  const double dbA = gearA.BaseDiameter();
+  const Real atA = gearA.TransversePressureAngle();
+  const Real dbA = gearA.BaseDiameter();
   // Chamfer point C on the circle of the start diameter.
-  const double phi = GearFormulas::ArcCos(Div(dbA, dch)) - atA;
-  const double yC = dch / 2 * Sin(phi);
-  const double xC = dch / 2 * Cos(phi);
+  const Real phi = GearFormulas::ArcCos(dbA / dch) - atA;
+  const Real yC = dch / 2 * Sin(phi);
+  const Real xC = dch / 2 * Cos(phi);
   // Half width of the chamfered hob tooth at the height of C, in the transverse section.
-  const double hC = Div((xC - s.rootDiameter / 2 - hob.ChamferDepth()) * Tan(hob.ChamferAngleRad()) +
-                            hob.ChamferDepth() * Tan(hob.PressureAngleRad()) + hob.TipWidth() / 2,
-                        Cos(gear.HelixAngleRad()));
-  s.chamferAngleOffset = Div((hC + yC) * 360, gear.PitchDiameter() * pi);
+  const Real chamferPart = (xC - Real(s.rootDiameter) / 2 - hob.ChamferDepth()) * Tan(hob.ChamferAngleRad());
+  const Real flankPart = hob.ChamferDepth() * Tan(hob.PressureAngleRad());
+  const Real hC = (chamferPart + flankPart + Real(hob.TipWidth()) / 2) / Cos(gear.HelixAngleRad());
+  const Real chamferAngleOffset = (hC + yC) * 360 / (gear.PitchDiameter() * pi);
+  s.chamferAngleOffset = chamferAngleOffset.Value();
 
   // The chamfer line through C, x = m y + c, meets the outside circle at (y1, x1).
-  const double m = Div(-1, Tan(atA));
-  const double c = xC - m * yC;
-  const double y1 = vb::CDbl(GeometryHelpers::QuadraticRoot(vb::Pow(m, 2) + 1, 2 * m * c,
-                                                            vb::Pow(c, 2) - vb::Pow(da / 2, 2), "minus"));
-  const double x1 = vb::Sqr(vb::Pow(da / 2, 2) - vb::Pow(y1, 2));
+  const Real m = -1 / Tan(atA);
+  const Real c = xC - m * yC;
+  const Real qa = Pow(m, 2) + 1;
+  const Real qb = 2 * m * c;
+  const Real qc = Pow(c, 2) - Pow(da / 2, 2);
+  const Real y1 = vb::CDbl(GeometryHelpers::QuadraticRoot(qa.Value(), qb.Value(), qc.Value(), "minus"));
+  const Real x1 = Sqr(Pow(da / 2, 2) - Pow(y1, 2));
 
   // Turned into gear B's transverse section, where the end mill's flank is straight.
-  const double delta = atA - gearB.TransversePressureAngle();
-  const double theta1 = s.chamferAngleOffset + delta * 180 / pi;
-  const double yR = y1 * Cos(-delta) - x1 * Sin(-delta);
-  const double xR = y1 * Sin(-delta) + x1 * Cos(-delta);
+  const Real delta = atA - gearB.TransversePressureAngle();
+  const Real theta1 = chamferAngleOffset + delta * 180 / pi;
+  const Real yR = y1 * Cos(-delta) - x1 * Sin(-delta);
+  const Real xR = y1 * Sin(-delta) + x1 * Cos(-delta);
 
-  const double hw = tool.HalfWidthAtDepth(s.useLength);
-  const double cB = Cos(gearB.HelixAngleRad());
-  const double a = yR + Div(hw, cB);  // tool axis
-  const double b = xR - s.useLength;  // tool tip radius
-  s.tables.passes[0] = {theta1, a - Div(tool.TipWidth(), cB) / 2, b};
+  const Real hw = tool.HalfWidthAtDepth(s.useLength);
+  const Real cB = Cos(gearB.HelixAngleRad());
+  const Real a = yR + hw / cB;  // tool axis
+  const Real b = xR - s.useLength;  // tool tip radius
+  s.tables.passes[0] = {theta1.Value(), (a - tool.TipWidth() / cB / 2).Value(), b.Value()};
 
-  const double psi = headAngle * pi / 180;
-  const double cL = theta1 - headAngle;
-  const double aL = a * Cos(psi) - b * Sin(psi);
-  const double bL = a * Sin(psi) + b * Cos(psi);
+  const Real psi = headAngle * pi / 180;
+  const Real cL = theta1 - headAngle;
+  const Real aL = a * Cos(psi) - b * Sin(psi);
+  const Real bL = a * Sin(psi) + b * Cos(psi);
   CoordinateRow& row = s.tables.coordinates[0];
-  row = {cL, aL, bL, 0, 0, 0};
+  row = {cL.Value(), aL.Value(), bL.Value(), 0, 0, 0};
   if (headAngle == 0) {
-    row[3] = -cL;
-    row[4] = -aL;
-    row[5] = bL;
+    row[3] = (-cL).Value();
+    row[4] = (-aL).Value();
+    row[5] = bL.Value();
   }
 
   s.equivalentHelixAngle = gearB.HelixAngle();

@@ -1,11 +1,11 @@
 // The notice footer of the disk-cutter generation sheet, an entry that no button calls. It sits
 // below the last tool row (40): two rows higher it would merge the tool dimensions of rows 34
 // and 35 of all three tools away.
+#include "generation/cutter_sheet_footer.h"
+
 #include "charts/notice_footer.h"
 #include "generation/generation_sheets.h"
 #include "host/application.h"
-#include "runtime/entry_table.h"
-#include "runtime/export.h"
 
 namespace palvex::generation {
 
@@ -16,8 +16,3 @@ void StampCutterSheetFooter() {
 }
 
 }  // namespace palvex::generation
-
-PALVEX_EXPORT void StampCutterSheetFooter() {
-  palvex::RunCommandFrame([] { palvex::generation::StampCutterSheetFooter(); });
-}
-PALVEX_REGISTER_COMMAND(StampCutterSheetFooter);

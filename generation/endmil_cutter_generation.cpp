@@ -5,12 +5,11 @@
 #include "generation/cell_counts.h"
 #include "generation/generation_sheets.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/reset_registry.h"
 
 namespace palvex::generation {
 namespace {
-
-host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 const GenerationSheetKind* KindOfRun() { return SheetKindOf(GenerationState().sheetKind); }
 
@@ -32,26 +31,26 @@ void EndmilCutterGeneration::UnprotectGenerationSheets() {
   s.sheetKind = host::App().ActiveSheet().CodeName();
   const GenerationSheetKind* kind = KindOfRun();
   if (!kind) return;
-  Tab(kind->generationTab).Unprotect();
-  Tab(kind->resultTab).Unprotect();
-  Tab(kind->coordinatesTab).Unprotect();
+  layout::SheetByTab(kind->generation).Unprotect();
+  layout::SheetByTab(kind->result).Unprotect();
+  layout::SheetByTab(kind->coordinates).Unprotect();
 }
 
 void EndmilCutterGeneration::ProtectGenerationSheets() {
   const GenerationSheetKind* kind = KindOfRun();
   if (!kind) return;
-  Tab(kind->generationTab).Select();
-  Tab(kind->generationTab).Protect();
-  Tab(kind->resultTab).Protect();
-  Tab(kind->coordinatesTab).Protect();
+  layout::SheetByTab(kind->generation).Select();
+  layout::Protect(layout::SheetByTab(kind->generation));
+  layout::Protect(layout::SheetByTab(kind->result));
+  layout::Protect(layout::SheetByTab(kind->coordinates));
 }
 
 void EndmilCutterGeneration::ClearToolResults(int16_t resultColumn, int16_t coordColumn) {
   const GenerationSheetKind* kind = KindOfRun();
   if (!kind) return;
-  ClearBlock(Tab(kind->coordinatesTab), kCoordinateFirstRow, coordColumn, kCoordinateBlockColumns,
+  ClearBlock(layout::SheetByTab(kind->coordinates), kCoordinateFirstRow, coordColumn, kCoordinateBlockColumns,
              kCoordinateClearLastRow);
-  ClearBlock(Tab(kind->resultTab), kResultFirstRow, resultColumn, kResultBlockColumns, kResultClearLastRow);
+  ClearBlock(layout::SheetByTab(kind->result), kResultFirstRow, resultColumn, kResultBlockColumns, kResultClearLastRow);
 }
 
 void EndmilCutterGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn, int16_t headAngle) {
@@ -67,10 +66,10 @@ void EndmilCutterGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16
 
   // Restored in reverse order on every exit: events and screen updating on, the generation
   // sheet selected, the three sheets protected.
-  host::SheetUnprotected generationSheet(Tab(kind->generationTab));
-  host::SheetUnprotected resultSheet(Tab(kind->resultTab));
-  host::SheetUnprotected coordinateSheet(Tab(kind->coordinatesTab));
-  host::SheetSelectedOnExit select(Tab(kind->generationTab));
+  layout::SheetUnprotected generationSheet(layout::SheetByTab(kind->generation));
+  layout::SheetUnprotected resultSheet(layout::SheetByTab(kind->result));
+  layout::SheetUnprotected coordinateSheet(layout::SheetByTab(kind->coordinates));
+  host::SheetSelectedOnExit select(layout::SheetByTab(kind->generation));
   host::ScreenUpdatingOff screen;
   host::EventsOff events;
 

@@ -2,14 +2,14 @@
 
 #include "geometry/gear.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 
 void LeaveFlankStock(Gear& gear, double stock) {
-  const double theta = gear.BaseSpaceAngleDeg() - vb::Div(vb::Div(stock, vb::Cos(gear.BaseHelixAngle())) * 720,
-                                                          gear.BaseDiameter() * Constants().pi);
-  gear.SetThicknessValue(gear.ProfileShiftFromBaseSpaceAngle(theta));
+  const Real stockAngle = stock / Cos(gear.BaseHelixAngle()) * 720 / (gear.BaseDiameter() * Real(Constants().pi));
+  const Real theta = gear.BaseSpaceAngleDeg() - stockAngle;
+  gear.SetThicknessValue(gear.ProfileShiftFromBaseSpaceAngle(theta.Value()));
 }
 
 }  // namespace palvex::generation

@@ -9,8 +9,10 @@
 #include "geometry/gear_formulas.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 namespace {
@@ -56,9 +58,8 @@ void EndmilCutterGeneration::ReadGenerationInputs(int16_t toolColumn) {
   EndmilCutterGenerationState& s = GenerationState();
   const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
   if (!kind) RaiseError(kErrObjectVariable);  // no generation sheet, no tool kind
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& hob = book.Sheet(kHobGenerationTab);
-  const ColumnReader tool(book.Sheet(kind->generationTab), toolColumn);
+  host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
+  const ColumnReader tool(layout::SheetByTab(kind->generation), toolColumn);
 
   s.tipDiameter = HobCell(hob, "C13");
   s.inputGear = GearFromHobSheet(hob, tool.Double(ToolRow::kProfileShift));
@@ -124,8 +125,10 @@ void EndmilCutterGeneration::PrepareEffectiveGearAndHob() {
   auto hob = std::make_shared<HobProfile>();
   hob->SetNormalModule(gear->NormalModule());
   hob->SetPressureAngle(gear->NormalPressureAngle());
-  hob->SetAddendum(gear->PitchDiameter() / 2 + gear->NormalProfileShift() * gear->NormalModule() - dr0 / 2);
-  hob->SetToothThickness(gear->NormalModule() * Constants().pi / 2);
+  const Real pitchRadius = Real(gear->PitchDiameter()) / 2;
+  const Real shift = Real(gear->NormalProfileShift()) * gear->NormalModule();
+  hob->SetAddendum((pitchRadius + shift - Real(dr0) / 2).Value());
+  hob->SetToothThickness((Real(gear->NormalModule()) * Constants().pi / 2).Value());
   hob->SetWholeDepth(inputHob.WholeDepth());
   hob->SetTipRadius(inputHob.TipRadius());
   s.effectiveGear = gear;

@@ -2,13 +2,14 @@
 
 #include "geometry/gear_formulas.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 
 double CutterTiltDeg(double p, double q, double r) {
-  const double pi = Constants().pi;
-  return GearFormulas::ArcSin(vb::Cos((p - r) * pi / 180) * vb::Sin(q * pi / 180)) * 180 / pi;
+  const Real pi = Constants().pi;
+  const Real tilt = GearFormulas::ArcSin(Cos((Real(p) - r) * pi / 180) * Sin(q * pi / 180));
+  return (tilt * 180 / pi).Value();
 }
 
 }  // namespace palvex::generation

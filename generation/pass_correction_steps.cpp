@@ -7,12 +7,12 @@
 #include "generation/pass_corrections.h"
 #include "generation/roughing_state.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::generation {
 namespace {
 
-constexpr const char* kTargetChartDataCode = "wsHobChartData";
 constexpr const char* kTargetProfileEmpty = "補正用の目標歯形がありません。";
 constexpr const char* kTargetProfileUnusable = "目標歯形で補正できない点があります（0 で割ります）。";
 constexpr const char* kPassesLeftUncorrected = "補正せずに計算を続けます。";
@@ -22,7 +22,7 @@ using Correction = std::function<void(PassTables&, const TargetProfile&, const C
 void Correct(int16_t headAngle, TargetCount count, bool onlyAboveFirst, const Correction& correction) {
   EndmilCutterGenerationState& s = GenerationState();
   TargetProfile target =
-      ReadTargetProfile(host::App().ActiveWorkbook().SheetByCodeName(kTargetChartDataCode), count);
+      ReadTargetProfile(layout::Sheet(layout::SheetId::wsChartData), count);
   if (onlyAboveFirst) target = EntriesAboveFirst(target);
   if (target.Count() == 0) {
     ShowMessage(kTargetProfileEmpty, kPassesLeftUncorrected);

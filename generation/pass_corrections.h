@@ -6,6 +6,7 @@
 
 #include "generation/pass_table.h"
 #include "host/object_model.h"
+#include "layout/shared_cells.h"
 #include "runtime/value.h"
 
 // Corrections of a finishing run's passes against a target profile: each pass is compared point
@@ -25,9 +26,9 @@ struct TargetProfile {
 enum class TargetCount { Rounded, WholePart };
 
 // Column AN (x) and AO (y) of the chart-data sheet of the hob generation diagram, from row 4.
-inline constexpr int32_t kTargetFirstRow = 4;
-inline constexpr int32_t kTargetXColumn = 40;
-inline constexpr int32_t kTargetYColumn = 41;
+inline constexpr int32_t kTargetFirstRow = layout::ChartDataCells::kTargetProfileFirstRow;
+inline constexpr int32_t kTargetXColumn = layout::ChartDataCells::kTargetProfileXColumn;
+inline constexpr int32_t kTargetYColumn = layout::ChartDataCells::kTargetProfileYColumn;
 
 // Entry k comes from row L + 1 - k, L the last filled row of column AN: the list runs from the
 // bottom of the data upwards and never reads below it.

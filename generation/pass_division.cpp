@@ -3,6 +3,7 @@
 #include "generation/roughing_slots.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "runtime/real.h"
 #include "runtime/vb_math.h"
 #include "runtime/worksheet_functions.h"
 
@@ -12,12 +13,13 @@ namespace {
 // After a pair of positions the table counts as full once the row pointer reaches this row.
 constexpr int32_t kPairRowLimit = 222;
 
-Value Hundredths(double x) { return Value(vb::Format(x, "0.00")); }
+Value Hundredths(Real x) { return Value(vb::Format(x.Value(), "0.00")); }
 
 }  // namespace
 
 double LevelCount(const PassDivisionInputs& in) {
-  return vb::WorksheetFunction::RoundUp(vb::Div(in.firstLevel - in.lastLevel, in.cutDepth), 0) + 1;
+  const Real levels = (Real(in.firstLevel) - in.lastLevel) / in.cutDepth;
+  return (vb::WorksheetFunction::RoundUp(levels.Value(), 0) + Real(1)).Value();
 }
 
 std::vector<double> PassLevels(const PassDivisionInputs& in) {
@@ -28,25 +30,27 @@ std::vector<double> PassLevels(const PassDivisionInputs& in) {
   std::vector<double> levels(n, 0.0);
   levels[0] = in.firstLevel;
   levels[n - 1] = in.lastLevel;
-  double d = in.cutDepth;
+  Real d = in.cutDepth;
   // A single level needs no even step (it would be 0 / 0).
-  if (in.distribution == kDistributionEven && n > 1) d = vb::Div(in.firstLevel - in.lastLevel, count - 1);
+  if (in.distribution == kDistributionEven && n > 1) d = (Real(in.firstLevel) - in.lastLevel) / (Real(count) - 1);
   for (size_t k = 1; k + 1 < n; ++k) {
-    const double i = static_cast<double>(k + 1);
+    const Real i = static_cast<double>(k + 1);
     if (in.distribution == kDistributionTip || in.distribution == kDistributionEven) {
-      levels[k] = in.firstLevel - d * (i - 1);
+      levels[k] = (in.firstLevel - d * (i - 1)).Value();
     } else if (in.distribution == kDistributionRoot) {
-      levels[k] = in.lastLevel + d * (count - i);
+      levels[k] = (in.lastLevel + d * (count - i)).Value();
     }
   }
   return levels;
 }
 
 LevelSpread SpreadOf(const PassDivisionInputs& in, const std::vector<double>& levels, size_t i) {
-  const double n = static_cast<double>(levels.size());
+  const Real n = static_cast<double>(levels.size());
   LevelSpread spread{};
-  spread.halfWidth = (levels[i - 1] - levels.back()) * vb::Tan(in.taperAngle) + in.extraWidth * (n - static_cast<double>(i));
-  spread.intervals = vb::WorksheetFunction::RoundUp(vb::Div(2 * spread.halfWidth, in.pitch), 0);
+  const Real depth = Real(levels[i - 1]) - levels.back();
+  const Real halfWidth = depth * Tan(in.taperAngle) + in.extraWidth * (n - static_cast<double>(i));
+  spread.halfWidth = halfWidth.Value();
+  spread.intervals = vb::WorksheetFunction::RoundUp((2 * halfWidth / in.pitch).Value(), 0);
   return spread;
 }
 
@@ -67,10 +71,10 @@ PassDivision DividePasses(const PassDivisionInputs& in) {
   for (size_t i = 1; i < levels.size(); ++i) {
     const double level = levels[i - 1];
     const LevelSpread spread = SpreadOf(in, levels, i);
-    const double m = spread.intervals;
-    const double s = vb::Div(2 * spread.halfWidth, m);
-    double x = 0;
-    if (m - vb::Int(m / 2) * 2 == 0) {
+    const Real m = spread.intervals;
+    const Real s = 2 * Real(spread.halfWidth) / m;
+    Real x = 0;
+    if (m - Int(m / 2) * 2 == 0) {
       rows.push_back({Hundredths(level), Value(0.0)});
       r += 1;
     } else {
@@ -80,7 +84,7 @@ PassDivision DividePasses(const PassDivisionInputs& in) {
       r += 2;
     }
     // Bounded by the row limit: every pass adds two rows.
-    for (double j = 1; j <= vb::Int(m / 2); ++j) {
+    for (double j = 1; j <= Int(m / 2); ++j) {
       x = x + s;
       rows.push_back({Hundredths(level), Hundredths(x)});
       rows.push_back({Hundredths(level), Hundredths(-x)});

@@ -8,14 +8,15 @@
 #include "generation/roughing_slots.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 #include "runtime/vb_math.h"
 
 namespace palvex::roughing {
 namespace {
 
-constexpr const char* kSettingsSheet = "DB連携保存";
 // AH3..AH9 keep TextBox1..5, ComboBox1 and ComboBox2 from one opening to the next.
 constexpr const char* kSettingControls[] = {"TextBox1", "TextBox2", "TextBox3", "TextBox4",
                                             "TextBox5", "ComboBox1", "ComboBox2"};
@@ -25,8 +26,6 @@ constexpr int32_t kSettingsColumn = 34;  // AH
 constexpr int32_t kClearLastRow = 1000;
 constexpr int32_t kTaperAngleRow = 11;
 
-host::Workbook& Book() { return host::App().ActiveWorkbook(); }
-host::Worksheet& RoughSheet() { return Book().Sheet(kRoughSheet); }
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kPassDivisionForm).Controls(name); }
 
 void Message(const char* text) { host::App().UserDialogs().MsgBox(text); }
@@ -62,7 +61,7 @@ bool InputsHold(const PassDivisionInputs& in) {
 }  // namespace
 
 void InitPassDivisionForm() {
-  host::Worksheet& settings = Book().Sheet(kSettingsSheet);
+  host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   // The kept values go in before the lists, so a kept text outside a list still shows.
   for (int32_t k = 0; k < 7; ++k)
     Control(kSettingControls[k]).SetValue(settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->GetValue());
@@ -70,14 +69,14 @@ void InitPassDivisionForm() {
   for (const char* d : {kDistributionTip, kDistributionRoot, kDistributionEven}) distribution.AddItem(Value(d));
   host::Control& process = Control("ComboBox2");
   for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
-  host::Worksheet& hob = Book().Sheet(kHobGenerationSheet);
-  const double depth = vb::CDbl(hob.Range("C13")->GetValue()) - vb::CDbl(hob.Range("S11")->GetValue());
-  Control("Label8").SetCaption(vb::CStr(Value(vb::Int(depth / 2 * 100) / 100)));
+  host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
+  const Real depth = Real(vb::CDbl(hob.Range("C13")->GetValue())) - vb::CDbl(hob.Range("S11")->GetValue());
+  Control("Label8").SetCaption(vb::CStr(Value((Int(depth / 2 * 100) / 100).Value())));
 }
 
 void SavePassDivisionInputs() {
-  host::Worksheet& settings = Book().Sheet(kSettingsSheet);
-  host::SheetUnprotected unprotected(settings);
+  host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
+  layout::SheetUnprotected unprotected(settings);
   for (int32_t k = 0; k < 7; ++k)
     settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->SetValue(Control(kSettingControls[k]).GetValue());
 }
@@ -99,11 +98,11 @@ void ComputePassDivision() {
   if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
   const int32_t c = slot->toolColumn;
   host::Worksheet& rough = RoughSheet();
-  in.taperAngle = vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue()) * Constants().piOver180;
+  in.taperAngle = (Real(vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue())) * Constants().piOver180).Value();
   if (!InputsHold(in)) return;
   const PassDivision division = DividePasses(in);
   // Whatever happens below, the roughing sheet ends protected.
-  host::SheetUnprotected unprotected(rough);
+  layout::SheetUnprotected unprotected(rough);
   ClearOffsetTable(rough, c);
   if (division.rowLimitReached) {
     Message(kMsgTooManyPasses);

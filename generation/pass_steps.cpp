@@ -7,6 +7,7 @@
 #include "generation/run_object.h"
 #include "geometry/gear_formulas.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::generation {
@@ -33,7 +34,7 @@ HobAndToolQuantities HobAndTool(const EndmilCutterGenerationState& s) {
 void CheckPointTablesFit(const EndmilCutterGenerationState& s) {
   const int32_t rows = PointTableRows(static_cast<int32_t>(s.tables.passes.size()) - 1, s.plainOutline.Count(1));
   const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
-  const int32_t sheetRows = kind ? host::App().ActiveWorkbook().Sheet(kind->resultTab).RowsCount() : 0;
+  const int32_t sheetRows = kind ? layout::SheetByTab(kind->result).RowsCount() : 0;
   if (rows > sheetRows - kResultFirstRow + 1)
     RaiseError(kErrHost, "The pass table of " + std::to_string(s.tables.passes.size()) +
                              " passes does not fit the result sheet.");

@@ -2,15 +2,15 @@
 
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 namespace {
 
 int32_t PassCount(const PassTables& tables) { return static_cast<int32_t>(tables.passes.size()); }
 
-double X(const ValueArray& outline, int32_t j) { return vb::CDbl(outline.At(j, 1)); }
-double Y(const ValueArray& outline, int32_t j) { return vb::CDbl(outline.At(j, 2)); }
+Real X(const ValueArray& outline, int32_t j) { return vb::CDbl(outline.At(j, 1)); }
+Real Y(const ValueArray& outline, int32_t j) { return vb::CDbl(outline.At(j, 2)); }
 
 }  // namespace
 
@@ -26,20 +26,20 @@ ValueArray BuildPassPositionTable(const PassTables& tables, const ValueArray& ro
   for (int32_t i = 0; i < PassCount(tables); ++i) {
     const CoordinateRow& c = tables.coordinates[static_cast<size_t>(i)];
     for (int32_t j = 1; j <= m; ++j) {
-      const double ox = X(rotatedOutline, first + j - 1);
-      const double oy = Y(rotatedOutline, first + j - 1);
-      const double x = ox + c[1];
-      const double y = oy + c[2];
+      const Real ox = X(rotatedOutline, first + j - 1);
+      const Real oy = Y(rotatedOutline, first + j - 1);
+      const Real x = ox + c[1];
+      const Real y = oy + c[2];
       const int32_t row = (m + 2) * i + j;
       cells.At(row, 1) = c[0];
-      cells.At(row, 2) = x;
-      cells.At(row, 3) = y;
+      cells.At(row, 2) = x.Value();
+      cells.At(row, 3) = y.Value();
       if (headAngle == 0) {
-        cells.At(row, 4) = -x;
-        cells.At(row, 5) = y;
+        cells.At(row, 4) = (-x).Value();
+        cells.At(row, 5) = y.Value();
       } else if (headAngle == 90) {
-        cells.At(row, 4) = x;
-        cells.At(row, 5) = oy - c[2];
+        cells.At(row, 4) = x.Value();
+        cells.At(row, 5) = (oy - c[2]).Value();
       }
     }
   }
@@ -47,26 +47,26 @@ ValueArray BuildPassPositionTable(const PassTables& tables, const ValueArray& ro
 }
 
 ValueArray BuildGenerationPolyline(const PassTables& tables, const ValueArray& noseCentreOutline) {
-  const double pi = Constants().pi;
+  const Real pi = Constants().pi;
   const int32_t m = noseCentreOutline.Count(1);
   const int32_t first = noseCentreOutline.LBound(1);
   const int32_t u = PointTableRows(PassCount(tables) - 1, m);
   ValueArray cells = ValueArray::TwoD(1, u, 1, 4);
   for (int32_t i = 0; i < PassCount(tables); ++i) {
     const PassRow& p = tables.passes[static_cast<size_t>(i)];
-    const double phi = p[0] * pi / 180;
-    const double cosPhi = vb::Cos(phi);
-    const double sinPhi = vb::Sin(phi);
+    const Real phi = p[0] * pi / 180;
+    const Real cosPhi = Cos(phi);
+    const Real sinPhi = Sin(phi);
     for (int32_t j = 1; j <= m; ++j) {
-      const double x = X(noseCentreOutline, first + j - 1) + p[1];
-      const double y = Y(noseCentreOutline, first + j - 1) + p[2];
-      const double gx = x * cosPhi - y * sinPhi;
-      const double gy = x * sinPhi + y * cosPhi;
+      const Real x = X(noseCentreOutline, first + j - 1) + p[1];
+      const Real y = Y(noseCentreOutline, first + j - 1) + p[2];
+      const Real gx = x * cosPhi - y * sinPhi;
+      const Real gy = x * sinPhi + y * cosPhi;
       const int32_t row = (m + 2) * i + j;
-      cells.At(row, 1) = gx;
-      cells.At(row, 2) = gy;
-      cells.At(row, 3) = -gx;
-      cells.At(row, 4) = gy;
+      cells.At(row, 1) = gx.Value();
+      cells.At(row, 2) = gy.Value();
+      cells.At(row, 3) = (-gx).Value();
+      cells.At(row, 4) = gy.Value();
     }
   }
   return cells;

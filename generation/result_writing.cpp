@@ -5,7 +5,9 @@
 #include "generation/result_blocks.h"
 #include "generation/result_points.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 
@@ -13,10 +15,9 @@ void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t 
   EndmilCutterGenerationState& s = GenerationState();
   const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
   if (!kind) RaiseError(kErrObjectVariable);
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& generationSheet = book.Sheet(kind->generationTab);
-  host::Worksheet& resultSheet = book.Sheet(kind->resultTab);
-  host::Worksheet& coordinateSheet = book.Sheet(kind->coordinatesTab);
+  host::Worksheet& generationSheet = layout::SheetByTab(kind->generation);
+  host::Worksheet& resultSheet = layout::SheetByTab(kind->result);
+  host::Worksheet& coordinateSheet = layout::SheetByTab(kind->coordinates);
 
   // The computed counts, also when manual counts drove the passes.
   ValueArray counts = ValueArray::TwoD(1, 2, 1, 1);
@@ -26,28 +27,30 @@ void EndmilCutterGeneration::WriteGenerationResults(int16_t toolColumn, int16_t 
 
   WriteBlock(coordinateSheet, kCoordinateFirstRow, coordColumn, CoordinateBlock(s.tables));
   coordinateSheet.Cells(kCutterTiltRow, coordColumn)
-      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value(s.geometry.cutterTilt * 180 / Constants().pi));
+      ->SetValue(kind->endMill ? Value(int16_t{0}) : Value((Real(s.geometry.cutterTilt) * 180 / Constants().pi).Value()));
 
-  WriteBlock(resultSheet, kResultFirstRow, resultColumn, s.plainOutline);
-  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 2, s.noseCentreOutline);
-  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 4, s.passPositionTable);
-  WriteBlock(resultSheet, kResultFirstRow, resultColumn + 9, s.generationPolyline);
+  using namespace layout::ResultOffset;
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + kOutline, s.plainOutline);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + kOutlineAboutNose, s.noseCentreOutline);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + kPassPositions, s.passPositionTable);
+  WriteBlock(resultSheet, kResultFirstRow, resultColumn + kFlankLPolyline, s.generationPolyline);
 
   const int16_t seriesIndex = FirstSeriesOfToolColumn(toolColumn);
-  const int32_t lastRow = s.generationPolyline.Count(1) + 10;
+  const int32_t lastRow = s.generationPolyline.Count(1) + layout::kChartRowsBelowPolyline;
   if (kind->endMill) {
     charts::BindEndMillChart(seriesIndex, resultColumn, lastRow, charts::kFlankBoth);
   } else {
     charts::BindCutterChart(seriesIndex, resultColumn, lastRow, charts::kFlankBoth);
   }
   {
-    host::SheetUnprotected zoom(book.Sheet(kZoomTab));
+    layout::SheetUnprotected zoom(layout::SheetByTab(layout::SheetId::wsZoom));
     if (kind->endMill) {
-      charts::BindOverlayChart(charts::kOverlayEndMill, static_cast<int16_t>(seriesIndex + 6), resultColumn, lastRow,
-                               charts::kFlankBoth);
+      charts::BindOverlayChart(charts::kOverlayEndMill,
+                               static_cast<int16_t>(seriesIndex + layout::kOverlayEndMillSeriesOffset), resultColumn,
+                               lastRow, charts::kFlankBoth);
     } else {
-      charts::BindOverlayChart(charts::kOverlayDisk, static_cast<int16_t>(seriesIndex + 12), resultColumn, lastRow,
-                               charts::kFlankBoth);
+      charts::BindOverlayChart(charts::kOverlayDisk, static_cast<int16_t>(seriesIndex + layout::kOverlayDiskSeriesOffset),
+                               resultColumn, lastRow, charts::kFlankBoth);
     }
   }
   generationSheet.Select();

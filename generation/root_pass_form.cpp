@@ -10,8 +10,10 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
+#include "runtime/real.h"
 
 namespace palvex::roughing {
 namespace {
@@ -21,7 +23,6 @@ constexpr const char* kSettingBoxes[] = {"TextBox1", "TextBox2", "TextBox3"};
 // A flat tip narrower than this counts as none: the passes are not shifted sideways.
 constexpr double kNoFlatTip = 1e-4;
 
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
 
 // The slot of the B29 process; "なし" ends the run after its message.
@@ -48,13 +49,13 @@ void InitRootPassForm() {
   const double f = FullRoundTipWidth(r, a);
   double w = f;
   if (t != 0) {
-    if (t - f < 0) {
+    if (Real(t) - f < 0) {
       generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
       EndProgram();
     }
     w = t;
   }
-  const double g = w - f;
+  const double g = (Real(w) - f).Value();
   Control("Label7").SetCaption("（トップランド " + vb::Format(g, "0.000") + "mm）");
   host::Control& share = Control("TextBox3");
   if (std::fabs(g) < kNoFlatTip) {
@@ -68,7 +69,7 @@ void InitRootPassForm() {
 void StoreRootPassInputs() {
   host::EventsOff events;
   host::Worksheet& rough = RoughSheet();
-  host::SheetUnprotected unprotected(rough);
+  layout::SheetUnprotected unprotected(rough);
   for (size_t k = 0; k < 3; ++k) rough.Range(kSettingCells[k])->SetValue(Control(kSettingBoxes[k]).GetValue());
 }
 

@@ -8,16 +8,13 @@
 #include "generation/roughing_slots.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
+#include "runtime/real.h"
 #include "runtime/vb_math.h"
 
 namespace palvex::roughing {
-namespace {
-
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
-
-}  // namespace
 
 void RunRoughSlot(int16_t slotNumber) {
   const RoughSlot slot = SlotByNumber(slotNumber);
@@ -41,7 +38,7 @@ void RunRoughSlot(int16_t slotNumber) {
   } else {
     RunRoughingCalculation(cc.toolColumn, cc.resultColumn, cc.coordColumn, cc.headAngle, cc.bottomMode);
   }
-  rough.Protect();
+  layout::Protect(rough);
 }
 
 void CheckRoughToolData() {
@@ -74,7 +71,7 @@ void OpenToothBottomPassForm() {
   const double b = vb::CDbl(rough.Cells(10, slot->toolColumn)->GetValue());
   const double a = vb::CDbl(rough.Cells(11, slot->toolColumn)->GetValue());
   const double fullRoundWidth = FullRoundTipWidth(r, a);
-  if (b != 0 && b - fullRoundWidth < 0) {
+  if (b != 0 && Real(b) - fullRoundWidth < 0) {
     generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
     return;
   }
@@ -82,8 +79,8 @@ void OpenToothBottomPassForm() {
 }
 
 double FullRoundTipWidth(double noseRadius, double taperAngle) {
-  const double degree = Constants().piOver180;
-  return 2 * noseRadius * vb::Tan((90 * degree - taperAngle * degree) / 2);
+  const Real degree = Constants().piOver180;
+  return (2 * Real(noseRadius) * Tan((90 * degree - taperAngle * degree) / 2)).Value();
 }
 
 void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }

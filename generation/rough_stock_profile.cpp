@@ -6,6 +6,7 @@
 #include "generation/result_blocks.h"
 #include "geometry/gear.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::generation {
@@ -19,17 +20,16 @@ constexpr int32_t kFirstColumn = 39;
 }  // namespace
 
 void WriteRoughStockProfile() {
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& hob = book.Sheet(kHobGenerationTab);
+  host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   auto number = [](host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); };
 
   auto gear = GearFromHobSheet(hob, number(hob, "F10"));
-  LeaveFlankStock(*gear, number(book.Sheet(kRoughGenerationTab), kStockCell));
+  LeaveFlankStock(*gear, number(layout::SheetByTab(layout::SheetId::wsRoughGeneration), kStockCell));
   const double outsideDiameter = number(hob, "C13");
 
   // Protected again however the writing ends.
-  host::Worksheet& results = book.Sheet(kRoughResultTab);
-  host::SheetUnprotected unprotected(results);
+  host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsRoughResult);
+  layout::SheetUnprotected unprotected(results);
   results.Range(kProfileBlock)->ClearContents();
   WriteBlock(results, kFirstRow, kFirstColumn, gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
 }

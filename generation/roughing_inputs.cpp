@@ -12,14 +12,13 @@
 #include "geometry/gear.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
 #include "runtime/conversions.h"
 
 namespace palvex::roughing {
 namespace {
-
-host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 double Number(host::Worksheet& sheet, const char* address) { return vb::CDbl(sheet.Range(address)->GetValue()); }
 double Number(host::Worksheet& sheet, int32_t row, int32_t column) { return vb::CDbl(sheet.Cells(row, column)->GetValue()); }
@@ -32,13 +31,13 @@ void ShowIfTipTooSmall(const ToolShape& shape, double tipWidth) {
 
 void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   RoughingPathsState& state = RoughingState();
-  host::Worksheet& hobSheet = SheetByTab(kHobGenerationSheet);
+  host::Worksheet& hobSheet = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   state.profileShift = Number(hobSheet, "F10");
 
   state.gear = generation::GearFromHobSheet(hobSheet, state.profileShift);
   state.hob = generation::HobFromHobSheet(hobSheet, *state.gear);
 
-  host::Worksheet& rough = SheetByTab(kRoughSheet);
+  host::Worksheet& rough = RoughSheet();
   state.toolKind = vb::CStr(rough.Cells(kToolKindRow, toolColumn)->GetValue());
   if (state.toolKind != kToolKindEndMill && state.toolKind != kToolKindDiskCutter) {
     AbortRoughing(kMsgEnterTool, generation::kCalculationStops);
@@ -104,7 +103,7 @@ void BuildDiskHobToolShape(double noseRadius, double tipWidth, double taperAngle
 
 void ReadSweepOption() {
   RoughingPathsState& state = RoughingState();
-  state.sweepOption = vb::CStr(SheetByTab(kRoughSheet).Range(kSweepOptionCell)->GetValue());
+  state.sweepOption = vb::CStr(RoughSheet().Range(kSweepOptionCell)->GetValue());
   if (state.sweepOption != PresenceFlag::kPresent && state.sweepOption != PresenceFlag::kAbsent)
     AbortRoughing(kMsgSweepOptionInvalid, generation::kCalculationStops);
 }

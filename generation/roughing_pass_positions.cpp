@@ -1,23 +1,23 @@
 #include "generation/roughing_pass_positions.h"
 
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::roughing {
 
 PassPlacement PlacePasses(const PassTable& passes, double rootDiameter, int16_t headAngle) {
-  const double pi = Constants().pi;
-  const double theta = headAngle * Constants().piOver180;
+  const Real pi = Constants().pi;
+  const Real theta = headAngle * Real(Constants().piOver180);
   PassPlacement placement;
   placement.positions.resize(passes.size());
   placement.coordinates.resize(passes.size());
   for (size_t k = 0; k < passes.size(); ++k) {
-    const double c = passes[k][0];
-    const double y = passes[k][2];
-    const double z = rootDiameter / 2 + passes[k][1];
-    placement.positions[k] = {c, y, z};
-    placement.coordinates[k] = {c - theta * 180 / pi, y * vb::Cos(theta) - z * vb::Sin(theta),
-                                y * vb::Sin(theta) + z * vb::Cos(theta)};
+    const Real c = passes[k][0];
+    const Real y = passes[k][2];
+    const Real z = Real(rootDiameter) / 2 + passes[k][1];
+    placement.positions[k] = {c.Value(), y.Value(), z.Value()};
+    placement.coordinates[k] = {(c - theta * 180 / pi).Value(), (y * Cos(theta) - z * Sin(theta)).Value(),
+                                (y * Sin(theta) + z * Cos(theta)).Value()};
   }
   return placement;
 }

@@ -1,7 +1,7 @@
 #include "generation/roughing_pass_table.h"
 
 #include "runtime/conversions.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 #include "runtime/worksheet_functions.h"
 
 namespace palvex::roughing {
@@ -28,13 +28,13 @@ PassTable PassTableFromOffsets(const std::vector<Value>& radial, const std::vect
 }
 
 PassTable ToothBottomPassTable(double angleRange, double passCount, double widthPercent, double flatTipWidth) {
-  const double angleStep = vb::Div(2 * angleRange, passCount - 1);
-  const double spread = flatTipWidth * widthPercent / 100;
-  const double lateralStep = vb::Div(spread, passCount - 1);
-  const int32_t last = vb::CLng(passCount - 1);
+  const Real angleStep = 2 * Real(angleRange) / (Real(passCount) - 1);
+  const Real spread = Real(flatTipWidth) * widthPercent / 100;
+  const Real lateralStep = spread / (Real(passCount) - 1);
+  const int32_t last = CLng(Real(passCount) - 1);
   PassTable table(static_cast<size_t>(last + 1));
   for (int32_t k = 0; k <= last; ++k)
-    table[static_cast<size_t>(k)] = {-angleRange + angleStep * k, 0.0, -spread / 2 + lateralStep * k};
+    table[static_cast<size_t>(k)] = {(-angleRange + angleStep * k).Value(), 0.0, (-spread / 2 + lateralStep * k).Value()};
   return table;
 }
 

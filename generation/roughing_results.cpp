@@ -11,11 +11,10 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::roughing {
 namespace {
-
-host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 // Clears a block from its first row to the fixed last row, or further down when an earlier,
 // longer run wrote beyond it: stale points must never survive into a later chart or program.
@@ -52,13 +51,13 @@ void WritePointList(host::Worksheet& sheet, int32_t column, const ValueArray& li
 }  // namespace
 
 void ClearRoughingSlot(int16_t resultColumn, int16_t coordColumn) {
-  ClearCoordinateBlock(SheetByTab(kRoughCoordinateSheet), coordColumn);
-  ClearResultBlock(SheetByTab(kRoughResultSheet), resultColumn);
+  ClearCoordinateBlock(layout::SheetByTab(layout::SheetId::wsRoughCoordinates), coordColumn);
+  ClearResultBlock(layout::SheetByTab(layout::SheetId::wsRoughResult), resultColumn);
 }
 
 void WriteRoughingResults(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn) {
   RoughingPathsState& state = RoughingState();
-  host::Worksheet& coordinates = SheetByTab(kRoughCoordinateSheet);
+  host::Worksheet& coordinates = layout::SheetByTab(layout::SheetId::wsRoughCoordinates);
   ClearCoordinateBlock(coordinates, coordColumn);
   if (!state.roughPassCoordinates.empty()) {
     const int32_t lastPassRow = kCoordinateFirstRow + static_cast<int32_t>(state.roughPassCoordinates.size()) - 1;
@@ -68,12 +67,12 @@ void WriteRoughingResults(int16_t toolColumn, int16_t resultColumn, int16_t coor
   const double tilt = state.toolKind == kToolKindDiskCutter ? RunObject(state.gear).HelixAngle() : 0.0;
   coordinates.Cells(kCoordinateTiltRow, coordColumn)->SetValue(Value(tilt));
 
-  host::Worksheet& results = SheetByTab(kRoughResultSheet);
+  host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsRoughResult);
   ClearResultBlock(results, resultColumn);
   WritePointList(results, resultColumn, state.roughToolOutline);
   WritePointList(results, resultColumn + 2, state.roughTransverseOutline);
   const ValueArray section = state.roughSectionPoints.IsArray() ? state.roughSectionPoints.AsArray() : ValueArray();
-  WritePointList(results, resultColumn + 4, section);
+  WritePointList(results, resultColumn + layout::kSlotSectionOffset, section);
 
   const std::optional<RoughSlot> slot = SlotByToolColumn(toolColumn);
   if (!slot) RaiseError(kErrSubscript);
@@ -81,11 +80,11 @@ void WriteRoughingResults(int16_t toolColumn, int16_t resultColumn, int16_t coor
   const int32_t lastRow = RowCount(section) + 10;
   charts::BindRoughChart(slot->number, resultColumn, lastRow);
   {
-    host::SheetUnprotected zoom(SheetByTab(kZoomSheet));
+    layout::SheetUnprotected zoom(layout::SheetByTab(layout::SheetId::wsZoom));
     charts::BindOverlayChart(charts::kOverlayRough, slot->number, resultColumn, lastRow, charts::kFlankBoth);
   }
   // The next run draws the outline path unless the user asks for the swept section again.
-  SheetByTab(kRoughSheet).Range(kSweepOptionCell)->SetValue(Value(PresenceFlag::kAbsent));
+  RoughSheet().Range(kSweepOptionCell)->SetValue(Value(PresenceFlag::kAbsent));
 }
 
 }  // namespace palvex::roughing

@@ -5,11 +5,10 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::roughing {
 namespace {
-
-host::Worksheet& SheetByTab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 // The three sheets of a run stay unprotected for its length and are protected again on every
 // way out, an error or a fatal stop included.
@@ -59,17 +58,17 @@ void Calculate(int16_t toolColumn, int16_t resultColumn, int16_t coordColumn, in
 }  // namespace
 
 void UnprotectRoughingSheets() {
-  SheetByTab(kRoughSheet).Unprotect();
-  SheetByTab(kRoughResultSheet).Unprotect();
-  SheetByTab(kRoughCoordinateSheet).Unprotect();
+  RoughSheet().Unprotect();
+  layout::SheetByTab(layout::SheetId::wsRoughResult).Unprotect();
+  layout::SheetByTab(layout::SheetId::wsRoughCoordinates).Unprotect();
 }
 
 void ProtectRoughingSheets() {
-  host::Worksheet& rough = SheetByTab(kRoughSheet);
+  host::Worksheet& rough = RoughSheet();
   rough.Select();
-  rough.Protect();
-  SheetByTab(kRoughResultSheet).Protect();
-  SheetByTab(kRoughCoordinateSheet).Protect();
+  layout::Protect(rough);
+  layout::Protect(layout::SheetByTab(layout::SheetId::wsRoughResult));
+  layout::Protect(layout::SheetByTab(layout::SheetId::wsRoughCoordinates));
   rough.Select();
 }
 

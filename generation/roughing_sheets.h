@@ -2,16 +2,14 @@
 #include <cstdint>
 
 #include "generation/generation_sheets.h"
+#include "layout/generation_blocks.h"
+#include "layout/sheet_access.h"
 
-// The sheets a roughing run reads and writes, by tab name, and the cells of the roughing sheet
-// that are not part of a slot.
+// The roughing sheet, which the roughing commands reach by its tab, and its cells that are not
+// part of a slot.
 namespace palvex::roughing {
 
-inline constexpr const char* kRoughSheet = generation::kRoughGenerationTab;
-inline constexpr const char* kRoughResultSheet = generation::kRoughResultTab;
-inline constexpr const char* kRoughCoordinateSheet = "粗加工加工座標";
-inline constexpr const char* kHobGenerationSheet = generation::kHobGenerationTab;
-inline constexpr const char* kZoomSheet = generation::kZoomTab;
+inline host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
 inline constexpr const char* kBottomProcessCell = "B29";  // "なし" or the slot's process
 inline constexpr const char* kBottomAngleRangeCell = "B30";
@@ -33,10 +31,10 @@ inline constexpr int32_t kToolFirstRow = 9;
 
 // Blocks of the two result sheets: coordinates from row 8, point lists from row 4; the fixed
 // clear reaches these rows, a longer earlier run further.
-inline constexpr int32_t kCoordinateFirstRow = 8;
-inline constexpr int32_t kCoordinateClearLastRow = 9008;
-inline constexpr int32_t kCoordinateTiltRow = 5;
-inline constexpr int32_t kResultFirstRow = 4;
-inline constexpr int32_t kResultClearLastRow = 900003;
+using layout::kCoordinateClearLastRow;
+using layout::kCoordinateFirstRow;
+inline constexpr int32_t kCoordinateTiltRow = layout::kCutterTiltRow;
+inline constexpr int32_t kResultFirstRow = layout::kSlotResultFirstRow;
+inline constexpr int32_t kResultClearLastRow = layout::kSlotResultClearLastRow;
 
 }  // namespace palvex::roughing

@@ -9,13 +9,13 @@
 #include "generation/roughing_state.h"
 #include "geometry/gear.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
+#include "runtime/real.h"
 
 namespace palvex::roughing {
 namespace {
-
-host::Worksheet& RoughSheet() { return host::App().ActiveWorkbook().Sheet(kRoughSheet); }
 
 host::RangePtr OffsetTable(host::Worksheet& sheet, int16_t toolColumn) {
   return sheet.Range(sheet.Cells(kOffsetFirstRow, toolColumn), sheet.Cells(kOffsetLastRow, toolColumn + 1));
@@ -88,11 +88,11 @@ void SweepRoughingSection() {
   SectionAt section;
   if (state.toolKind == kToolKindEndMill) {
     steps = 50;
-    half = 0.9 * tool.FlankRootHalfWidth();
+    half = (0.9 * Real(tool.FlankRootHalfWidth())).Value();
     section = [&tool](double h) { return tool.EdgePointsBySpacing(h); };
   } else if (state.toolKind == kToolKindDiskCutter) {
     steps = 20;
-    half = tool.ToolRadius() / 2;
+    half = (Real(tool.ToolRadius()) / 2).Value();
     section = [&tool, helix](double h) { return tool.SectionCurve(h, helix); };
   }
   SweepResult swept = SweepSection(state.roughPassPositions, half, steps, gear.HelixLead(), section);

@@ -3,6 +3,7 @@
 #include "generation/generation_sheets.h"
 #include "generation/semitop_generation.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::generation {
 
@@ -16,7 +17,7 @@ void RunSemitopTool() {
   CheckToolDataComplete();
   if (s.abortFlag == -1) return;
   SemitopGeneration::Run(s.toolColumn, s.resultColumn, s.coordColumn, s.headAngle);
-  host::App().ActiveWorkbook().Sheet(kSemitopGenerationTab).Protect();
+  layout::Protect(layout::SheetByTab(layout::SheetId::wsSemitopGeneration));
 }
 
 }  // namespace palvex::generation

@@ -6,12 +6,11 @@
 
 #include "generation/generation_sheets.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/reset_registry.h"
 
 namespace palvex::generation {
 namespace {
-
-host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 }  // namespace
 
@@ -24,10 +23,10 @@ void SemitopGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16_t co
   SemitopGenerationState& s = SemitopState();
   s.abortFlag = 0;
   // Restored in reverse order: events and screen updating on, the sheet selected, protection.
-  host::SheetUnprotected generationSheet(Tab(kSemitopGenerationTab));
-  host::SheetUnprotected resultSheet(Tab(kSemitopResultTab));
-  host::SheetUnprotected coordinateSheet(Tab(kSemitopCoordinatesTab));
-  host::SheetSelectedOnExit select(Tab(kSemitopGenerationTab));
+  layout::SheetUnprotected generationSheet(layout::SheetByTab(layout::SheetId::wsSemitopGeneration));
+  layout::SheetUnprotected resultSheet(layout::SheetByTab(layout::SheetId::wsSemitopResult));
+  layout::SheetUnprotected coordinateSheet(layout::SheetByTab(layout::SheetId::wsSemitopCoordinates));
+  host::SheetSelectedOnExit select(layout::SheetByTab(layout::SheetId::wsSemitopGeneration));
   host::ScreenUpdatingOff screen;
   host::EventsOff events;
 
@@ -45,8 +44,8 @@ void SemitopGeneration::Run(int16_t toolColumn, int16_t resultColumn, int16_t co
 
 void SemitopGeneration::ClearSemitopResults() {
   // Fixed ranges: the blocks of one pass never reach beyond them.
-  Tab(kSemitopCoordinatesTab).Range("B8:G9000")->ClearContents();
-  Tab(kSemitopResultTab).Range("B7:R9000")->ClearContents();
+  layout::SheetByTab(layout::SheetId::wsSemitopCoordinates).Range("B8:G9000")->ClearContents();
+  layout::SheetByTab(layout::SheetId::wsSemitopResult).Range("B7:R9000")->ClearContents();
 }
 
 void SemitopGeneration::ReverseSemitopPasses() {

@@ -5,6 +5,7 @@
 #include "generation/pass_table.h"
 #include "geometry/gear.h"
 #include "geometry/point_array.h"
+#include "layout/sheets.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
 
@@ -14,8 +15,8 @@
 // pass and the gear it works on go to "計算結果（歯先面取り）" and "歯先面取り加工座標".
 namespace palvex::generation {
 
-inline constexpr const char* kSemitopResultTab = "計算結果（歯先面取り）";
-inline constexpr const char* kSemitopCoordinatesTab = "歯先面取り加工座標";
+inline constexpr const char* kSemitopResultTab = layout::TabName(layout::SheetId::wsSemitopResult);
+inline constexpr const char* kSemitopCoordinatesTab = layout::TabName(layout::SheetId::wsSemitopCoordinates);
 
 // Rows of the tool column of "歯先面取り".
 namespace SemitopRow {

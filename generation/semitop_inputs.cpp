@@ -7,15 +7,15 @@
 #include "generation/tool_section_factories.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::generation {
 
 void SemitopGeneration::ReadSemitopInputs(int16_t toolColumn) {
   SemitopGenerationState& s = SemitopState();
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& hobSheet = book.Sheet(kHobGenerationTab);
-  host::Worksheet& sheet = book.Sheet(kSemitopGenerationTab);
+  host::Worksheet& hobSheet = layout::SheetByTab(layout::SheetId::wsHobGeneration);
+  host::Worksheet& sheet = layout::SheetByTab(layout::SheetId::wsSemitopGeneration);
   auto row = [&](int32_t r) { return vb::CDbl(sheet.Cells(r, toolColumn)->GetValue()); };
   auto outsideDiameter = [&] { return vb::CDbl(hobSheet.Range("C13")->GetValue()); };
 

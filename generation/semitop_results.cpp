@@ -5,6 +5,8 @@
 #include "generation/roughing_state.h"
 #include "generation/semitop_generation.h"
 #include "host/application.h"
+#include "layout/generation_blocks.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::generation {
 namespace {
@@ -13,11 +15,9 @@ using roughing::RunObject;
 
 // Segments of each nose arc of the drawn outlines.
 constexpr double kNoseSegments = 30;
-constexpr int32_t kCoordinateFirstRow = 8;
-constexpr int32_t kToolTiltRow = 5;
-constexpr int32_t kResultFirstRow = 7;
-
-host::Worksheet& Tab(const char* tab) { return host::App().ActiveWorkbook().Sheet(tab); }
+using layout::kCoordinateFirstRow;
+using layout::kResultFirstRow;
+constexpr int32_t kToolTiltRow = layout::kCutterTiltRow;
 
 }  // namespace
 
@@ -45,8 +45,8 @@ void SemitopGeneration::WriteSemitopResults(int16_t toolColumn, int16_t resultCo
   (void)toolColumn;
   SemitopGenerationState& s = SemitopState();
   const Gear& gear = RunObject(s.gear);
-  host::Worksheet& coordinates = Tab(kSemitopCoordinatesTab);
-  host::Worksheet& results = Tab(kSemitopResultTab);
+  host::Worksheet& coordinates = layout::SheetByTab(layout::SheetId::wsSemitopCoordinates);
+  host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsSemitopResult);
 
   WriteBlock(coordinates, kCoordinateFirstRow, coordColumn, CoordinateBlock(s.tables));
   // The end mill stands untilted.

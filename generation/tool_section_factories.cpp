@@ -6,18 +6,18 @@
 #include "generation/generation_messages.h"
 #include "generation/tool_shape_builders.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::generation {
 namespace {
 
-double Rad(double degrees) { return degrees * Constants().piOver180; }
+Real Rad(Real degrees) { return degrees * Constants().piOver180; }
 
 // Width of the tool at the end of its cutting length.
 double WidthAtCutLength(double noseR, double topland, double taper, double cutLength) {
-  const double flanks = 2 * cutLength * vb::Tan(Rad(taper));
-  if (topland == 0) return 2 * noseR * vb::Tan((90 - taper) * Constants().piOver180 / 2) + flanks;
-  return topland + flanks;
+  const Real flanks = 2 * Real(cutLength) * Tan(Rad(taper));
+  if (topland == 0) return (2 * Real(noseR) * Tan((90 - Real(taper)) * Constants().piOver180 / 2) + flanks).Value();
+  return (topland + flanks).Value();
 }
 
 // A given tip width narrower than the fully rounded tip cannot be drawn.

@@ -2,12 +2,12 @@
 
 #include "profiles/tool_shape.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::toolshapes {
 namespace {
 
-double Rad(double degrees) { return degrees * Constants().piOver180; }
+Real Rad(Real degrees) { return degrees * Constants().piOver180; }
 
 std::shared_ptr<ToolShape> NewSection(const char* kind, double taperAngle, double noseRadius) {
   auto shape = std::make_shared<ToolShape>();
@@ -30,9 +30,11 @@ void SetSides(ToolShape& shape, double right, double left) {
 }  // namespace
 
 double WidthAtCutEnd(double noseRadius, double tipWidth, double taperAngle, double cutLength) {
-  const double a = Rad(taperAngle);
-  if (tipWidth != 0) return tipWidth + 2 * cutLength * vb::Tan(a);
-  return 2 * noseRadius * vb::Tan((90 * Constants().piOver180 - a) / 2) + 2 * cutLength * vb::Tan(a);
+  const Real a = Rad(taperAngle);
+  const Real flanks = 2 * Real(cutLength) * Tan(a);
+  if (tipWidth != 0) return (tipWidth + flanks).Value();
+  const Real rightAngle = 90 * Real(Constants().piOver180);
+  return (2 * Real(noseRadius) * Tan((rightAngle - a) / 2) + flanks).Value();
 }
 
 std::shared_ptr<ToolShape> EndmilSection(double noseRadius, double tipWidth, double taperAngle, double cutLength,
@@ -42,12 +44,16 @@ std::shared_ptr<ToolShape> EndmilSection(double noseRadius, double tipWidth, dou
   shape->SetTipWidth(tipWidth);
   shape->SetBodyWidth(shankDiameter);
   shape->SetCutLength(cutLength);
-  shape->SetShoulderDepth(shoulderAngle == 0
-                              ? cutLength
-                              : cutLength + vb::Div((shankDiameter - widthAtCutEnd) / 2, vb::Tan(Rad(shoulderAngle))));
+  if (shoulderAngle == 0) {
+    shape->SetShoulderDepth(cutLength);
+  } else {
+    const Real shoulderRise = (Real(shankDiameter) - widthAtCutEnd) / 2 / Tan(Rad(shoulderAngle));
+    shape->SetShoulderDepth((cutLength + shoulderRise).Value());
+  }
   shape->SetShaftDepth(shankDepth);
   shape->SetShankDepth(shankDepth);
-  SetSides(*shape, upperWidth / 2, -upperWidth / 2);
+  const Real half = Real(upperWidth) / 2;
+  SetSides(*shape, half.Value(), (-upperWidth / Real(2)).Value());
   return shape;
 }
 
@@ -55,18 +61,20 @@ std::shared_ptr<ToolShape> DiskSection(double noseRadius, double tipWidth, doubl
                                        double shaftDiameter, double cutterDiameter, double shoulderAngle,
                                        double shaftLength, double shankDiameter, double widthAtCutEnd) {
   auto shape = NewSection(ToolKindCode::kDisk, taperAngle, noseRadius);
-  shape->SetToolRadius(cutterDiameter / 2);
+  const Real cutter = cutterDiameter, body = widthAtCutEnd;
+  shape->SetToolRadius((cutter / 2).Value());
   shape->SetTipWidth(tipWidth);
   shape->SetBodyWidth(widthAtCutEnd);
   shape->SetCutLength(cutLength);
   shape->SetShoulderDepth(cutLength);
-  shape->SetShaftDepth((cutterDiameter - shaftDiameter) / 2);
-  shape->SetShankDepth((cutterDiameter - shankDiameter) / 2);
-  SetSides(*shape, 0, -shape->BodyWidth() / 2);
-  shape->SetRightShankX(shape->BodyWidth() / 2 + shaftLength);
-  shape->SetRightShoulderX(shape->RightShankX() -
-                           vb::Div(vb::Abs(shankDiameter - shaftDiameter), vb::Tan(Rad(shoulderAngle))) / 2);
-  shape->SetRightEndX(shaftLength + cutterDiameter / 2);
+  shape->SetShaftDepth(((cutter - shaftDiameter) / 2).Value());
+  shape->SetShankDepth(((cutter - shankDiameter) / 2).Value());
+  SetSides(*shape, 0, (-body / 2).Value());
+  const Real shankX = body / 2 + shaftLength;
+  shape->SetRightShankX(shankX.Value());
+  const Real shoulderRun = Abs(Real(shankDiameter) - shaftDiameter) / Tan(Rad(shoulderAngle)) / 2;
+  shape->SetRightShoulderX((shankX - shoulderRun).Value());
+  shape->SetRightEndX((shaftLength + cutter / 2).Value());
   return shape;
 }
 
@@ -77,14 +85,16 @@ std::shared_ptr<ToolShape> DiskHobSection(double noseRadius, double tipWidth, do
   shape->SetBodyWidth(widthAtCutEnd);
   shape->SetCutLength(cutLength);
   shape->SetShoulderDepth(cutLength);
-  shape->SetShaftDepth((outerDiameter - innerDiameter) / 2);
-  shape->SetShankDepth((outerDiameter - innerDiameter) / 2);
-  SetSides(*shape, outerDiameter / 2, -outerDiameter / 2);
+  const Real outer = outerDiameter;
+  const Real depth = (outer - innerDiameter) / 2;
+  shape->SetShaftDepth(depth.Value());
+  shape->SetShankDepth(depth.Value());
+  SetSides(*shape, (outer / 2).Value(), (-outer / 2).Value());
   return shape;
 }
 
 bool TipWidthTooSmall(const ToolShape& shape, double tipWidth) {
-  return tipWidth != 0 && tipWidth - shape.FullRoundTipWidth() < 0;
+  return tipWidth != 0 && Real(tipWidth) - shape.FullRoundTipWidth() < 0;
 }
 
 }  // namespace palvex::toolshapes

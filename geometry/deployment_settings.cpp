@@ -1,12 +1,13 @@
 #include "geometry/deployment_settings.h"
 
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::DeploymentSettings {
 namespace {
 std::string Setting(const char* cell) {
-  host::Worksheet& sheet = host::App().ActiveWorkbook().SheetByCodeName(kSheetCodeName);
+  host::Worksheet& sheet = layout::Sheet(kSheet);
   return vb::CStr(sheet.Range(cell)->GetValue());
 }
 }  // namespace

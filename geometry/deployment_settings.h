@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
 
+#include "layout/sheets.h"
+
 // The settings a deployment gives the notice footers of the sheets: the notice line and the
 // homepage address. They live in the workbook (its settings sheet), so that a deployment changes
 // them in its template without a new build of the library.
 namespace palvex::DeploymentSettings {
 
 // Code name of the sheet and the cells that hold the two settings.
-inline constexpr const char* kSheetCodeName = "wsDbSettings";
+inline constexpr layout::SheetId kSheet = layout::SheetId::wsDbSettings;
+inline constexpr const char* kSheetCodeName = layout::CodeName(kSheet);
 inline constexpr const char* kNoticeTextCell = "AK3";
 inline constexpr const char* kHomepageAddressCell = "AK4";
 

@@ -3,55 +3,72 @@
 
 #include "geometry/formula_detail.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
-using namespace vb;
+using GearFormulas::detail::Rad;
 
-double Gear::NormalPressureAngleRad() const { return Div(Mul(NormalPressureAngle(), Constants().pi), 180); }
-double Gear::HelixAngleRad() const { return Div(Mul(HelixAngle(), Constants().pi), 180); }
+double Gear::NormalPressureAngleRad() const { return Rad(NormalPressureAngle()).Value(); }
+double Gear::HelixAngleRad() const { return Rad(HelixAngle()).Value(); }
 
 double Gear::TransversePressureAngle() const {
-  return Atn(Div(Tan(NormalPressureAngleRad()), Cos(HelixAngleRad())));
+  Real an = NormalPressureAngleRad();
+  return Atn(Tan(an) / Cos(HelixAngleRad())).Value();
 }
 
 double Gear::TransversePressureAngleDeg() const {
-  return Div(Mul(TransversePressureAngle(), 180), Constants().pi);
+  Real at = TransversePressureAngle();
+  return (at * 180 / Constants().pi).Value();
 }
 
-double Gear::TransverseModule() const { return Div(NormalModule(), Cos(HelixAngleRad())); }
-double Gear::PitchDiameter() const { return Mul(TeethCount(), TransverseModule()); }
+double Gear::TransverseModule() const {
+  Real mn = NormalModule();
+  return (mn / Cos(HelixAngleRad())).Value();
+}
+
+double Gear::PitchDiameter() const {
+  Real z = TeethCount();
+  return (z * TransverseModule()).Value();
+}
 
 double Gear::BaseDiameter() const {
-  return Mul(Mul(TeethCount(), TransverseModule()), Cos(TransversePressureAngle()));
+  Real z = TeethCount();
+  return (z * TransverseModule() * Cos(TransversePressureAngle())).Value();
 }
 
 double Gear::BaseHelixAngle() const {
-  return Atn(Mul(Div(BaseDiameter(), PitchDiameter()), Tan(HelixAngleRad())));
+  Real db = BaseDiameter();
+  return Atn(db / PitchDiameter() * Tan(HelixAngleRad())).Value();
 }
 
-double Gear::BaseHelixAngleDeg() const { return Div(Mul(BaseHelixAngle(), 180), Constants().pi); }
+double Gear::BaseHelixAngleDeg() const {
+  Real bb = BaseHelixAngle();
+  return (bb * 180 / Constants().pi).Value();
+}
 
 double Gear::HelixLead() const {
   if (HelixAngle() == 0.0) return 0;
-  return Div(Mul(Constants().pi, PitchDiameter()), Tan(HelixAngleRad()));
+  const Real pi = Constants().pi;
+  return (pi * PitchDiameter() / Tan(HelixAngleRad())).Value();
 }
 
-double Gear::Involute(double x) const { return Sub(Tan(x), x); }
+double Gear::Involute(double x) const { return GearFormulas::detail::InvoluteOf(x).Value(); }
 
 double Gear::InverseInvolute(double v) const {
-  return GearFormulas::detail::InverseInvoluteFrom(GearFormulas::detail::kGearInverseInvoluteStart, v);
+  return GearFormulas::detail::InverseInvoluteFrom(GearFormulas::detail::kGearInverseInvoluteStart, v).Value();
 }
 
 double Gear::ShiftToFlankOffset(double dx) const {
-  return Mul(Mul(NormalModule(), dx), Sin(TransversePressureAngle()));
+  Real mn = NormalModule();
+  return (mn * dx * Sin(TransversePressureAngle())).Value();
 }
 
 double Gear::FlankOffsetToShift(double s) const {
-  return Div(Div(Div(s, Sin(TransversePressureAngle())), TransverseModule()), Cos(HelixAngleRad()));
+  Real offset = s;
+  return (offset / Sin(TransversePressureAngle()) / TransverseModule() / Cos(HelixAngleRad())).Value();
 }
 
-double Gear::TimesCosBaseHelix(double v) const { return Mul(v, Cos(BaseHelixAngle())); }
-double Gear::OverCosBaseHelix(double v) const { return Div(v, Cos(BaseHelixAngle())); }
+double Gear::TimesCosBaseHelix(double v) const { return (Real(v) * Cos(BaseHelixAngle())).Value(); }
+double Gear::OverCosBaseHelix(double v) const { return (Real(v) / Cos(BaseHelixAngle())).Value(); }
 
 }  // namespace palvex

@@ -2,108 +2,112 @@
 #include "geometry/gear_formulas.h"
 #include "runtime/program_constants.h"
 #include "runtime/runtime_error.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::GearFormulas {
+using detail::InvoluteOf;
 using detail::Rad;
 using detail::Squared;
-using namespace vb;
 
 namespace {
 constexpr int kInverseInvoluteStepLimit = 200;
 
 // at = atan(tan(an) / cos(beta)) of angles already in radians.
-double TransverseOfRad(double anRad, double betaRad) { return Atn(Div(Tan(anRad), Cos(betaRad))); }
+Real TransverseOfRad(Real anRad, Real betaRad) { return Atn(Tan(anRad) / Cos(betaRad)); }
 }  // namespace
 
-double detail::InverseInvoluteFrom(double start, double v) {
-  double a = start;
-  double e = Sub(Sub(Tan(a), a), v);
+Real detail::InverseInvoluteFrom(Real start, Real v) {
+  Real a = start;
+  Real e = Tan(a) - a - v;
   for (int step = 0; 1e-11 < Abs(e); ++step) {
     if (step == kInverseInvoluteStepLimit)
       RaiseError(kErrInvalidCall, "InverseInvolute did not converge");
-    double t = Sub(Div(1, Squared(Cos(a))), 1);
-    a = Div(-Sub(e, Mul(t, a)), t);
-    e = Sub(Sub(Tan(a), a), v);
+    Real t = 1 / Squared(Cos(a)) - 1;
+    a = -(e - t * a) / t;
+    e = Tan(a) - a - v;
   }
   return a;
 }
 
-bool IsEvenTeethCount(double z) { return Sub(z, Mul(2, Int(Div(z, 2)))) == 0.0; }
+bool IsEvenTeethCount(Real z) { return z - 2 * Int(z / 2) == 0.0; }
 
-double Involute(double x) { return Sub(Tan(x), x); }
+double Involute(Real x) { return InvoluteOf(x).Value(); }
 
-double InverseInvolute(double v) { return detail::InverseInvoluteFrom(Div(Constants().pi, 2.00001), v); }
+double InverseInvolute(Real v) { return detail::InverseInvoluteFrom(Real(Constants().pi) / 2.00001, v).Value(); }
 
-double ArcCos(double x) {
-  if (x == 0.0) return Div(Constants().pi, 2);
-  return Atn(Sqr(Div(Sub(1, Squared(x)), Squared(x))));
+double ArcCos(Real x) {
+  if (x == 0.0) return (Real(Constants().pi) / 2).Value();
+  return Atn(Sqr((1 - Squared(x)) / Squared(x))).Value();
 }
 
-double ArcSin(double x) { return Atn(Sqr(Div(Squared(x), Sub(1, Squared(x))))); }
+double ArcSin(Real x) { return Atn(Sqr(Squared(x) / (1 - Squared(x)))).Value(); }
 
-double TransversePressureAngle(double an, double beta) { return TransverseOfRad(Rad(an), Rad(beta)); }
+double TransversePressureAngle(Real an, Real beta) { return TransverseOfRad(Rad(an), Rad(beta)).Value(); }
 
-double BaseHelixAngle(double mn, double z, double an, double beta) {
-  double b = Rad(beta);
-  double at = TransverseOfRad(Rad(an), b);
-  double rb = Div(Div(Mul(Mul(z, mn), Cos(at)), Cos(b)), 2);
-  double r = Div(Div(Mul(z, mn), 2), Cos(b));
-  return Atn(Mul(Div(rb, r), Tan(b)));
+double BaseHelixAngle(Real mn, Real z, Real an, Real beta) {
+  Real b = Rad(beta);
+  Real at = TransverseOfRad(Rad(an), b);
+  Real rb = z * mn * Cos(at) / Cos(b) / 2;
+  Real r = z * mn / 2 / Cos(b);
+  return Atn(rb / r * Tan(b)).Value();
 }
 
-double BaseHelixAngleDeg(double an, double beta) {
-  return Div(Mul(ArcSin(Mul(Sin(Rad(beta)), Cos(Rad(an)))), 180), Constants().pi);
+double BaseHelixAngleDeg(Real an, Real beta) {
+  Real bb = ArcSin(Sin(Rad(beta)) * Cos(Rad(an)));
+  return (bb * 180 / Constants().pi).Value();
 }
 
-double BaseDiameter(double z, double mn, double an, double beta) {
-  double b = Rad(beta);
-  return Div(Mul(Mul(z, mn), Cos(TransverseOfRad(Rad(an), b))), Cos(b));
+double BaseDiameter(Real z, Real mn, Real an, Real beta) {
+  Real b = Rad(beta);
+  return (z * mn * Cos(TransverseOfRad(Rad(an), b)) / Cos(b)).Value();
 }
 
-double BaseDiameterFromZm(double zm, double an, double beta) {
-  double b = Rad(beta);
-  return Div(Mul(zm, Cos(TransverseOfRad(Rad(an), b))), Cos(b));
+double BaseDiameterFromZm(Real zm, Real an, Real beta) {
+  Real b = Rad(beta);
+  return (zm * Cos(TransverseOfRad(Rad(an), b)) / Cos(b)).Value();
 }
 
-double HelixLead(double mn, double z, double beta) {
-  return Div(Mul(Mul(Constants().pi, mn), z), Sin(Rad(beta)));
+double HelixLead(Real mn, Real z, Real beta) {
+  const Real pi = Constants().pi;
+  return (pi * mn * z / Sin(Rad(beta))).Value();
 }
 
-double BaseSpaceAngle(double z, double an, double beta, double xn) {
-  const double pi = Constants().pi;
-  double b = Rad(beta);
-  double at = TransverseOfRad(Rad(an), b);
-  double half = Sub(Div(pi, z), Mul(2, Involute(at)));
-  return Sub(half, Div(Mul(Mul(Mul(4, xn), Cos(b)), Tan(at)), z));
+double BaseSpaceAngle(Real z, Real an, Real beta, Real xn) {
+  const Real pi = Constants().pi;
+  Real b = Rad(beta);
+  Real at = TransverseOfRad(Rad(an), b);
+  Real half = pi / z - 2 * InvoluteOf(at);
+  return (half - 4 * xn * Cos(b) * Tan(at) / z).Value();
 }
 
-double NormalToothThickness(double z, double mn, double an, double beta, double xn) {
-  const double pi = Constants().pi;
-  double zv = Div(z, Pow(Cos(Rad(beta)), 3));
-  double inner = Add(Div(Div(pi, 2), zv), Div(Mul(Mul(2, Tan(Rad(an))), xn), zv));
-  return Mul(Mul(zv, mn), inner);
+double NormalToothThickness(Real z, Real mn, Real an, Real beta, Real xn) {
+  const Real pi = Constants().pi;
+  Real zv = z / Pow(Cos(Rad(beta)), 3);
+  Real inner = pi / 2 / zv + 2 * Tan(Rad(an)) * xn / zv;
+  return (zv * mn * inner).Value();
 }
 
-double ToothThicknessAtDiameter(double z, double mn, double an, double beta, double xn, double dx) {
-  const double pi = Constants().pi;
-  double b = Rad(beta);
-  double at = TransverseOfRad(Rad(an), b);
-  double db = BaseDiameter(z, mn, an, beta);
-  double xt = Div(Mul(xn, mn), Div(mn, Cos(b)));
-  double eb = Sub(Div(Sub(pi, Mul(Mul(4, xt), Tan(at))), z), Mul(2, Involute(at)));
-  return Mul(dx, Sub(Sub(Div(pi, z), Div(eb, 2)), Involute(ArcCos(Div(db, dx)))));
+double ToothThicknessAtDiameter(Real z, Real mn, Real an, Real beta, Real xn, Real dx) {
+  const Real pi = Constants().pi;
+  Real b = Rad(beta);
+  Real at = TransverseOfRad(Rad(an), b);
+  Real db = BaseDiameter(z, mn, an, beta);
+  Real xt = xn * mn / (mn / Cos(b));
+  Real eb = (pi - 4 * xt * Tan(at)) / z - 2 * InvoluteOf(at);
+  Real ax = ArcCos(db / dx);
+  return (dx * (pi / z - eb / 2 - InvoluteOf(ax))).Value();
 }
 
-double ShiftToFlankOffset(double mn, double an, double beta, double dx) {
-  return Mul(Mul(mn, dx), Sin(TransversePressureAngle(an, beta)));
+double ShiftToFlankOffset(Real mn, Real an, Real beta, Real dx) {
+  Real at = TransversePressureAngle(an, beta);
+  return (mn * dx * Sin(at)).Value();
 }
 
-double ShiftToNormalFlankOffset(double mn, double an, double dx) { return Mul(Mul(mn, dx), Sin(Rad(an))); }
+double ShiftToNormalFlankOffset(Real mn, Real an, Real dx) { return (mn * dx * Sin(Rad(an))).Value(); }
 
-double FlankOffsetToShift(double mn, double an, double beta, double offset) {
-  double b = Rad(beta);
-  return Div(Div(Div(offset, Sin(TransverseOfRad(Rad(an), b))), Div(mn, Cos(b))), Cos(b));
+double FlankOffsetToShift(Real mn, Real an, Real beta, Real offset) {
+  Real b = Rad(beta);
+  return (offset / Sin(TransverseOfRad(Rad(an), b)) / (mn / Cos(b)) / Cos(b)).Value();
 }
 
 }  // namespace palvex::GearFormulas

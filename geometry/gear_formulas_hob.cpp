@@ -3,11 +3,10 @@
 #include "geometry/presence_flag.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::GearFormulas {
 using detail::Rad;
-using namespace vb;
 
 namespace {
 using PresenceFlag::kAbsent;
@@ -16,70 +15,71 @@ constexpr const char* kNotAvailable = "N/A";
 constexpr const char* kRightHand = "RH";
 
 // Half the width of the hob tooth space at the line of s: mn * pi / 2 - s / 2.
-double HalfSpaceWidth(double mn, double s) {
-  return Sub(Div(Mul(mn, Constants().pi), 2), Div(s, 2));
+Real HalfSpaceWidth(Real mn, Real s) {
+  return mn * Constants().pi / 2 - s / 2;
 }
 }  // namespace
 
-Value MaxTipRadius(const std::string& flag, const Value& h, double s, double a, double pa) {
+Value MaxTipRadius(const std::string& flag, const Value& h, Real s, Real a, Real pa) {
   if (h.IsString() && h.AsString() == kNotAvailable) return Value(kNotAvailable);
-  const double pi = Constants().pi;
-  double ar = Rad(a);
-  double w = 0;
+  const Real pi = Constants().pi;
+  Real ar = Rad(a);
+  Real w = 0;
   if (flag == kPresent) {
-    w = Add(Sub(s, Mul(Mul(2, CDbl(h)), Tan(ar))), Div(Mul(2, pa), Cos(ar)));
+    w = s - 2 * Real(vb::CDbl(h)) * Tan(ar) + 2 * pa / Cos(ar);
   } else if (flag == kAbsent) {
-    w = Sub(s, Mul(Mul(2, CDbl(h)), Tan(ar)));
+    w = s - 2 * Real(vb::CDbl(h)) * Tan(ar);
   }
-  return Value(Div(Div(w, 2), Tan(Div(Sub(Div(pi, 2), ar), 2))));
+  return Value((w / 2 / Tan((pi / 2 - ar) / 2)).Value());
 }
 
-Value MaxWholeDepth(const std::string& flag, double mn, double a, double h, double s, double hc,
-                    double ac) {
-  double ar = Rad(a);
+Value MaxWholeDepth(const std::string& flag, Real mn, Real a, Real h, Real s, Real hc,
+                    Real ac) {
+  Real ar = Rad(a);
   if (flag == kPresent)
-    return Value(Add(hc, Div(Sub(HalfSpaceWidth(mn, s), Mul(Sub(hc, h), Tan(ar))), Tan(Rad(ac)))));
-  if (flag == kAbsent) return Value(Add(h, Div(HalfSpaceWidth(mn, s), Tan(ar))));
+    return Value((hc + (HalfSpaceWidth(mn, s) - (hc - h) * Tan(ar)) / Tan(Rad(ac))).Value());
+  if (flag == kAbsent) return Value((h + HalfSpaceWidth(mn, s) / Tan(ar)).Value());
   return Value::Empty();
 }
 
-double ChamferDepthForWholeDepth(double mn, double a, double h, double s, double wholeDepth,
-                                 double ac) {
-  double ar = Rad(a), cr = Rad(ac);
-  double d0 = Add(Div(HalfSpaceWidth(mn, s), Tan(ar)), h);
-  double u = Div(Sub(d0, wholeDepth), Sub(Div(1, Tan(ar)), Div(1, Tan(cr))));
-  return Sub(wholeDepth, Div(u, Tan(cr)));
+double ChamferDepthForWholeDepth(Real mn, Real a, Real h, Real s, Real wholeDepth,
+                                 Real ac) {
+  Real ar = Rad(a), cr = Rad(ac);
+  Real d0 = HalfSpaceWidth(mn, s) / Tan(ar) + h;
+  Real u = (d0 - wholeDepth) / (1 / Tan(ar) - 1 / Tan(cr));
+  return (wholeDepth - u / Tan(cr)).Value();
 }
 
-double TipRadiusTangentDepth(double a, double r) { return Sub(r, Mul(r, Sin(Rad(a)))); }
+double TipRadiusTangentDepth(Real a, Real r) { return (r - r * Sin(Rad(a))).Value(); }
 
-double ProtuberanceRise(double a, double notRead, double pa, double ap) {
-  double ar = Rad(a), pr = Rad(ap);
+double ProtuberanceRise(Real a, Real notRead, Real pa, Real ap) {
+  Real ar = Rad(a), pr = Rad(ap);
   // The divisor is written as the sine of a - (a - ap): ap to within rounding.
-  return Div(Mul(pa, Cos(Sub(ar, pr))), Sin(Sub(ar, Sub(ar, pr))));
+  return (pa * Cos(ar - pr) / Sin(ar - (ar - pr))).Value();
 }
 
-double MinProtuberanceDepth(double a, double r, double pa, double ap) {
-  return Add(TipRadiusTangentDepth(a, r), ProtuberanceRise(a, r, pa, ap));
+double MinProtuberanceDepth(Real a, Real r, Real pa, Real ap) {
+  Real depth = TipRadiusTangentDepth(a, r);
+  return (depth + ProtuberanceRise(a, r, pa, ap)).Value();
 }
 
-Value LeadAngleHalfDifference(double l1, double l2, double b) {
+Value LeadAngleHalfDifference(Real l1, Real l2, Real b) {
   if (l1 == 0.0 && l2 == 0.0) return Value::Integer(0);
-  if (l1 == 0.0) return Value(Div(Mul(Div(-b, l2), 360), 2));
-  if (l2 == 0.0) return Value(Div(Mul(Div(b, l1), 360), 2));
-  return Value(Div(Mul(360, Sub(Div(b, l1), Div(b, l2))), 2));
+  if (l1 == 0.0) return Value((-b / l2 * 360 / 2).Value());
+  if (l2 == 0.0) return Value((b / l1 * 360 / 2).Value());
+  return Value((360 * (b / l1 - b / l2) / 2).Value());
 }
 
-Value CorrectedHelixLead(double z, double mn, double beta, double b, double f,
+Value CorrectedHelixLead(Real z, Real mn, Real beta, Real b, Real f,
                          const std::string& hand) {
-  const double pi = Constants().pi;
-  double br = Rad(beta);
-  double r = Div(Div(Mul(z, mn), Cos(br)), 2);
+  const Real pi = Constants().pi;
+  Real br = Rad(beta);
+  Real r = z * mn / Cos(br) / 2;
   // A signed test, kept as the sheets have always had it: every negative f gives 0 too.
   if (beta == 0.0 && f < 0.0001) return Value::Integer(0);
-  double lead = Div(Mul(Mul(Mul(2, pi), r), b), Add(Mul(b, Tan(br)), f));
-  if (hand == kRightHand) lead = Mul(lead, -1);
-  return Value(lead);
+  Real lead = 2 * pi * r * b / (b * Tan(br) + f);
+  if (hand == kRightHand) lead = lead * -1;
+  return Value(lead.Value());
 }
 
 }  // namespace palvex::GearFormulas

@@ -3,30 +3,30 @@
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 using GearFormulas::detail::Squared;
-using namespace vb;
 
 double Gear::OverBallDiameter(double dp) const {
   namespace detail = GearFormulas::detail;
   return detail::OverBallDiameterFrom(detail::kGearInverseInvoluteStart, TeethCount(), NormalModule(),
-                                      NormalPressureAngle(), HelixAngle(), dp, NormalProfileShift());
+                                      NormalPressureAngle(), HelixAngle(), dp, NormalProfileShift())
+      .Value();
 }
 
 double Gear::DiametralOverBall(double dp) const {
-  double m = OverBallDiameter(dp);
-  if (!HasEvenTeeth()) m = Add(dp, Div(Sub(m, dp), OddTeethFactor()));
-  return m;
+  Real m = OverBallDiameter(dp);
+  if (!HasEvenTeeth()) m = dp + (m - dp) / OddTeethFactor();
+  return m.Value();
 }
 
 double Gear::BallContactDiameter(double dp) const {
-  double m = OverBallDiameter(dp);
-  if (!HasEvenTeeth()) m = Add(Div(Sub(m, dp), OddTeethFactor()), dp);
-  const double db = BaseDiameter();
-  double q = Sub(Sqr(Sub(Squared(Sub(m, dp)), Squared(db))), Mul(dp, Cos(BaseHelixAngle())));
-  return Sqr(Add(Squared(db), Squared(q)));
+  Real m = OverBallDiameter(dp);
+  if (!HasEvenTeeth()) m = (m - dp) / OddTeethFactor() + dp;
+  const Real db = BaseDiameter();
+  Real q = Sqr(Squared(m - dp) - Squared(db)) - dp * Cos(BaseHelixAngle());
+  return Sqr(Squared(db) + Squared(q)).Value();
 }
 
 double Gear::SpanMeasurement(int16_t k) const {

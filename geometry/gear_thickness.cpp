@@ -1,21 +1,24 @@
 // The gear's profile shift from its thickness kind, and what is built directly on it.
 #include <string>
 
+#include "geometry/formula_detail.h"
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "host/application.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 #include "runtime/vb_strings.h"
 
 namespace palvex {
 using GearFormulas::ArcCos;
 using GearFormulas::ArcSin;
-using namespace vb;
+using GearFormulas::detail::InvoluteOf;
+using GearFormulas::detail::Rad;
+using vb::kCrLf;
 
 bool Gear::HasEvenTeeth() const { return GearFormulas::IsEvenTeethCount(TeethCount()); }
-double Gear::OddTeethFactor() const { return Cos(Div(Div(Constants().pi, 2), TeethCount())); }
+double Gear::OddTeethFactor() const { return Cos(Real(Constants().pi) / 2 / TeethCount()).Value(); }
 
 double Gear::NormalProfileShift() const {
   // The four kinds of the sheet are the library's; only the gear knows the arc thickness.
@@ -24,66 +27,66 @@ double Gear::NormalProfileShift() const {
                                                                 ThicknessKind());
   if (!sheetKind.IsEmpty()) return sheetKind.AsDouble();
   if (ThicknessKind() == ThicknessInputKind::kPitchArcThickness) {
-    double s = Div(ThicknessValue(), TransverseModule());
-    return Div(Sub(s, Div(Constants().pi, 2)), Mul(2, Tan(NormalPressureAngleRad())));
+    Real s = Real(ThicknessValue()) / TransverseModule();
+    return ((s - Real(Constants().pi) / 2) / (2 * Tan(NormalPressureAngleRad()))).Value();
   }
   host::App().UserDialogs().MsgBox(std::string("歯厚入力選択が正しく有りません。") + kCrLf + "処理を中止します。");
   EndProgram();
 }
 
-double Gear::TransverseProfileShift() const { return Mul(NormalProfileShift(), Cos(HelixAngleRad())); }
+double Gear::TransverseProfileShift() const { return (Real(NormalProfileShift()) * Cos(HelixAngleRad())).Value(); }
 
 double Gear::BaseSpaceAngle() const {
-  const double pi = Constants().pi, z = TeethCount(), at = TransversePressureAngle();
-  double half = Sub(Div(pi, z), Mul(2, Involute(at)));
-  return Sub(half, Div(Mul(Mul(4, Tan(at)), TransverseProfileShift()), z));
+  const Real pi = Constants().pi, z = TeethCount(), at = TransversePressureAngle();
+  Real half = pi / z - 2 * InvoluteOf(at);
+  return (half - 4 * Tan(at) * TransverseProfileShift() / z).Value();
 }
 
-double Gear::BaseSpaceAngleDeg() const { return Div(Mul(BaseSpaceAngle(), 180), Constants().pi); }
+double Gear::BaseSpaceAngleDeg() const { return (Real(BaseSpaceAngle()) * 180 / Constants().pi).Value(); }
 
 double Gear::ProfileShiftFromBaseSpaceAngle(double angleDeg) const {
-  const double pi = Constants().pi, z = TeethCount();
-  double theta = Div(Mul(angleDeg, pi), 180);
-  double top = Sub(Sub(pi, Mul(Mul(2, z), Involute(TransversePressureAngle()))), Mul(z, theta));
-  return Div(top, Mul(4, Tan(NormalPressureAngleRad())));
+  const Real pi = Constants().pi, z = TeethCount();
+  Real theta = Rad(angleDeg);
+  Real top = pi - 2 * z * InvoluteOf(TransversePressureAngle()) - z * theta;
+  return (top / (4 * Tan(NormalPressureAngleRad()))).Value();
 }
 
 double Gear::ToothThicknessAtDiameter(double dx) const {
-  const double pi = Constants().pi, z = TeethCount(), at = TransversePressureAngle();
-  double spaceB = Sub(Div(Sub(pi, Mul(Mul(4, TransverseProfileShift()), Tan(at))), z), Mul(2, Involute(at)));
-  double phiX = ArcCos(Div(BaseDiameter(), dx));
-  return Mul(dx, Sub(Sub(Div(pi, z), Div(spaceB, 2)), Involute(phiX)));
+  const Real pi = Constants().pi, z = TeethCount(), at = TransversePressureAngle();
+  Real spaceB = (pi - 4 * Real(TransverseProfileShift()) * Tan(at)) / z - 2 * InvoluteOf(at);
+  Real phiX = ArcCos(Real(BaseDiameter()) / dx);
+  return (dx * (pi / z - spaceB / 2 - InvoluteOf(phiX))).Value();
 }
 
 double Gear::BaseSpaceAngleAlongHelix(double length) const {
-  const double bb = BaseHelixAngle();
-  double narrowing = Div(Mul(Mul(length, Tan(bb)), Sin(bb)), Div(BaseDiameter(), 2));
-  return Div(Mul(Sub(BaseSpaceAngle(), narrowing), 180), Constants().pi);
+  const Real bb = BaseHelixAngle();
+  Real narrowing = length * Tan(bb) * Sin(bb) / (Real(BaseDiameter()) / 2);
+  return ((BaseSpaceAngle() - narrowing) * 180 / Constants().pi).Value();
 }
 
 namespace {
 // The helix and transverse pressure angles of the gear that a cutter of pressure angle
 // cutterRad sees: same base helix, same transverse base pitch.
 struct EquivalentAngles {
-  double helix;
-  double transverse;
+  Real helix;
+  Real transverse;
 };
-EquivalentAngles Equivalent(const Gear& g, double cutterRad) {
-  double helix = ArcSin(Div(Sin(g.BaseHelixAngle()), Cos(cutterRad)));
-  return {helix, Atn(Div(Tan(cutterRad), Cos(helix)))};
+EquivalentAngles Equivalent(const Gear& g, Real cutterRad) {
+  Real helix = ArcSin(Sin(g.BaseHelixAngle()) / Cos(cutterRad));
+  return {helix, Atn(Tan(cutterRad) / Cos(helix))};
 }
 }  // namespace
 
 double Gear::EquivalentHelixAngle(double cutterPressureAngleDeg) const {
-  double cutter = Div(Mul(cutterPressureAngleDeg, Constants().pi), 180);
-  return Div(Mul(Equivalent(*this, cutter).helix, 180), Constants().pi);
+  Real cutter = Rad(cutterPressureAngleDeg);
+  return (Equivalent(*this, cutter).helix * 180 / Constants().pi).Value();
 }
 
 double Gear::EquivalentNormalModule(double cutterPressureAngleDeg) const {
-  double cutter = Div(Mul(cutterPressureAngleDeg, Constants().pi), 180);
-  double k = Div(Mul(NormalModule(), Cos(TransversePressureAngle())), Cos(HelixAngleRad()));
+  Real cutter = Rad(cutterPressureAngleDeg);
+  Real k = NormalModule() * Cos(TransversePressureAngle()) / Cos(HelixAngleRad());
   EquivalentAngles e = Equivalent(*this, cutter);
-  return Div(Mul(k, Cos(e.helix)), Cos(e.transverse));
+  return (k * Cos(e.helix) / Cos(e.transverse)).Value();
 }
 
 }  // namespace palvex

@@ -5,19 +5,19 @@
 #include "geometry/presence_flag.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex::ProcessFormulas {
 using GearFormulas::detail::Rad;
 using GearFormulas::detail::Squared;
-using namespace vb;
+using vb::CDbl;
 
 namespace {
 
-double Deg(double radians) { return Div(Mul(radians, 180), Constants().pi); }
+Real Deg(Real radians) { return radians * 180 / Constants().pi; }
 
 // Atn(Tan(angle) / Cos(helix)) in degrees, both angles in degrees.
-double TransverseDeg(double angle, double helix) { return Deg(Atn(Div(Tan(Rad(angle)), Cos(Rad(helix))))); }
+double TransverseDeg(Real angle, Real helix) { return Deg(Atn(Tan(Rad(angle)) / Cos(Rad(helix)))).Value(); }
 
 // The profile shift of one thickness figure; a kind the conversion does not know counts as 0.
 double ShiftOf(double z, double mn, double an, double beta, double value, double parameter, const std::string& kind) {
@@ -30,35 +30,35 @@ double EquivalentQuantity(double mn, double an, double beta, double aC, const ch
 
 }  // namespace
 
-double ChordHeight(double r, double c) { return Sub(r, Sqr(Sub(Squared(r), Squared(Div(c, 2))))); }
+double ChordHeight(double r, double c) { return (r - Sqr(Squared(r) - Squared(Real(c) / 2))).Value(); }
 
 double ArcRadiusForFlankOffset(double mn, double an, double beta, double offset, double chord) {
-  const double at = Atn(Div(Tan(Rad(an)), Cos(Rad(beta))));
-  const double bb = Atn(Mul(Tan(Rad(beta)), Cos(at)));
-  const double xn = GearFormulas::FlankOffsetToShift(mn, an, beta, Div(offset, Cos(bb)));
-  const double h = Mul(mn, xn);
-  return Div(Add(Div(Squared(chord), 4), Squared(h)), Mul(2, h));
+  const Real at = Atn(Tan(Rad(an)) / Cos(Rad(beta)));
+  const Real bb = Atn(Tan(Rad(beta)) * Cos(at));
+  const Real xn = GearFormulas::FlankOffsetToShift(mn, an, beta, offset / Cos(bb));
+  const Real h = mn * xn;
+  return ((Squared(chord) / 4 + Squared(h)) / (2 * h)).Value();
 }
 
 double HalfSpaceAngleChangeDeg(double z, double mn, double an, double beta, const std::string& kind,
                                double value1, double value2, double parameter) {
   const double xn1 = ShiftOf(z, mn, an, beta, value1, parameter, kind);
   const double xn2 = ShiftOf(z, mn, an, beta, value2, parameter, kind);
-  const double d1 = Deg(GearFormulas::BaseSpaceAngle(z, an, beta, xn1));
-  const double d2 = Deg(GearFormulas::BaseSpaceAngle(z, an, beta, xn2));
-  return Div(Sub(d1, d2), 2);
+  const Real d1 = Deg(GearFormulas::BaseSpaceAngle(z, an, beta, xn1));
+  const Real d2 = Deg(GearFormulas::BaseSpaceAngle(z, an, beta, xn2));
+  return ((d1 - d2) / 2).Value();
 }
 
 double RadialShiftChange(double z, double mn, double an, double beta, const std::string& kind, double value1,
                          double value2, double parameter, double aC, const std::string& flag) {
-  const double xn1 = ShiftOf(z, mn, an, beta, value1, parameter, kind);
-  const double xn2 = ShiftOf(z, mn, an, beta, value2, parameter, kind);
-  if (flag != PresenceFlag::kPresent) return Mul(Sub(xn2, xn1), mn);
+  const Real xn1 = ShiftOf(z, mn, an, beta, value1, parameter, kind);
+  const Real xn2 = ShiftOf(z, mn, an, beta, value2, parameter, kind);
+  if (flag != PresenceFlag::kPresent) return ((xn2 - xn1) * mn).Value();
   // On the equivalent gear of the cutter; the xn and z given with "mn" do not enter its answer.
-  const double mE = EquivalentQuantity(mn, an, beta, aC, "mn", 0, 30);
-  const double x1E = EquivalentQuantity(mn, an, beta, aC, "xn", xn1, z);
-  const double x2E = EquivalentQuantity(mn, an, beta, aC, "xn", xn2, z);
-  return Mul(Sub(x2E, x1E), mE);
+  const Real mE = EquivalentQuantity(mn, an, beta, aC, "mn", 0, 30);
+  const Real x1E = EquivalentQuantity(mn, an, beta, aC, "xn", xn1.Value(), z);
+  const Real x2E = EquivalentQuantity(mn, an, beta, aC, "xn", xn2.Value(), z);
+  return ((x2E - x1E) * mE).Value();
 }
 
 double ToolTransversePressureAngleDeg(double mn, double an, double beta, double aC, const std::string& flag) {
@@ -66,7 +66,7 @@ double ToolTransversePressureAngleDeg(double mn, double an, double beta, double 
   return TransverseDeg(aC, EquivalentQuantity(mn, an, beta, aC, "beta", 0, 30));
 }
 
-double TransverseAngleDeg(double a, double b, double c) { return TransverseDeg(Sub(a, c), b); }
+double TransverseAngleDeg(double a, double b, double c) { return TransverseDeg(Real(a) - c, b); }
 
 double TransverseAngleDifferenceDeg(double a, double b, double c, const std::string& flag) {
   return flag == PresenceFlag::kAbsent ? TransverseAngleDeg(a, b, c) : 0.0;

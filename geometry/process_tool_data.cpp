@@ -1,59 +1,52 @@
 // The per-process tool data that the adjustment sheet shows: which generation sheet and tool
 // column a machining process takes its tool from.
-#include <array>
 #include <optional>
 
 #include "geometry/presence_flag.h"
 #include "geometry/process_formulas.h"
 #include "host/application.h"
+#include "layout/generation_blocks.h"
+#include "layout/machining_processes.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::ProcessFormulas {
 namespace {
 
-constexpr const char* kCutterSheet = "wsCutterGeneration";
-constexpr const char* kEndmilSheet = "wsEndmilGeneration";
-
+// A disk cutter's equivalent-gear flag and taper angle, an end mill's taper angle, in the tool
+// column of the process; the other processes have neither.
 struct ProcessToolCells {
-  const char* process;
-  const char* sheet;
-  const char* equivalentGearFlagCell;  // nullptr: the process has no such flag
-  const char* taperAngleCell;
+  const layout::MachiningProcess* process;
+  bool hasEquivalentGearFlag;
+  int32_t taperAngleRow;
 };
 
-// Tool 1, 2, 3 are columns C, D, E; row 29 holds the equivalent-gear flag of a disk cutter,
-// rows 34 (disk cutter) and 36 (end mill) the flank taper angle.
-constexpr std::array<ProcessToolCells, 6> kProcessTools = {{
-    {"ディスクカッター_歯面仕上げ", kCutterSheet, "C29", "C34"},
-    {"ディスクカッター_歯底仕上げ", kCutterSheet, "D29", "D34"},
-    {"ディスクカッター_歯面粗", kCutterSheet, "E29", "E34"},
-    {"エンドミル_歯面仕上げ", kEndmilSheet, nullptr, "C36"},
-    {"エンドミル_歯底仕上げ", kEndmilSheet, nullptr, "D36"},
-    {"エンドミル_歯面粗", kEndmilSheet, nullptr, "E36"},
-}};
-
-const ProcessToolCells* Find(const std::string& process) {
-  for (const ProcessToolCells& row : kProcessTools)
-    if (process == row.process) return &row;
-  return nullptr;
+std::optional<ProcessToolCells> Find(const std::string& name) {
+  const layout::MachiningProcess* process = layout::MachiningProcessNamed(name);
+  if (!process) return std::nullopt;
+  if (process->toolSheet == layout::SheetId::wsCutterGeneration)
+    return ProcessToolCells{process, true, layout::ToolRow::kCutterTaperAngle};
+  if (process->toolSheet == layout::SheetId::wsEndmilGeneration)
+    return ProcessToolCells{process, false, layout::ToolRow::kEndMillTaperAngle};
+  return std::nullopt;
 }
 
-Value CellOf(const char* sheetCodeName, const char* cell) {
-  return host::App().ActiveWorkbook().SheetByCodeName(sheetCodeName).Range(cell)->GetValue();
+Value CellOf(const ProcessToolCells& cells, int32_t row) {
+  return layout::Sheet(cells.process->toolSheet).Cells(row, cells.process->toolColumn)->GetValue();
 }
 
 }  // namespace
 
 std::string checkAlphaShift(const std::string& process) {
-  const ProcessToolCells* row = Find(process);
-  if (!row || !row->equivalentGearFlagCell) return PresenceFlag::kPresent;
-  return vb::CStr(CellOf(row->sheet, row->equivalentGearFlagCell));
+  const std::optional<ProcessToolCells> cells = Find(process);
+  if (!cells || !cells->hasEquivalentGearFlag) return PresenceFlag::kPresent;
+  return vb::CStr(CellOf(*cells, layout::ToolRow::kEquivalentGearFlag));
 }
 
 double ProcessTaperAngle(const std::string& process) {
-  const ProcessToolCells* row = Find(process);
-  if (!row) return 0.0;
-  return vb::CDbl(CellOf(row->sheet, row->taperAngleCell));
+  const std::optional<ProcessToolCells> cells = Find(process);
+  if (!cells) return 0.0;
+  return vb::CDbl(CellOf(*cells, cells->taperAngleRow));
 }
 
 }  // namespace palvex::ProcessFormulas

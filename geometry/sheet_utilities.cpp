@@ -3,6 +3,7 @@
 #include "geometry/geometry_helpers.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/vb_math.h"
 #include "runtime/worksheet_functions.h"
@@ -37,7 +38,7 @@ void StampNoticeAtCell(const std::string& sheetName, int16_t column, int16_t row
 
   // The stamped sheet itself is unprotected for the writes and protected again on every exit,
   // whichever sheet happens to be active.
-  host::SheetUnprotected unprotected(sheet);
+  layout::SheetUnprotected unprotected(sheet);
 
   host::RangePtr noticeCell = sheet.Cells(row, column);
   noticeCell->SetValue(Value(notice));

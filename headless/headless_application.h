@@ -84,6 +84,8 @@ class HeadlessApplication : public host::Application {
     openEntry_ = std::move(openEntry);
     beforeCloseEntry_ = std::move(beforeCloseEntry);
   }
+  const std::string& OpenEntry() const { return openEntry_; }
+  const std::string& BeforeCloseEntry() const { return beforeCloseEntry_; }
   void FireWorkbookOpen();
   bool RequestClose();
 

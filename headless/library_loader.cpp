@@ -32,9 +32,10 @@ const EntryDescriptor* LoadedLibrary::Entry(const std::string& name) const {
 }
 
 void LoadedLibrary::Start(host::Application& application) {
-  auto start = reinterpret_cast<void (*)(host::Application*)>(Symbol("PalvexStart"));
+  auto start = reinterpret_cast<const char* (*)(host::Application*)>(Symbol("PalvexStart"));
   if (!start) throw RuntimeError(kErrHost, "the library exports no start procedure");
-  start(&application);
+  if (const char* refusal = start(&application))
+    throw RuntimeError(kErrHost, std::string("the library refused the workbook: ") + refusal);
 }
 
 void LoadedLibrary::Stop() {

@@ -22,6 +22,7 @@ class LoadedLibrary {
   const EntryDescriptor* Entry(const std::string& name) const;
   const std::vector<EntryDescriptor>& Entries() const { return entries_; }
 
+  // Raises when the library refuses the workbook, with its reason.
   void Start(host::Application& application);
   void Stop();
 

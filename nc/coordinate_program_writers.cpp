@@ -1,10 +1,12 @@
 // The four forms of a coordinate sub-program: a header by dialect, one block of K rows a pass,
 // a star line and the return word.
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "nc/controller_dialects.h"
 #include "nc/coordinate_programs.h"
 #include "nc/nc_sheets.h"
 #include "nc/nc_text.h"
+#include "runtime/real.h"
 
 namespace palvex::nc {
 namespace {
@@ -20,7 +22,7 @@ class CoordinateProgram {
   explicit CoordinateProgram(int16_t n)
       : s_(CoordinateState()),
         n_(static_cast<size_t>(n)),
-        column_(host::App().ActiveWorkbook().Sheet(CoordinateProgramTab()), 2 * s_.programCount) {}
+        column_(layout::SheetByTab(layout::SheetId::wsCoordinatePrograms), 2 * s_.programCount) {}
 
   int16_t Passes() const { return s_.passCount[n_]; }
   double P1(int16_t i) const { return s_.coordFirst[n_][static_cast<size_t>(i)]; }
@@ -56,7 +58,10 @@ class CoordinateProgram {
   // The three values of pass i; the third column is written doubled.
   std::string FirstLine(int16_t i) const { return ValueLine(s_.varFirst, P1(i)); }
   std::string SecondLine(int16_t i) const { return ValueLine(s_.varSecond, P2(i)); }
-  std::string ThirdLine(int16_t i) const { return ValueLine(s_.varThird, 2 * P3(i)); }
+  std::string ThirdLine(int16_t i) const {
+    const Real doubled = Real(2) * Real(P3(i));
+    return ValueLine(s_.varThird, doubled.Value());
+  }
   std::string CallLine(int slot) const { return s_.callWord + s_.callSlot[static_cast<size_t>(slot)] + s_.callClose; }
   // The share of the pressure-angle adjustment at pass i: all of it at the first pass, none at
   // the last. A single pass takes the whole adjustment rather than dividing by zero.

@@ -2,6 +2,8 @@
 
 #include "generation/cell_counts.h"
 #include "host/application.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 #include "nc/controller_dialects.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_processes.h"
@@ -14,18 +16,21 @@
 namespace palvex::nc {
 namespace {
 
-host::Worksheet& SheetByTab(const std::string& tab) { return host::App().ActiveWorkbook().Sheet(tab); }
+using layout::SheetId;
+
+// The coordinate sheets are named by the caller (the count steps are entries of their own).
+host::Worksheet& SheetNamed(const std::string& tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 std::string DbSettingsText(int16_t n, int32_t column) {
-  return vb::CStr(SheetByTab(kDbSettingsTab).Cells(n + kProcessRowOffset, column)->GetValue());
+  return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Cells(Process(n).DbSettingsRow(), column)->GetValue());
 }
 
 // Counts the numbers of the block's first column in rows 8..lastRow and loads that many rows.
 // The writers read the rows from row 8 on without gaps, so a gap, a text or numbers below the
 // read range would give a program that is not the table: each stops the run instead.
 void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t lastRow) {
-  host::Worksheet& sheet = SheetByTab(sheetName);
-  const Value counted = sheet.Range(sheet.Cells(kFirstPassRow, column), sheet.Cells(lastRow, column))->GetValue();
+  host::Worksheet& sheet = SheetNamed(sheetName);
+  const Value counted = sheet.Range(sheet.Cells(layout::kProcessFirstPassRow, column), sheet.Cells(lastRow, column))->GetValue();
   const int16_t count = vb::CInt(Value(vb::WorksheetFunction::Count({counted})));
 
   const int32_t lastUsed = generation::LastUsedRow(sheet, column, 1);
@@ -38,12 +43,12 @@ void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t 
   s.passCount[static_cast<size_t>(n)] = count;
   if (count == 0) return;
   const Value block =
-      sheet.Range(sheet.Cells(kFirstPassRow, column), sheet.Cells(kFirstPassRow + count - 1, column + 2))->GetValue();
+      sheet.Range(sheet.Cells(layout::kProcessFirstPassRow, column), sheet.Cells(layout::kProcessFirstPassRow + count - 1, column + 2))->GetValue();
   const ValueArray& cells = block.AsArray();
   for (int16_t i = 1; i <= count; ++i) {
     for (int32_t j = 1; j <= 3; ++j) {
       if (!cells.At(i, j).IsNumber())
-        StopWithMessage("「" + sheetName + "」の" + IntText(kFirstPassRow - 1 + i) + "行目" + kCoordinateNotNumeric);
+        StopWithMessage("「" + sheetName + "」の" + IntText(layout::kProcessFirstPassRow - 1 + i) + "行目" + kCoordinateNotNumeric);
     }
     s.coordFirst[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 1));
     s.coordSecond[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 2));
@@ -86,16 +91,16 @@ void CreateCoordinatePrograms(const CoordinateProgramInputs& inputs, const std::
 
 void WriteCoordinatePrograms(const CoordinateProgramInputs& inputs) {
   CollectCoordinateTables(inputs);
-  host::Worksheet& sheet = SheetByTab(CoordinateProgramTab());
+  host::Worksheet& sheet = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   sheet.Unprotect();
   sheet.Range(kCoordinateClearRange)->ClearContents();
   sheet.Range(kCoordinateThirteenthClearRange)->ClearContents();
-  SheetByTab(kAdjustmentTab).Select();
+  layout::SheetByTab(SheetId::wsAdjustment).Select();
 
   CoordinateProgramState& s = CoordinateState();
   s.programCount = 0;
   for (int16_t n = 1; n <= kProcessCount; ++n) {
-    const std::string toolKind = DbSettingsText(n, kToolKindColumn);
+    const std::string toolKind = DbSettingsText(n, layout::DbSettingsCells::kProcessToolKindColumn);
     if (s.passCount[static_cast<size_t>(n)] == 0) continue;
     ++s.programCount;
     if (toolKind == kToolKindEndMill) {
@@ -115,16 +120,16 @@ void WriteCoordinatePrograms(const CoordinateProgramInputs& inputs) {
 }
 
 void CollectCoordinateTables(const CoordinateProgramInputs& inputs) {
-  const auto& processes = MachiningProcesses();
   for (int16_t n = 1; n <= kProcessCount; ++n) {
-    const MachiningProcessInfo& p = processes[static_cast<size_t>(n)];
-    if (p.form == CoordinateProgramForm::Roughing) CountRoughingRows(p.coordinateTab, p.firstColumn, n);
-    else CountCoordinateRows(p.coordinateTab, p.firstColumn, n);
+    const layout::MachiningProcess& p = Process(n);
+    const std::string tab = layout::TabName(p.coordinateSheet);
+    if (ProgramFormOf(n) == CoordinateProgramForm::Roughing) CountRoughingRows(tab, p.firstColumn, n);
+    else CountCoordinateRows(tab, p.firstColumn, n);
   }
   CoordinateProgramState& s = CoordinateState();
   for (int16_t n = 1; n <= kProcessCount; ++n) {
     s.coordProgramNumber[static_cast<size_t>(n)] = inputs.coordProgramNumber[static_cast<size_t>(n)];
-    s.processHeaderText[static_cast<size_t>(n)] = DbSettingsText(n, kToolTextColumn);
+    s.processHeaderText[static_cast<size_t>(n)] = DbSettingsText(n, layout::DbSettingsCells::kProcessToolTextColumn);
   }
   // Any other dialect keeps the numbers of the previous run.
   if (const ControllerDialectForm* form = FindDialect(inputs.coordDialect)) {
@@ -133,7 +138,7 @@ void CollectCoordinateTables(const CoordinateProgramInputs& inputs) {
       s.processProgramNumber[k] = form->callsThroughPAddress ? OToP(typed) : typed;
     }
   }
-  s.gearHand = vb::CStr(SheetByTab(kAdjustmentTab).Range(kGearHandCell)->GetValue());
+  s.gearHand = vb::CStr(layout::SheetByTab(SheetId::wsAdjustment).Range(kGearHandCell)->GetValue());
 }
 
 void CountRoughingRows(const std::string& sheetName, int16_t column, int16_t n) { CountRows(sheetName, column, n, 300); }
@@ -142,7 +147,7 @@ void CountCoordinateRows(const std::string& sheetName, int16_t column, int16_t n
 
 void WriteProcessProgram(int16_t n) {
   if (n < 1 || n > kProcessCount) return;
-  switch (MachiningProcesses()[static_cast<size_t>(n)].form) {
+  switch (ProgramFormOf(n)) {
     case CoordinateProgramForm::Roughing: WriteRoughingProgram(n); break;
     case CoordinateProgramForm::FlankRoughRoot: WriteFlankRoughRootProgram(n); break;
     case CoordinateProgramForm::FlankFinish: WriteFlankFinishProgram(n); break;

@@ -3,6 +3,7 @@
 #include "generation/cell_counts.h"
 #include "geometry/geometry_helpers.h"
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "nc/controller_dialects.h"
 #include "nc/main_program.h"
 #include "nc/nc_messages.h"
@@ -53,8 +54,7 @@ void CopyCoordinateProgramIntoMain(int16_t& mainRow, int16_t k, int16_t processR
   if (k < 1 || k > 12) RaiseError(kErrSubscript);
   const NcAssemblyState& state = AssemblyState();
   const ControllerDialectForm* form = FindDialect(state.inputs.currentDialect);
-  host::Workbook& book = host::App().ActiveWorkbook();
-  host::Worksheet& programs = book.Sheet(CoordinateProgramTab());
+  host::Worksheet& programs = layout::SheetByTab(layout::SheetId::wsCoordinatePrograms);
 
   int32_t column = 0;
   if (form) {
@@ -65,7 +65,7 @@ void CopyCoordinateProgramIntoMain(int16_t& mainRow, int16_t k, int16_t processR
       if (!found.empty() && found == expected) column = 2 * i;
     }
     if (column != 0) {
-      host::Worksheet& main = book.Sheet(kMainProgramTab);
+      host::Worksheet& main = layout::SheetByTab(layout::SheetId::wsMainProgram);
       const int32_t first = match.FirstPassRow();
       const int32_t last = generation::LastUsedRow(programs, column, 1) - 3;
       if (last >= first) {

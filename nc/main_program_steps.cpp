@@ -1,6 +1,7 @@
 #include "nc/main_program_steps.h"
 
 #include "host/application.h"
+#include "layout/sheet_access.h"
 #include "nc/main_program.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_processes.h"
@@ -15,7 +16,7 @@ namespace {
 inline constexpr size_t kVariableNamesUsed = 34;
 inline constexpr size_t kProcessRowsOnForm = 12;
 
-host::Worksheet& MainProgramSheet() { return host::App().ActiveWorkbook().Sheet(kMainProgramTab); }
+host::Worksheet& MainProgramSheet() { return layout::SheetByTab(layout::SheetId::wsMainProgram); }
 
 // A diameter or tilt text as the number the program prints; a text that is no number would
 // leave the machine without its tool geometry, so it stops the run.
@@ -136,7 +137,7 @@ bool CreateMainProgram(const std::vector<std::string>& variableNames, const Coor
     int16_t failed = 0;
     form->writeMainProgram(inputs, failed);
     if (failed == -1) return false;
-    host::Worksheet& sheet = host::App().ActiveWorkbook().SheetByCodeName(kMainProgramCode);
+    host::Worksheet& sheet = layout::Sheet(layout::SheetId::wsMainProgram);
     sheet.SetVisible(host::kSheetVisible);
     sheet.Select();
     return true;

@@ -4,7 +4,7 @@
 #include "profiles/hob_profile.h"
 #include "runtime/program_constants.h"
 #include "runtime/runtime_error.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -38,31 +38,31 @@ Positions ReadPositions(const PointArray& r) {
   }
   // With a single outline there is no separator; the host's Match would fail the same way.
   if (p.pointsPerOutline < 0) RaiseError(kErrSubscript);
-  p.count = vb::CLng(vb::Div(static_cast<double>(last) + 2, p.pointsPerOutline + 1.0));
+  p.count = CLng((Real(last) + 2) / (Real(p.pointsPerOutline) + 1.0));
   return p;
 }
 
 }  // namespace
 
 PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double x, double f1, double f2) {
-  const double pi = Constants().pi;
-  const double mn = normalModule_;
-  const double rp = vb::Div(vb::Div(z * mn, vb::Cos(vb::Div(beta * pi, 180))), 2);
+  const Real pi = Constants().pi;
+  const Real mn = normalModule_;
+  const Real rp = z * mn / Cos(beta * pi / 180) / 2;
   const Positions R = ReadPositions(RackPositions(step, z, beta, x, f1, f2));
-  const double ra = rp + x * mn + (wholeDepth_ - DatumDepth());
-  const double delta = mn > 0.1 ? vb::Div(vb::Int(mn * 10), 1000) : vb::Div(vb::Int(mn * 100), 10000);
+  const Real ra = rp + x * mn + (Real(wholeDepth_) - DatumDepth());
+  const Real delta = mn > 0.1 ? Int(mn * 10) / 1000 : Int(mn * 100) / 10000;
 
   const int32_t P = R.pointsPerOutline;
   const int32_t lastSegment = P / 2 + 1;
-  std::vector<double> gx{ra * vb::Sin(vb::Div(pi, z))}, gy{ra * vb::Cos(vb::Div(pi, z))};
+  std::vector<Real> gx{ra * Sin(pi / z)}, gy{ra * Cos(pi / z)};
   bool stepInX = true;
   int32_t c = 0;
   bool markerLast = false;
   do {
     ++c;
     if (c > kLastStorePoint) RaiseError(kErrSubscript);
-    const double px = gx[c - 1], py = gy[c - 1];
-    double cx = 0, cy = 0;
+    const Real px = gx[c - 1], py = gy[c - 1];
+    Real cx = 0, cy = 0;
     if (stepInX) {
       // Lowest rack segment over this x: the boundary of the material left.
       cx = px - delta;
@@ -72,7 +72,7 @@ PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double
           const int32_t k = i * (P + 1) + j;
           const double x0 = R.x[k - 1], y0 = R.y[k - 1], x1 = R.x[k], y1 = R.y[k];
           if (x1 <= cx && cx <= x0) {
-            const double y = vb::Div(y1 - y0, x1 - x0) * (cx - x0) + y0;
+            const Real y = (Real(y1) - y0) / (Real(x1) - x0) * (cx - x0) + y0;
             if (y < cy) cy = y;
             break;
           }
@@ -90,14 +90,14 @@ PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double
           const int32_t k = i * (P + 1) + j;
           const double x0 = R.x[k - 1], y0 = R.y[k - 1], x1 = R.x[k], y1 = R.y[k];
           if (y1 <= cy && cy <= y0) {
-            const double xi = vb::Div(x1 - x0, y1 - y0) * (cy - y0) + x0;
+            const Real xi = (Real(x1) - x0) / (Real(y1) - y0) * (cy - y0) + x0;
             if (xi >= cx) cx = xi;
             break;
           }
         }
       }
       markerLast = cx == kNoSegmentX;
-      if (vb::Abs(cx - px) > delta) stepInX = true;
+      if (Abs(cx - px) > delta) stepInX = true;
     }
     gx.push_back(cx);
     gy.push_back(cy);
@@ -107,10 +107,10 @@ PointArray HobProfile::GeneratedTooth(double step, double z, double beta, double
 
   TurnedPointList store(2, 2 * c + 2);
   for (int32_t i = 0; i <= c; ++i) {
-    store.Set(i, 0, gx[i]);
-    store.Set(i, 1, gy[i]);
-    store.Set(c + 2 + i, 0, -gx[i]);
-    store.Set(c + 2 + i, 1, gy[i]);
+    store.Set(i, 0, gx[i].Value());
+    store.Set(i, 1, gy[i].Value());
+    store.Set(c + 2 + i, 0, (-gx[i]).Value());
+    store.Set(c + 2 + i, 1, gy[i].Value());
   }
   return store.CutAndTurn(2 * c + 2);
 }

@@ -5,7 +5,7 @@
 #include "geometry/presence_flag.h"
 #include "profiles/profile_messages.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -16,46 +16,53 @@ using ProfileMessages::Compose;
 
 }  // namespace
 
-double HobProfile::HalfPitch() const { return vb::Div(Constants().pi * normalModule_, 2); }
+double HobProfile::HalfPitch() const {
+  const Real pi = Constants().pi;
+  return (pi * normalModule_ / 2).Value();
+}
 
-double HobProfile::PressureAngleRad() const { return vb::Div(pressureAngle_ * Constants().pi, 180); }
+double HobProfile::PressureAngleRad() const { return (Real(pressureAngle_) * Constants().pi / 180).Value(); }
 
-double HobProfile::ChamferAngleRad() const { return vb::Div(chamferAngle_ * Constants().pi, 180); }
+double HobProfile::ChamferAngleRad() const { return (Real(chamferAngle_) * Constants().pi / 180).Value(); }
 
 double HobProfile::ProtuberanceAngleRad() const {
-  return vb::Div(protuberanceAngle_ * Constants().pi, 180);
+  return (Real(protuberanceAngle_) * Constants().pi / 180).Value();
 }
 
 double HobProfile::DatumDepth() const {
-  return addendum_ + vb::Div(vb::Div(HalfPitch() - toothThickness_, 2), vb::Tan(PressureAngleRad()));
+  const Real halfSpace = (Real(HalfPitch()) - toothThickness_) / 2;
+  return (addendum_ + halfSpace / Tan(PressureAngleRad())).Value();
 }
 
 double HobProfile::TipWidth() const {
-  const double alpha = PressureAngleRad();
-  const double w0 = toothThickness_ - (2 * addendum_) * vb::Tan(alpha);
-  if (protuberance_ == PresenceFlag::kPresent) return w0 + vb::Div(protuberanceAmount_, vb::Cos(alpha)) * 2;
-  if (protuberance_ == PresenceFlag::kAbsent) return w0;
+  const Real alpha = PressureAngleRad();
+  const Real w0 = toothThickness_ - 2 * Real(addendum_) * Tan(alpha);
+  if (protuberance_ == PresenceFlag::kPresent) return (w0 + protuberanceAmount_ / Cos(alpha) * 2).Value();
+  if (protuberance_ == PresenceFlag::kAbsent) return w0.Value();
   return 0;
 }
 
 double HobProfile::MaxTipRadius() const {
-  const double halfRightAngle = vb::Div(Constants().pi, 2);
-  return vb::Div(vb::Div(TipWidth(), 2), vb::Tan(vb::Div(halfRightAngle - PressureAngleRad(), 2)));
+  const Real halfRightAngle = Real(Constants().pi) / 2;
+  return (Real(TipWidth()) / 2 / Tan((halfRightAngle - PressureAngleRad()) / 2)).Value();
 }
 
 double HobProfile::TipRadiusTangentDepth() const {
-  return tipRadius_ - tipRadius_ * vb::Sin(PressureAngleRad());
+  const Real r = tipRadius_;
+  return (r - r * Sin(PressureAngleRad())).Value();
 }
 
 double HobProfile::ProtuberanceRise() const {
-  const double t = vb::Div((pressureAngle_ - protuberanceAngle_) * Constants().pi, 180);
+  const Real t = (Real(pressureAngle_) - protuberanceAngle_) * Constants().pi / 180;
   if (protuberance_ != PresenceFlag::kPresent) return 0;
-  return vb::Div(protuberanceAmount_ * vb::Cos(t), vb::Sin(PressureAngleRad() - t));
+  return (protuberanceAmount_ * Cos(t) / Sin(PressureAngleRad() - t)).Value();
 }
 
 double HobProfile::BottomLandWidth() const {
-  return vb::Div(Constants().pi * normalModule_, 2) - (chamferDepth_ - addendum_) * vb::Tan(PressureAngleRad()) -
-         vb::Div(toothThickness_, 2) - (wholeDepth_ - chamferDepth_) * vb::Tan(ChamferAngleRad());
+  const Real pi = Constants().pi;
+  const Real tipSide = (Real(chamferDepth_) - addendum_) * Tan(PressureAngleRad());
+  const Real chamferSide = (Real(wholeDepth_) - chamferDepth_) * Tan(ChamferAngleRad());
+  return (pi * normalModule_ / 2 - tipSide - Real(toothThickness_) / 2 - chamferSide).Value();
 }
 
 void HobProfile::NormaliseChamferAndProtuberance() {
@@ -85,7 +92,7 @@ int16_t HobProfile::Validate() {
   if (BottomLandWidth() < 0)
     report(Compose("ホブの刃底が成立していません。", "刃丈や歯先面取りを見直してください。"));
 
-  const double minimumDepth = TipRadiusTangentDepth() + ProtuberanceRise();
+  const Real minimumDepth = Real(TipRadiusTangentDepth()) + ProtuberanceRise();
   if (chamferDepth_ < minimumDepth)
     report(Compose("プロチュ角度が小さすぎます。", "プロチュ角度を大きくするかプロチュ量を減らしてください。"));
   if (protuberanceDepth_ < minimumDepth - 0.00001)

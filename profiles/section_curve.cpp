@@ -1,6 +1,6 @@
 // The curve in which a plane cuts the body swept by a rotating, tilted disk cutter.
 #include "profiles/tool_shape.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -18,18 +18,18 @@ PointArray ToolShape::SectionCurve(double height, double angle) const {
   for (int32_t i = first; i <= lastRow; ++i) {
     const SpacePoint p{edge.At(i, 1).AsDouble(), edge.At(i, 2).AsDouble(), edge.At(i, 3).AsDouble()};
     // The height of an edge point below the axis grows with its turn about the axis.
-    double lo = -90, hi = 90;
+    Real lo = -90, hi = 90;
     for (int count = 1;; ++count) {
-      const double mid = vb::Div(hi + lo, 2);
-      const SpacePoint q = RotateAboutY(RotateAboutX(p, mid), angle);
-      const double d = height - q[2];
+      const Real mid = (hi + lo) / 2;
+      const SpacePoint q = RotateAboutY(RotateAboutX(p, mid.Value()), angle);
+      const Real d = Real(height) - q[2];
       if (d > 0) lo = mid;
       if (d < 0) hi = mid;
       if (count > kAcceptedIterations) break;  // never met: the point is left out
-      if (vb::Abs(d) > kHeightTolerance) continue;
+      if (Abs(d) > kHeightTolerance) continue;
       ++k;
       work.Set(k, 0, q[0]);
-      work.Set(k, 1, q[1] + toolRadius_);
+      work.Set(k, 1, (Real(q[1]) + toolRadius_).Value());
       work.Set(k, 2, q[2]);
       break;
     }

@@ -6,7 +6,7 @@
 #include "profiles/tool_shape.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -16,36 +16,54 @@ constexpr int32_t kNoseSegments = 10;
 constexpr int32_t kLastEdgePoint = 2 * (kFlankSegments + kNoseSegments) + 1;
 
 // Half chord at distance s of a circle of radius w.
-double HalfChord(double s, double w) { return w * vb::Sin(GearFormulas::ArcCos(vb::Div(s, w))); }
+double HalfChord(Real s, Real w) { return (w * Sin(GearFormulas::ArcCos(s / w))).Value(); }
+
+// The section's edge in steps: the flank below the nose in kFlankSegments lengths dz, the nose
+// arc in kNoseSegments angles da.
+struct EdgeSteps {
+  Real a;   // taper angle
+  Real r;   // nose radius
+  Real h;   // half the flat part of the tip
+  Real fr;  // half width at the flank root
+  Real td;  // depth of the nose's tangent point
+  Real dz;
+  Real da;
+};
+
+EdgeSteps StepsOf(const ToolShape& tool) {
+  EdgeSteps e;
+  e.a = tool.TaperAngleRad();
+  e.r = tool.NoseRadius();
+  e.h = Real(tool.FlatTipWidth()) / 2;
+  e.fr = tool.FlankRootHalfWidth();
+  e.td = e.r - e.r * Sin(e.a);
+  e.dz = (tool.CutLength() - e.td) / kFlankSegments;
+  e.da = (Real(Constants().pi) / 2 - e.a) / kNoseSegments;
+  return e;
+}
 
 }  // namespace
 
 PointArray ToolShape::EdgePoints() const {
   if (!ShapeChecksPass()) EndProgram();
-  const double a = TaperAngleRad();
-  const double r = noseRadius_;
-  const double R = toolRadius_;
-  const double h = vb::Div(FlatTipWidth(), 2);
-  const double fr = FlankRootHalfWidth();
-  const double td = r - r * vb::Sin(a);
-  const double dz = vb::Div(cutLength_ - td, kFlankSegments);
-  const double da = vb::Div(vb::Div(Constants().pi, 2) - a, kNoseSegments);
-  const double tanA = vb::Tan(a);
+  const Real R = toolRadius_;
+  const auto [a, r, h, fr, td, dz, da] = StepsOf(*this);
+  const Real tanA = Tan(a);
 
   TurnedPointList work(3, kLastEdgePoint);
-  auto set = [&work](int32_t point, double x, double y) {
-    work.Set(point, 0, x);
-    work.Set(point, 1, y);
+  auto set = [&work](int32_t point, Real x, Real y) {
+    work.Set(point, 0, x.Value());
+    work.Set(point, 1, y.Value());
     work.SetWholeZero(point, 2);
   };
   for (int32_t k = 0; k <= kFlankSegments; ++k) set(k, fr - dz * k * tanA, cutLength_ - dz * k - R);
   for (int32_t k = 1; k <= kNoseSegments; ++k)
-    set(kFlankSegments + k, h + r * vb::Cos(a + da * k), r - r * vb::Sin(a + da * k) - R);
+    set(kFlankSegments + k, h + r * Cos(a + da * k), r - r * Sin(a + da * k) - R);
 
   constexpr int32_t N = kFlankSegments + kNoseSegments;
   int32_t last = N, top = 2 * N + 1;
   // Without a flat part of the tip both sides share the tip centre.
-  if (vb::Abs(work.Get(N, 0)) < 1e-6) {
+  if (Abs(work.Get(N, 0)) < 1e-6) {
     work.SetWholeZero(N, 0);
     last = N - 1;
     top = 2 * N;
@@ -56,43 +74,37 @@ PointArray ToolShape::EdgePoints() const {
 
 PointArray ToolShape::EdgePointsBySpacing(double spacing) const {
   if (!ShapeChecksPass()) EndProgram();
-  const double s = spacing;
-  const double a = TaperAngleRad();
-  const double r = noseRadius_;
-  const double h = vb::Div(FlatTipWidth(), 2);
-  const double fr = FlankRootHalfWidth();
-  const double td = r - r * vb::Sin(a);
-  const double dz = vb::Div(cutLength_ - td, kFlankSegments);
-  const double da = vb::Div(vb::Div(Constants().pi, 2) - a, kNoseSegments);
+  const Real s = spacing;
+  const auto [a, r, h, fr, td, dz, da] = StepsOf(*this);
 
   TurnedPointList work(2, kLastEdgePoint);
   std::vector<bool> cut(kLastEdgePoint + 1, false);
-  auto set = [&](int32_t point, double x, double y) {
-    work.Set(point, 0, x);
-    work.Set(point, 1, y);
+  auto set = [&](int32_t point, Real x, Real y) {
+    work.Set(point, 0, x.Value());
+    work.Set(point, 1, y.Value());
     cut[point] = true;
   };
   int32_t last = 0;
   if (taperAngle_ == 0) {
     // The flank is the cylinder itself: its two ends are cut whatever the spacing.
-    const double x = HalfChord(s, fr);
+    const Real x = HalfChord(s, fr);
     set(0, x, cutLength_);
-    set(1, x, r != 0 ? td : 0.0);
+    set(1, x, r != 0 ? td : Real(0.0));
     last = 1;
     if (r != 0) {
       for (int32_t k = 1; k <= kNoseSegments; ++k) {
-        const double w = fr - (r - r * vb::Cos(da * k));
-        if (vb::Abs(s) <= w) {
-          set(k + 1, HalfChord(s, w), r - r * vb::Sin(da * k));
+        const Real w = fr - (r - r * Cos(da * k));
+        if (Abs(s) <= w) {
+          set(k + 1, HalfChord(s, w), r - r * Sin(da * k));
           last = k + 1;
         }
       }
     }
   } else {
-    const double tanA = vb::Tan(a);
+    const Real tanA = Tan(a);
     for (int32_t k = 0; k <= kFlankSegments; ++k) {
-      const double w = fr - dz * k * tanA;
-      if (vb::Abs(s) <= w) {
+      const Real w = fr - dz * k * tanA;
+      if (Abs(s) <= w) {
         set(k, HalfChord(s, w), cutLength_ - dz * k);
         last = k;
       }
@@ -100,9 +112,9 @@ PointArray ToolShape::EdgePointsBySpacing(double spacing) const {
     if (r != 0) {
       const int32_t base = last;
       for (int32_t k = 1; k <= kNoseSegments; ++k) {
-        const double w = h + r * vb::Cos(a + da * k);
-        if (vb::Abs(s) <= w) {
-          set(base + k, HalfChord(s, w), r - r * vb::Sin(a + da * k));
+        const Real w = h + r * Cos(a + da * k);
+        if (Abs(s) <= w) {
+          set(base + k, HalfChord(s, w), r - r * Sin(a + da * k));
           last = base + k;
         }
       }

@@ -3,7 +3,7 @@
 #include "profiles/tool_shape.h"
 
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -11,14 +11,14 @@ namespace {
 // The working list holds points 0 .. 200, so a nose arc has at most 92 segments.
 constexpr int32_t kLastOutlinePoint = 200;
 
-double Radians(double degrees) { return vb::Div(degrees * Constants().pi, 180); }
+Real Radians(Real degrees) { return degrees * Constants().pi / 180; }
 
 struct PlanePoint {
-  double x, y;
+  Real x, y;
 };
 
-PlanePoint Rotate(PlanePoint p, double u) {
-  const double c = vb::Cos(u), s = vb::Sin(u);
+PlanePoint Rotate(PlanePoint p, Real u) {
+  const Real c = Cos(u), s = Sin(u);
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
@@ -28,8 +28,8 @@ PointArray TransformRows(const PointArray& outline, Transform&& transform) {
   PointArray copy = ValueArray::TwoD(outline.LBound(1), outline.UBound(1), 1, 2);
   for (int32_t i = outline.LBound(1); i <= outline.UBound(1); ++i) {
     const PlanePoint p = transform(PlanePoint{outline.At(i, 1).AsDouble(), outline.At(i, 2).AsDouble()});
-    copy.At(i, 1) = Value(p.x);
-    copy.At(i, 2) = Value(p.y);
+    copy.At(i, 1) = Value(p.x.Value());
+    copy.At(i, 2) = Value(p.y.Value());
   }
   return copy;
 }
@@ -44,22 +44,22 @@ PointArray ToolShape::Outline(double n, int16_t& err) const {
     placeholder.At(1, 0) = Value::Integer(0);
     return placeholder;
   }
-  const double pi = Constants().pi;
-  const double a = TaperAngleRad();
-  const double r = noseRadius_;
-  const double h = vb::Div(FlatTipWidth(), 2);
-  const double step = vb::Div(vb::Div(pi, 2) - a, n);
-  const double flankRoot = vb::Div(TipWidth(), 2) + cutLength_ * vb::Tan(a);
-  const double halfBody = vb::Div(bodyWidth_, 2);
+  const Real pi = Constants().pi;
+  const Real a = TaperAngleRad();
+  const Real r = noseRadius_;
+  const Real h = Real(FlatTipWidth()) / 2;
+  const Real step = (pi / 2 - a) / n;
+  const Real flankRoot = Real(TipWidth()) / 2 + cutLength_ * Tan(a);
+  const Real halfBody = Real(bodyWidth_) / 2;
   const bool disk = toolKind_ == ToolKindCode::kDisk;
 
   TurnedPointList work(2, kLastOutlinePoint);
-  auto set = [&work](int32_t point, double x, double y) {
-    work.Set(point, 0, x);
-    work.Set(point, 1, y);
+  auto set = [&work](int32_t point, Real x, Real y) {
+    work.Set(point, 0, x.Value());
+    work.Set(point, 1, y.Value());
   };
   // Point numbers that involve n are rounded as the host rounds an index.
-  auto at = [n](double offset, double nTimes) { return vb::CLng(offset + nTimes * n); };
+  auto at = [n](Real offset, Real nTimes) { return CLng(offset + nTimes * n); };
 
   set(0, rightEndX_, shankDepth_);
   set(1, rightShankX_, shankDepth_);
@@ -68,16 +68,16 @@ PointArray ToolShape::Outline(double n, int16_t& err) const {
   set(4, halfBody, shoulderDepth_);
   set(5, flankRoot, cutLength_);
   for (int32_t k = 0; k <= n; ++k) {
-    const double u = a + k * step;
-    set(6 + k, h + r * vb::Cos(u), r - r * vb::Sin(u));
+    const Real u = a + k * step;
+    set(6 + k, h + r * Cos(u), r - r * Sin(u));
   }
-  work.Set(at(7, 1), 0, h);
+  work.Set(at(7, 1), 0, h.Value());
   work.SetWholeZero(at(7, 1), 1);
   work.SetWholeZero(at(8, 1), 0);
   work.SetWholeZero(at(8, 1), 1);
   for (int32_t k = 0; k <= n; ++k) {
-    const double u = k * step;
-    set(at(9, 1) + k, -h - r * vb::Sin(u), r - r * vb::Cos(u));
+    const Real u = k * step;
+    set(at(9, 1) + k, -h - r * Sin(u), r - r * Cos(u));
   }
   set(at(10, 2), -flankRoot, cutLength_);
   set(at(11, 2), -halfBody, shoulderDepth_);
@@ -100,66 +100,70 @@ PointArray ToolShape::OutlineForCopies(double n) const {
 }
 
 PointArray ToolShape::OutlineRotated(double n, int16_t angle, double helix) const {
-  const double cosHelix = vb::Cos(Radians(helix));
-  const double u = Radians(angle);
+  const Real cosHelix = Cos(Radians(helix));
+  const Real u = Radians(angle);
   return TransformRows(OutlineForCopies(n), [&](PlanePoint p) { return Rotate({p.x * cosHelix, p.y}, u); });
 }
 
 PointArray ToolShape::OutlineAboutNoseCentre(double n, int16_t angle, double tilt, double helix) const {
   const PointArray outline = OutlineForCopies(n);
-  const double a = TaperAngleRad();
-  const double r = noseRadius_;
-  const double h = vb::Div(FlatTipWidth(), 2);
-  const double t = Radians(tilt);
-  const double cosHelix = vb::Cos(Radians(helix));
-  const double u = Radians(angle);
-  const double tangent = vb::Div(r * vb::Tan(vb::Div(vb::Div(Constants().pi, 2) - (a + t), 2)), cosHelix);
+  const Real a = TaperAngleRad();
+  const Real r = noseRadius_;
+  const Real h = Real(FlatTipWidth()) / 2;
+  const Real t = Radians(tilt);
+  const Real cosHelix = Cos(Radians(helix));
+  const Real u = Radians(angle);
+  const Real tangent = r * Tan((Real(Constants().pi) / 2 - (a + t)) / 2) / cosHelix;
   return TransformRows(outline, [&](PlanePoint p) {
     const PlanePoint p2 = Rotate({p.x + h, p.y - r}, t);
-    return Rotate({vb::Div(p2.x, cosHelix) + tangent, p2.y + r}, u);
+    return Rotate({p2.x / cosHelix + tangent, p2.y + r}, u);
   });
 }
 
 PointArray ToolShape::OutlineAboutNoseHeight(double n, int16_t angle, double tilt, double helix) const {
-  const double r = noseRadius_;
-  const double t = Radians(tilt);
-  const double cosHelix = vb::Cos(Radians(helix));
-  const double u = Radians(angle);
+  const Real r = noseRadius_;
+  const Real t = Radians(tilt);
+  const Real cosHelix = Cos(Radians(helix));
+  const Real u = Radians(angle);
   return TransformRows(OutlineForCopies(n), [&](PlanePoint p) {
     const PlanePoint p2 = Rotate({p.x, p.y - r}, t);
-    return Rotate({vb::Div(p2.x, cosHelix), p2.y + r}, u);
+    return Rotate({p2.x / cosHelix, p2.y + r}, u);
   });
 }
 
 ValueArray ToolShape::TiltedTipOffset(double tilt, double helix) const {
-  const double a = TaperAngleRad();
-  const double r = noseRadius_;
-  const double h = vb::Div(FlatTipWidth(), 2);
-  const double t = Radians(tilt);
-  const double cosB = vb::Cos(Radians(helix));
+  const Real a = TaperAngleRad();
+  const Real r = noseRadius_;
+  const Real h = Real(FlatTipWidth()) / 2;
+  const Real t = Radians(tilt);
+  const Real cosB = Cos(Radians(helix));
+  const Real along = (h * Cos(t) + r * Sin(t)) / cosB;
+  const Real tangent = r * Tan((Real(Constants().pi) / 2 - (a + t)) / 2) / cosB;
   ValueArray offset = ValueArray::OneD(1, 2);
-  offset.At(1) = Value(vb::Div(h * vb::Cos(t) + r * vb::Sin(t), cosB) +
-                       vb::Div(r * vb::Tan(vb::Div(vb::Div(Constants().pi, 2) - (a + t), 2)), cosB));
-  offset.At(2) = Value(h * vb::Sin(t) - r * vb::Cos(t) + r);
+  offset.At(1) = Value((along + tangent).Value());
+  offset.At(2) = Value((h * Sin(t) - r * Cos(t) + r).Value());
   return offset;
 }
 
 SpacePoint ToolShape::RotateAboutZ(const SpacePoint& p, double angle) {
-  const double t = angle * Constants().piOver180;
-  const double c = vb::Cos(t), s = vb::Sin(t);
-  return {p[0] * c + p[1] * s, -p[0] * s + p[1] * c, p[2]};
+  const Real t = Real(angle) * Constants().piOver180;
+  const Real c = Cos(t), s = Sin(t);
+  const Real x = p[0], y = p[1];
+  return {(x * c + y * s).Value(), (-x * s + y * c).Value(), p[2]};
 }
 
 SpacePoint ToolShape::RotateAboutY(const SpacePoint& p, double angle) {
-  const double t = angle * Constants().piOver180;
-  const double c = vb::Cos(t), s = vb::Sin(t);
-  return {p[0] * c - p[2] * s, p[1], p[0] * s + p[2] * c};
+  const Real t = Real(angle) * Constants().piOver180;
+  const Real c = Cos(t), s = Sin(t);
+  const Real x = p[0], z = p[2];
+  return {(x * c - z * s).Value(), p[1], (x * s + z * c).Value()};
 }
 
 SpacePoint ToolShape::RotateAboutX(const SpacePoint& p, double angle) {
-  const double t = angle * Constants().piOver180;
-  const double c = vb::Cos(t), s = vb::Sin(t);
-  return {p[0], p[1] * c + p[2] * s, -p[1] * s + p[2] * c};
+  const Real t = Real(angle) * Constants().piOver180;
+  const Real c = Cos(t), s = Sin(t);
+  const Real y = p[1], z = p[2];
+  return {p[0], (y * c + z * s).Value(), (-y * s + z * c).Value()};
 }
 
 }  // namespace palvex

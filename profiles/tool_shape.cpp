@@ -5,7 +5,7 @@
 #include "profiles/profile_messages.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/program_constants.h"
-#include "runtime/vb_math.h"
+#include "runtime/real.h"
 
 namespace palvex {
 namespace {
@@ -19,36 +19,39 @@ void ShowMessage(const std::string& text) { host::App().UserDialogs().MsgBox(tex
 
 }  // namespace
 
-double ToolShape::TaperAngleRad() const { return vb::Div(taperAngle_ * Constants().pi, 180); }
+double ToolShape::TaperAngleRad() const { return (Real(taperAngle_) * Constants().pi / 180).Value(); }
 
-double ToolShape::NoseTangentDepth() const { return noseRadius_ - noseRadius_ * vb::Sin(TaperAngleRad()); }
+double ToolShape::NoseTangentDepth() const {
+  const Real r = noseRadius_;
+  return (r - r * Sin(TaperAngleRad())).Value();
+}
 
 double ToolShape::FullRoundTipWidth() const {
-  const double rightAngle = vb::Div(90 * Constants().pi, 180);
-  return 2 * noseRadius_ * vb::Tan(vb::Div(rightAngle - TaperAngleRad(), 2));
+  const Real rightAngle = 90 * Real(Constants().pi) / 180;
+  return (2 * Real(noseRadius_) * Tan((rightAngle - TaperAngleRad()) / 2)).Value();
 }
 
 double ToolShape::TipWidth() const {
   if (tipWidth_ == 0) return FullRoundTipWidth();
-  if (tipWidth_ - FullRoundTipWidth() < 0)
+  if (Real(tipWidth_) - FullRoundTipWidth() < 0)
     FatalMessage("仮想刃先幅が刃先フル時より小さいです。", ProfileMessages::kDrawingAbandoned);
   return tipWidth_;
 }
 
-double ToolShape::FlatTipWidth() const { return TipWidth() - FullRoundTipWidth(); }
+double ToolShape::FlatTipWidth() const { return (Real(TipWidth()) - FullRoundTipWidth()).Value(); }
 
 double ToolShape::FlankRootHalfWidth() const {
-  return vb::Div(TipWidth(), 2) + cutLength_ * vb::Tan(TaperAngleRad());
+  return (Real(TipWidth()) / 2 + cutLength_ * Tan(TaperAngleRad())).Value();
 }
 
 double ToolShape::MaxNoseRadius() const {
-  const double halfPi = vb::Div(Constants().pi, 2);
-  return vb::Div(vb::Div(TipWidth(), 2), vb::Tan(vb::Div(halfPi - TaperAngleRad(), 2)));
+  const Real halfPi = Real(Constants().pi) / 2;
+  return (Real(TipWidth()) / 2 / Tan((halfPi - TaperAngleRad()) / 2)).Value();
 }
 
 double ToolShape::HalfWidthAtDepth(double depth) const {
   if (depth > cutLength_) FatalMessage("工具の使用長さが長すぎます", "歯先面取の描画を中止します。");
-  return depth * vb::Tan(TaperAngleRad()) + vb::Div(FullRoundTipWidth() + FlatTipWidth(), 2);
+  return (depth * Tan(TaperAngleRad()) + (Real(FullRoundTipWidth()) + FlatTipWidth()) / 2).Value();
 }
 
 bool ToolShape::ShapeChecksPass() const {
@@ -59,7 +62,7 @@ bool ToolShape::ShapeChecksPass() const {
     advice = ProfileMessages::kDrawingAbandoned;
   } else if (cutLength_ > shoulderDepth_ || shoulderDepth_ > shaftDepth_) {
     reason = "工具の刃丈方向に形状不整合の可能性が有ります";
-  } else if (vb::Div(bodyWidth_, 2) > rightShoulderX_ || rightShoulderX_ > rightShankX_ ||
+  } else if (Real(bodyWidth_) / 2 > rightShoulderX_ || rightShoulderX_ > rightShankX_ ||
              rightShankX_ > rightEndX_) {
     reason = "工具の歯幅・軸方向に形状不整合の可能性が有ります";
   }

@@ -126,16 +126,17 @@ struct Registrar {
 }  // namespace entry_detail
 }  // namespace palvex
 
-// Registers an exported worksheet function (first parameter: the place of its result).
-#define PALVEX_REGISTER_FUNCTION(name)                                                          \
-  static const ::palvex::entry_detail::Registrar palvex_registrar_##name{                       \
-      {#name, ::palvex::EntryKind::Function,                                                    \
-       ::palvex::entry_detail::Invoker<decltype(&name), &name>::kForms,                         \
-       &::palvex::entry_detail::Invoker<decltype(&name), &name>::Invoke}}
-
-// Registers an exported command (no result).
-#define PALVEX_REGISTER_COMMAND(name)                                                           \
-  static const ::palvex::entry_detail::Registrar palvex_registrar_##name{                       \
-      {#name, ::palvex::EntryKind::Command,                                                     \
-       ::palvex::entry_detail::CommandInvokerOf<decltype(&name), &name>::kForms,                \
-       &::palvex::entry_detail::CommandInvokerOf<decltype(&name), &name>::Invoke}}
+// Registers an exported worksheet function (first parameter: the place of its result) or an
+// exported command (no result). The registrar sits in a namespace of the entry's own name, so
+// the name is written once and in full; a component's entries come from its entry table
+// (runtime/entry_declaration.h), these serve an entry written out by hand.
+#define PALVEX_REGISTER_FUNCTION(name) PALVEX_REGISTER_ENTRY(name, ::palvex::entry_detail::Invoker)
+#define PALVEX_REGISTER_COMMAND(name) PALVEX_REGISTER_ENTRY(name, ::palvex::entry_detail::CommandInvokerOf)
+#define PALVEX_REGISTER_ENTRY(name, InvokerOf)                                                 \
+  namespace palvex_entry_registration::name {                                                  \
+  extern const ::palvex::entry_detail::Registrar registrar;                                    \
+  }                                                                                            \
+  const ::palvex::entry_detail::Registrar palvex_entry_registration::name::registrar {         \
+    {#name, InvokerOf<decltype(&::name), &::name>::kKind, InvokerOf<decltype(&::name), &::name>::kForms, \
+     &InvokerOf<decltype(&::name), &::name>::Invoke}                                           \
+  }

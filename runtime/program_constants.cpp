@@ -12,7 +12,6 @@ void InitProgramConstants() {
   ProgramConstants& c = Mutable();
   c.pi = kPi15;
   c.piOver180 = c.pi / 180;
-  c.coordinateProgramSheet = "座標情報NCﾌﾟﾛｸﾞﾗﾑ";
 }
 
 const ProgramConstants& Constants() {

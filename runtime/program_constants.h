@@ -8,7 +8,6 @@ namespace palvex {
 struct ProgramConstants {
   double pi = 0.0;
   double piOver180 = 0.0;
-  std::string coordinateProgramSheet;
 };
 
 // Set once at start, before any module's initialiser.

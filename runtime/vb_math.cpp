@@ -8,20 +8,6 @@
 
 namespace palvex::vb {
 
-double Checked(double x) {
-  if (!std::isfinite(x)) RaiseError(kErrOverflow);
-  return x;
-}
-
-double Add(double a, double b) { return Checked(a + b); }
-double Sub(double a, double b) { return Checked(a - b); }
-double Mul(double a, double b) { return Checked(a * b); }
-
-double Div(double a, double b) {
-  if (b == 0.0) RaiseError(a == 0.0 ? kErrOverflow : kErrDivisionByZero);
-  return Checked(a / b);
-}
-
 double IntDiv(double a, double b) {
   double ra = CLng(a), rb = CLng(b);
   if (rb == 0.0) RaiseError(kErrDivisionByZero);

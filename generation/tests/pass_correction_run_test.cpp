@@ -65,6 +65,21 @@ TEST_F(CorrectionRun, ATargetAcrossTheRootLiftsThePassesThatCutBelowIt) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// After the tip chamfer and the rough stock profile, a target across the root of the first
+// tool's tooth space moves passes along X and along C alike.
+TEST_F(CorrectionRun, AfterTheTipChamferATargetAcrossTheRootMovesPassesAlongXAndC) {
+  Tab(kSemitopGenerationTab).Select();
+  Call("RunSemitopTool");
+  Call("WriteRoughStockProfile");
+  PutTarget({{-3, 29.4}, {0, 29.2}, {3, 29.0}});
+  const ToolCommand endMill3{"RunEndMillTool3", &kEndMillSheets, 3};
+  for (const auto& [c, direction] : {std::pair{kEndMill1, kCorrectAlongX}, std::pair{endMill3, kCorrectAlongC}}) {
+    const auto plain = RunWith(c, "なし");
+    EXPECT_NE(RunWith(c, direction), plain) << c.command;
+    EXPECT_TRUE(Messages().empty()) << c.command;
+  }
+}
+
 TEST_F(CorrectionRun, ACTargetWithNothingAboveItsFirstEntryIsEmpty) {
   const auto plain = RunWith(kCutter2, "なし");
   // Read from row 16 upwards: the first entry is the highest, so the filter keeps nothing.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "runtime/program_constants.h"
 #include "runtime/runtime_error.h"
@@ -141,6 +143,41 @@ TEST(PassCounts, ATipBelowThePitchCircleGivesNoNegativeCount) {
   PassCounts c = CountTipPasses(gear, 76, g, Options());
   EXPECT_EQ(c.count1, 0);  // about -8 + 1 before the floor at 0
   EXPECT_EQ(c.nTip, 0);
+}
+
+// Results that are not finite raise the host's overflow instead of reaching the coordinates.
+TEST(PassTableOverflow, AResultBeyondTheDoubleRangeRaisesOverflow) {
+  const std::vector<std::function<void()>> cases{
+      [] {  // lead step: 25 index steps of a pitch circle of 1e308
+        GearQuantities gear = Spur40();
+        gear.pitchDiameter = 1e308;
+        PassOptions o = Options();
+        o.starts = 1000;
+        o.flutes = 1;
+        ComputePassGeometry(gear, Hob(75), o, ArcSin);
+      },
+      [] {  // lead position of the tip pass: nTip * lead step
+        PassGeometry g = ComputePassGeometry(Spur40(), Hob(75), Options(), ArcSin);
+        g.leadStep = 1e308;
+        PassCounts counts;
+        counts.nTip = 2;
+        BuildPassTable(Spur40(), g, counts, Options(), 0, CoordinateFrame{}, [] {});
+      },
+      [] {  // a coordinate: lead position plus the tip offset
+        CoordinateFrame frame;
+        frame.tipOffset1 = 1e308;
+        CoordinateRowOf(PassRow{0, 1e308, 0}, frame);
+      },
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    try {
+      cases[i]();
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrOverflow);
+    }
+  }
 }
 
 struct TableFixture : ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include "generation/cell_counts.h"
 #include "headless/test_host.h"
+#include "layout/sheets.h"
 #include "nc/coordinate_programs.h"
 #include "nc/main_program.h"
 #include "nc/nc_sheets.h"
@@ -19,6 +20,17 @@
 #include "runtime/reset_registry.h"
 
 namespace palvex::nc::testing {
+
+// The sheets the tests fill and read, by the tab names of the catalogue.
+inline const char* const kRoughCoordinatesTab = layout::TabName(layout::SheetId::wsRoughCoordinates);
+inline const char* const kEndmilCoordinatesTab = layout::TabName(layout::SheetId::wsEndmilCoordinates);
+inline const char* const kCutterCoordinatesTab = layout::TabName(layout::SheetId::wsCutterCoordinates);
+inline const char* const kSemitopCoordinatesTab = layout::TabName(layout::SheetId::wsSemitopCoordinates);
+inline const char* const kDbSettingsTab = layout::TabName(layout::SheetId::wsDbSettings);
+inline const char* const kAdjustmentTab = layout::TabName(layout::SheetId::wsAdjustment);
+inline const char* const kMainProgramTab = layout::TabName(layout::SheetId::wsMainProgram);
+inline const char* const kMainProgramCode = layout::CodeName(layout::SheetId::wsMainProgram);
+inline std::string CoordinateProgramTab() { return layout::TabName(layout::SheetId::wsCoordinatePrograms); }
 
 using Pass = std::array<double, 3>;
 

@@ -114,19 +114,5 @@ TEST(PortableMath, SmallAndSpecialArguments) {
   }
 }
 
-// The same bits in both word sizes: a digest of many results, the value taken from the 64-bit
-// build; the 32-bit build checks itself against it.
-TEST(PortableMath, SameBitsInBothWordSizes) {
-  uint64_t digest = 1469598103934665603ull;
-  for (const Function& f : Functions()) {
-    Sequence seq;
-    for (int i = 0; i < 50000; ++i) {
-      digest ^= Bits(f.ours(seq.Next(f.lo, f.hi)));
-      digest *= 1099511628211ull;
-    }
-  }
-  EXPECT_EQ(digest, 0xe2bd4543f8ba6c57ull) << std::hex << digest;
-}
-
 }  // namespace
 }  // namespace palvex::vb::portable

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+// The layout of the finishing generation sheets that the calculation writes and the charts, the
+// NC output and the job store read: the rows of a tool column, and each tool's blocks on the
+// result and coordinate sheets.
+namespace palvex::layout {
+
+// Tools 1, 2, 3 stand in columns C, D, E of the end-mill and disk-cutter sheets.
+inline constexpr int16_t kFirstToolColumn = 3;
+inline constexpr int16_t kLastToolColumn = 5;
+
+// Rows of a tool column on a generation sheet.
+namespace ToolRow {
+inline constexpr int32_t kProfileShift = 13;
+inline constexpr int32_t kFlankAllowance = 14;
+inline constexpr int32_t kStarts = 16;
+inline constexpr int32_t kFlutes = 17;
+inline constexpr int32_t kComputedTipCount = 18;
+inline constexpr int32_t kComputedRootCount = 19;
+inline constexpr int32_t kManualCountsFlag = 20;
+inline constexpr int32_t kManualTipCount = 21;
+inline constexpr int32_t kManualRootCount = 22;
+inline constexpr int32_t kToolShiftFlag = 23;
+inline constexpr int32_t kToolShiftAmount = 24;
+inline constexpr int32_t kToolShiftPassCount = 25;
+inline constexpr int32_t kExtraTiltFlag = 26;
+inline constexpr int32_t kExtraTiltAngle = 27;
+inline constexpr int32_t kExtraTiltAmount = 28;
+inline constexpr int32_t kEquivalentGearFlag = 29;
+inline constexpr int32_t kCorrectionDirection = 30;
+inline constexpr int32_t kFirstDimension = 32;
+inline constexpr int32_t kLastEndMillDimension = 39;
+inline constexpr int32_t kLastCutterDimension = 40;
+inline constexpr int32_t kEndMillTaperAngle = 36;
+inline constexpr int32_t kCutterTaperAngle = 34;
+}  // namespace ToolRow
+
+// Blocks of a tool on the result sheet (13 columns from row 7) and on the coordinate sheet
+// (6 columns from row 8, the cutter tilt in row 5). The fixed clear ranges end at these rows.
+inline constexpr int32_t kResultFirstRow = 7;
+inline constexpr int32_t kResultClearLastRow = 9006;
+inline constexpr int32_t kResultBlockColumns = 13;
+inline constexpr int32_t kCoordinateFirstRow = 8;
+inline constexpr int32_t kCoordinateClearLastRow = 9008;
+inline constexpr int32_t kCoordinateBlockColumns = 6;
+inline constexpr int32_t kCutterTiltRow = 5;
+
+// Columns of a result block, counted from its first column.
+namespace ResultOffset {
+inline constexpr int32_t kOutline = 0;            // x, y of the tool outline
+inline constexpr int32_t kOutlineAboutNose = 2;   // x, y about the nose centre
+inline constexpr int32_t kPassPositions = 4;      // C angle, then the tool on flanks L and R
+inline constexpr int32_t kFlankLPolyline = 9;     // x, y of the generation polyline, flank L
+inline constexpr int32_t kFlankRPolyline = 11;    // and flank R
+}  // namespace ResultOffset
+
+// The chart series of flank L of the tool in this tool column (3, 4, 5 give 1, 3, 5); flank R is
+// the next one. The overlay chart of "拡大確認" shows the end-mill tools and the disk-cutter tools
+// after the roughing slots' series.
+inline int16_t FirstSeriesOfToolColumn(int16_t toolColumn) { return static_cast<int16_t>(2 * (toolColumn - 2) - 1); }
+inline constexpr int16_t kOverlayEndMillSeriesOffset = 6;
+inline constexpr int16_t kOverlayDiskSeriesOffset = 12;
+// The series reach this many rows below the last written row of the polyline.
+inline constexpr int32_t kChartRowsBelowPolyline = 10;
+
+// A roughing slot's result block: its point lists from row 4, the swept section in columns +4, +5;
+// its coordinate block of 3 columns from row 8, the tilt in row 5.
+inline constexpr int32_t kSlotResultFirstRow = 4;
+inline constexpr int32_t kSlotResultClearLastRow = 900003;
+inline constexpr int32_t kSlotSectionOffset = 4;
+
+}  // namespace palvex::layout

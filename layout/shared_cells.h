@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+
+#include "layout/sheets.h"
+
+// The cells, tables and charts of the workbook that more than one subsystem uses. A cell that
+// only one subsystem reads stays with that subsystem.
+namespace palvex::layout {
+
+namespace MenuCells {
+inline constexpr const char* kToolDatabasePath = "K24";  // tables ENDMIL, DISK, POST_PROGRAM
+inline constexpr const char* kJobDatabasePath = "K27";   // table ALL_DATA
+inline constexpr const char* kOutputFolder = "R24";
+inline constexpr const char* kMachineConfigName = "AB24";  // row 24, column 28
+inline constexpr int32_t kMachineConfigRow = 24;
+inline constexpr int32_t kMachineConfigColumn = 28;
+inline constexpr const char* kNoticeFooter = "AE30:AK31";
+}  // namespace MenuCells
+
+// The header of the current job in C2..C9: id, creation date, update time, production number,
+// customer name, part name, part number, comment; below it the table of stored jobs.
+namespace StoredJobsCells {
+inline constexpr int32_t kHeaderColumn = 3;
+inline constexpr int32_t kHeaderFirstRow = 2;
+inline constexpr int32_t kHeaderLastRow = 9;
+inline constexpr const char* kHeader = "C2:C9";
+inline constexpr const char* kJobTable = "保管データ";  // ListObjects item 1
+inline constexpr int32_t kJobTableHeaderRow = 13;
+inline constexpr int32_t kJobTableFirstRow = 14;
+inline constexpr int32_t kJobTableFirstColumn = 2;   // B
+inline constexpr int32_t kJobTableLastColumn = 14;   // N
+inline constexpr const char* kCreatedColumn = "作成日";
+inline constexpr const char* kUpdatedColumn = "更新日時";
+inline constexpr const char* kCustomerNames = "R13:R1000";
+}  // namespace StoredJobsCells
+
+namespace ChartDataCells {
+inline constexpr const char* kHobDiagramTables = "B4:AW10000";
+inline constexpr const char* kHobOutline = "B4:C100";
+// The target profile of the pass corrections: x in AN, y in AO, from row 4.
+inline constexpr int32_t kTargetProfileXColumn = 40;
+inline constexpr int32_t kTargetProfileYColumn = 41;
+inline constexpr int32_t kTargetProfileFirstRow = 4;
+}  // namespace ChartDataCells
+
+// Defaults of the NC-program form and its twelve remembered process rows.
+namespace DbSettingsCells {
+inline constexpr const char* kProgramNumber = "K19";
+inline constexpr const char* kProgramComment = "K20";
+inline constexpr const char* kMachineConfigName = "K22";
+inline constexpr const char* kIntegratedOutput = "L23";
+inline constexpr const char* kRememberProcessRows = "L24";
+inline constexpr const char* kRememberedProcessRows = "J28:O39";
+// The row of process n (MachiningProcess::DbSettingsRow) holds its tool in these columns.
+inline constexpr int32_t kProcessToolTextColumn = 11;        // K
+inline constexpr int32_t kProcessToolKindColumn = 12;        // L: "エンドミル" or "ディスクカッター"
+inline constexpr int32_t kProcessSpindleSpeedColumn = 13;    // M
+inline constexpr int32_t kProcessFeedRateColumn = 14;        // N
+inline constexpr int32_t kProcessCutterDiameterColumn = 15;  // O
+inline constexpr int32_t kProcessTiltAngleColumn = 16;       // P
+}  // namespace DbSettingsCells
+
+// The chart object of the sheets whose chart subsystem 5 binds; the hob data sheet's chart is
+// its first chart object whatever its name.
+inline constexpr const char* kChartName = "グラフ 1";
+inline constexpr SheetId kSheetsWithNamedChart[] = {SheetId::wsHobGeneration,     SheetId::wsRoughGeneration,
+                                                    SheetId::wsEndmilGeneration,  SheetId::wsCutterGeneration,
+                                                    SheetId::wsSemitopGeneration, SheetId::wsZoom};
+inline constexpr SheetId kHobOutlineChartSheet = SheetId::wsHobData;
+
+}  // namespace palvex::layout

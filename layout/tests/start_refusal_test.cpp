@@ -1,0 +1,40 @@
+// The library's start holds the handed workbook against the catalogue: a workbook that lacks a
+// catalogued sheet is refused with its name.
+#include <gtest/gtest.h>
+
+#include "headless/host_session.h"
+#include "layout/tests/trimmed_template.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::layout {
+namespace {
+
+headless::HostSessionOptions WithLibrary(const std::string& templateFolder) {
+  headless::HostSessionOptions options;
+  options.loadLibrary = true;
+  options.templateFolder = templateFolder;
+  return options;
+}
+
+TEST(LibraryStart, TakesTheTemplateWorkbook) {
+  headless::HostSession session(WithLibrary(headless::DefaultTemplateFolder()));
+  EXPECT_NO_THROW(session.Start());
+  session.Stop();
+}
+
+TEST(LibraryStart, RefusesAWorkbookWithoutACataloguedSheet) {
+  TrimmedTemplate trimmed("workbook.txt", "sheet wsZoom.sheet");
+  headless::HostSession session(WithLibrary(trimmed.Folder()));
+  try {
+    session.Start();
+    ADD_FAILURE() << "the library took a workbook without wsZoom";
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.Description().find("refused the workbook"), std::string::npos) << e.Description();
+    EXPECT_NE(e.Description().find("sheet wsZoom (tab \"拡大確認\")"), std::string::npos) << e.Description();
+  }
+  // A refused start is no start: asking again gives the same answer.
+  EXPECT_THROW(session.Start(), RuntimeError);
+}
+
+}  // namespace
+}  // namespace palvex::layout
