@@ -2,8 +2,10 @@
 // the few steps a line needs more than one call for.
 #include "nc/coordinate_programs.h"
 #include "nc/main_program.h"
+#include "nc/nc_file_export.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/nc_processes.h"
+#include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_declaration.h"
 
@@ -46,6 +48,12 @@ void CreateMainProgramFromForm(const Value* variableNames) {
     form.tools = inputs.tools;
     return form;
   });
+}
+
+// Without the installed opening of the form the exports would read switches nobody loaded.
+const nc::FormOpening& InstalledFormOpener() {
+  if (!nc::NcProgramFormOpener()) palvex::RaiseError(palvex::kErrObjectVariable);
+  return nc::NcProgramFormOpener();
 }
 
 }  // namespace

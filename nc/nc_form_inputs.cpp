@@ -53,4 +53,9 @@ AdjustmentReading& AdjustmentReader() {
   return reader;
 }
 
+FormOpening& NcProgramFormOpener() {
+  static FormOpening opener;
+  return opener;
+}
+
 }  // namespace palvex::nc

@@ -18,4 +18,9 @@ MainProgramInputs ReadMainProgramForm(const std::function<int16_t(const std::str
 using AdjustmentReading = std::function<void(NcParameterValues&, ProcessToolTables&)>;
 AdjustmentReading& AdjustmentReader();
 
+// The opening of NcProgramForm with the machine configuration named on the settings sheet, which
+// the form installs; the file exports open the form through it before they read its switches.
+using FormOpening = std::function<void()>;
+FormOpening& NcProgramFormOpener();
+
 }  // namespace palvex::nc

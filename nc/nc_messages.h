@@ -14,4 +14,12 @@ inline constexpr const char* kUnknownDialect = "は対応していないNC装置
 inline constexpr const char* kTooFewVariableNames = "変数セットの変数名が足りません。";
 inline constexpr const char* kRowNumberNotNumeric = "の値が数値ではありません。";  // after row and item
 
+// The file export: a program that cannot be named is left out, the others are written.
+inline constexpr const char* kNoFileWritten = "このプログラムのファイルは作成しません。";
+inline constexpr const char* kNoProgramInColumn = "にプログラムが有りません。";  // after sheet and column
+inline constexpr const char* kNoProgramName = "からファイル名を決められません。";  // after the first line
+inline constexpr const char* kUnsafeFileName = "は使えないファイル名です。";      // after the name
+// The second line of the completion message: the configuration whose switches the file follows.
+inline constexpr const char* kConfigurationLead = "機械設定「";
+
 }  // namespace palvex::nc
