@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "headless/chart_points.h"
 #include "headless/chart_scale.h"
+#include "headless/xml_text.h"
 #include "runtime/conversions.h"
 
 namespace palvex::headless {
@@ -23,20 +25,6 @@ void AppendPixel(std::string& out, double v) {
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
   out.append(buf, r.ptr);
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 // A colour for every series index: ten distinct ones, then hues a golden angle apart, so a
@@ -156,7 +144,7 @@ void DrawLegend(std::string& svg, const Frame& f, const std::vector<PlottedSerie
     AppendPixel(svg, x + 24);
     svg += "\" y=\"";
     AppendPixel(svg, y + 4);
-    svg += "\">" + Escaped(name) + "</text>\n";
+    svg += "\">" + XmlEscaped(name) + "</text>\n";
     y += 16;
   }
   svg += "</g>\n";
@@ -164,8 +152,9 @@ void DrawLegend(std::string& svg, const Frame& f, const std::vector<PlottedSerie
 
 }  // namespace
 
-std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
-  const std::vector<PlottedSeries> plotted = PlotChartSeries(chart);
+namespace {
+
+DrawnScales ScalesOf(host::Chart& chart, const std::vector<PlottedSeries>& plotted) {
   DataExtent xs, ys;
   for (const PlottedSeries& s : plotted)
     for (const auto& run : s.runs)
@@ -173,10 +162,29 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
         xs.Add(p.x);
         ys.Add(p.y);
       }
+  return {ResolveAxisScale(*chart.Axes(host::kCategoryAxis), xs), ResolveAxisScale(*chart.Axes(host::kValueAxis), ys)};
+}
+
+}  // namespace
+
+bool HasSquareWindow(host::Chart& chart) {
+  const host::Axis& x = *chart.Axes(host::kCategoryAxis);
+  const host::Axis& y = *chart.Axes(host::kValueAxis);
+  if (x.MinimumScaleIsAuto() || x.MaximumScaleIsAuto() || y.MinimumScaleIsAuto() || y.MaximumScaleIsAuto()) return false;
+  const double spanX = x.MaximumScale() - x.MinimumScale(), spanY = y.MaximumScale() - y.MinimumScale();
+  return spanX > 0 && spanX == spanY;
+}
+
+DrawnScales ChartScales(host::Chart& chart) { return ScalesOf(chart, PlotChartSeries(chart)); }
+
+std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
+  const std::vector<PlottedSeries> plotted = PlotChartSeries(chart);
+  const DrawnScales scales = ScalesOf(chart, plotted);
   const double width = size.width > kLeft + kRight + 10 ? size.width : kLeft + kRight + 10;
   const double height = size.height > kTop + kBottom + 10 ? size.height : kTop + kBottom + 10;
-  const Frame f{kLeft, kTop, width - kLeft - kRight, height - kTop - kBottom,
-                ResolveAxisScale(*chart.Axes(host::kCategoryAxis), xs), ResolveAxisScale(*chart.Axes(host::kValueAxis), ys)};
+  double plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
+  if (HasSquareWindow(chart)) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
+  const Frame f{kLeft, kTop, plotWidth, plotHeight, scales.x, scales.y};
 
   std::string svg;
   svg.reserve(4096);
@@ -184,7 +192,7 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
   AppendNumber(svg, width);
   svg += "\" height=\"";
   AppendNumber(svg, height);
-  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + Escaped(chart.Name()) + "</title>\n";
+  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + XmlEscaped(chart.Name()) + "</title>\n";
   svg += "<defs><clipPath id=\"plot-area\"><rect";
   AppendPlotArea(svg, f);
   svg += "/></clipPath></defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";

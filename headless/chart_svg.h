@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "headless/chart_scale.h"
 #include "host/object_model.h"
 
 // A chart drawn as the host shows it, as an SVG picture: a scatter chart with straight lines,
@@ -10,7 +11,9 @@
 // Each unbroken line of a series is one <polyline data-series="n"> (n its FullSeriesCollection
 // index) with its points on the picture and, in data-points, the cells' values themselves,
 // written so that they read back exactly. The plot frame carries the scales drawn
-// (data-x-minimum, data-x-maximum, data-x-major-unit and the same for y).
+// (data-x-minimum, data-x-maximum, data-x-major-unit and the same for y). A window set to the
+// same span on both axes is drawn square. The chart's name is the picture's <title>; the chart
+// itself shows no title.
 namespace palvex::headless {
 
 struct ChartPictureSize {
@@ -19,5 +22,16 @@ struct ChartPictureSize {
 };
 
 std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size = {});
+
+// The scales the picture is drawn at: those set on the axes, the rest fitted to the plotted data.
+// The saved workbook gives its charts the same, so that a client shows the same window.
+struct DrawnScales {
+  AxisScale x, y;
+};
+DrawnScales ChartScales(host::Chart& chart);
+
+// A window set to the same span on both axes (a tooth space fitted to the chart): drawn at one
+// scale for both, in the picture and in the saved file, so that the flanks keep their shape.
+bool HasSquareWindow(host::Chart& chart);
 
 }  // namespace palvex::headless

@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
+#include "headless/chart_scale.h"
 #include "headless/chart_svg.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
+#include "headless/xml_text.h"
+#include "headless/zip_package.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -16,9 +20,27 @@ namespace palvex::headless {
 namespace {
 
 // Formatted blank cells are written one by one; a layer larger than this (an unlocked data area
-// of a million rows) only reaches the cells that hold something.
+// of a million rows) becomes the format of its columns instead, and the empty cells above it are
+// written with their own formats so that they keep them. Below such a layer the column format runs
+// on to the sheet's end: xlsx has no cheaper way to end it.
 constexpr int64_t kBlankCellsPerLayer = 20000;
 constexpr int32_t kRowHeightRows = 100000;
+
+// A series that the host has not bound yet keeps its place in the file with no data; the writing
+// library wants a reference to an existing sheet, so it gets the last cell of the chart's own
+// sheet, which the package edit then replaces by an empty list.
+constexpr const char* kUnboundCell = "!$XFD$1048576";
+constexpr const char* kNoData = "<c:numLit><c:ptCount val=\"0\"/></c:numLit>";
+
+// A chart is inserted at the writing library's default size; a square window gets a square plot
+// area inside it.
+constexpr double kChartWidth = 480, kChartHeight = 288, kPlotHeight = 0.8;
+std::string SquarePlotLayout() {
+  const double w = kPlotHeight * kChartHeight / kChartWidth;
+  return "<c:plotArea><c:layout><c:manualLayout><c:layoutTarget val=\"inner\"/><c:xMode val=\"edge\"/>"
+         "<c:yMode val=\"edge\"/><c:x val=\"0.08\"/><c:y val=\"0.1\"/><c:w val=\"" + vb::NumberToText(w) +
+         "\"/><c:h val=\"" + vb::NumberToText(kPlotHeight) + "\"/></c:manualLayout></c:layout>";
+}
 
 // The host's colours are r + 256 g + 65536 b; xlsx wants 0xRRGGBB.
 lxw_color_t ToRgb(int32_t hostColor) {
@@ -52,16 +74,34 @@ std::string RangeFormula(const host::RangePtr& range) {
   return formula;
 }
 
+// Replaces every occurrence of `from`; true when there was one.
+bool ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  bool any = false;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+    any = true;
+  }
+  return any;
+}
+
 std::string ErrorText(int32_t code) {
   switch (code) {
-    case 2000: return "#NULL!";
-    case 2007: return "#DIV/0!";
-    case 2015: return "#VALUE!";
-    case 2023: return "#REF!";
-    case 2029: return "#NAME?";
-    case 2036: return "#NUM!";
-    case 2042: return "#N/A";
-    default: return "#VALUE!";
+    case 2000:
+      return "#NULL!";
+    case 2007:
+      return "#DIV/0!";
+    case 2015:
+      return "#VALUE!";
+    case 2023:
+      return "#REF!";
+    case 2029:
+      return "#NAME?";
+    case 2036:
+      return "#NUM!";
+    case 2042:
+      return "#N/A";
+    default:
+      return "#VALUE!";
   }
 }
 
@@ -76,17 +116,86 @@ class XlsxWriter {
     for (int32_t i = 1; i <= book_.SheetCount(); ++i) WriteSheet(book_.At(i));
     lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    if (error != LXW_NO_ERROR)
-      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error));
+    try {
+      if (error != LXW_NO_ERROR)
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
+      EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
+                               [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+    } catch (...) {
+      // A package that is not what the host holds is not left behind.
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
+      throw;
+    }
   }
 
+  // A save that failed before the file was written writes nothing.
   ~XlsxWriter() {
-    if (workbook_) workbook_close(workbook_);
+    if (workbook_) lxw_workbook_free(workbook_);
   }
 
  private:
+  // Anything the writing library refuses would be missing from the file: the save fails instead.
+  // `what` names the refused part; it is only put into words when something was refused.
+  template <class What>
+  void Check(lxw_error error, const What& what) const {
+    if (error != LXW_NO_ERROR)
+      RaiseError(kErrHost,
+                 "The workbook cannot be saved to " + path_ + ": " + what() + " (" + lxw_strerror(error) + ").");
+  }
+  static std::string At(const HeadlessWorksheet& sheet, int32_t row, int32_t column) {
+    return "\"" + sheet.Name() + "\"!" + FormatAddress({row, column, row, column});
+  }
+
+  // The parts the writing library fixes otherwise: the calculation on load (a client would replace
+  // every cell calling one of the library's functions by #NAME?), the application, the drawing
+  // objects' names and the series that have no data yet.
+  bool Wants(const std::string& name) const {
+    if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
+    if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
+    return name.rfind("xl/charts/chart", 0) == 0 &&
+           (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
+  }
+  static int32_t PartNumber(const std::string& name) {
+    const size_t digits = name.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : std::atoi(name.c_str() + digits);
+  }
+  bool Edit(const std::string& name, std::string& text) const {
+    if (name == "xl/workbook.xml") return ReplaceAll(text, " fullCalcOnLoad=\"1\"", "");
+    if (name == "docProps/app.xml") {
+      bool changed =
+          ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
+      return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
+    }
+    if (name.rfind("xl/charts/", 0) == 0) {
+      bool changed = false;
+      for (const std::string& sheet : unboundSheets_)
+        changed |= ReplaceAll(
+            text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
+      if (squareCharts_.count(PartNumber(name))) changed |= ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
+      return changed;
+    }
+    const int32_t drawing = PartNumber(name);
+    if (drawing < 1 || drawing > static_cast<int32_t>(drawingNames_.size())) return false;
+    bool changed = false;
+    const auto& names = drawingNames_[drawing - 1];
+    for (size_t k = 0; k < names.size(); ++k)
+      changed |=
+          ReplaceAll(text, "name=\"Chart " + std::to_string(k + 1) + "\"", "name=\"" + XmlEscaped(names[k]) + "\"");
+    return changed;
+  }
+
   lxw_format* FormatOf(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
     const FormatLayers& formats = sheet.Formats();
+    bool date = value.Kind() == ValueKind::Date;
+    // Most cells (the result tables) lie in no format layer at all.
+    bool covered = false;
+    for (const auto& layer : formats.Layers())
+      if (layer.rect.Contains(row, column) && layer.property != "ColumnWidth" && layer.property != "RowHeight") {
+        covered = true;
+        break;
+      }
+    if (!covered && !date) return nullptr;
     std::string key;
     std::map<std::string, Value> props;
     for (const std::string& p : properties_) {
@@ -95,13 +204,16 @@ class XlsxWriter {
       props[p] = v;
       key += p + "=" + vb::CStr(v) + ";";
     }
-    bool date = value.Kind() == ValueKind::Date;
     if (date) key += "date;";
     if (key.empty()) return nullptr;
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
     lxw_format* f = workbook_add_format(workbook_);
-    auto get = [&](const char* p) { auto it = props.find(p); return it == props.end() ? Value() : it->second; };
+    if (!f) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+    auto get = [&](const char* p) {
+      auto it = props.find(p);
+      return it == props.end() ? Value() : it->second;
+    };
     if (get("Locked").IsBoolean() && !get("Locked").AsBoolean()) format_set_unlocked(f);
     if (Value a = get("HorizontalAlignment"); a.IsNumber()) {
       double h = a.AsDouble();
@@ -110,9 +222,12 @@ class XlsxWriter {
       if (h == -4152) format_set_align(f, LXW_ALIGN_RIGHT);
     }
     std::string numberFormat;
-    if (Value n = get("NumberFormat"); n.IsString()) numberFormat = n.AsString();
-    else if (Value l = get("NumberFormatLocal"); l.IsString()) numberFormat = l.AsString();
-    else if (date) numberFormat = "yyyy/m/d h:mm:ss";
+    if (Value n = get("NumberFormat"); n.IsString())
+      numberFormat = n.AsString();
+    else if (Value l = get("NumberFormatLocal"); l.IsString())
+      numberFormat = l.AsString();
+    else if (date)
+      numberFormat = "yyyy/m/d h:mm:ss";
     if (!numberFormat.empty()) format_set_num_format(f, numberFormat.c_str());
     if (get("ShrinkToFit").IsBoolean()) format_set_shrink(f);
     if (get("WrapText").IsBoolean()) format_set_text_wrap(f);
@@ -130,8 +245,8 @@ class XlsxWriter {
     };
     uint8_t down = border(5), up = border(6);
     if (down != LXW_BORDER_NONE || up != LXW_BORDER_NONE) {
-      format_set_diag_type(f, down && up ? LXW_DIAGONAL_BORDER_UP_DOWN
-                                         : (down ? LXW_DIAGONAL_BORDER_DOWN : LXW_DIAGONAL_BORDER_UP));
+      format_set_diag_type(
+          f, down && up ? LXW_DIAGONAL_BORDER_UP_DOWN : (down ? LXW_DIAGONAL_BORDER_DOWN : LXW_DIAGONAL_BORDER_UP));
       format_set_diag_border(f, down ? down : up);
     }
     if (uint8_t s = border(7)) format_set_left(f, s);
@@ -142,28 +257,101 @@ class XlsxWriter {
     return f;
   }
 
+  // The host's default format, written where a cell must not take its column's format.
+  lxw_format* PlainFormat() {
+    if (!plain_) plain_ = workbook_add_format(workbook_);
+    if (!plain_) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+    return plain_;
+  }
+
+  // A cell written without a format would take its column's (the writing library fills it in).
+  lxw_format* CellFormat(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
+    lxw_format* f = FormatOf(sheet, row, column, value);
+    return f || !columnFormatted_.count(column) ? f : PlainFormat();
+  }
+
   void WriteCell(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Cell& cell) {
     lxw_row_t r = static_cast<lxw_row_t>(row - 1);
     lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-    lxw_format* f = FormatOf(sheet, row, column, cell.value);
+    lxw_format* f = CellFormat(sheet, row, column, cell.value);
     const Value& v = cell.value;
+    lxw_error e = LXW_NO_ERROR;
     if (!cell.formula.empty()) {
-      if (v.IsNumber()) worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
-      else if (v.IsBoolean()) worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
+      if (v.IsNumber())
+        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
+      else if (v.IsBoolean())
+        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
       else if (v.IsError())
-        worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, ErrorText(v.AsErrorCode()).c_str());
-      else worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
+        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, ErrorText(v.AsErrorCode()).c_str());
+      else
+        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
+      Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
       return;
     }
     switch (v.Kind()) {
       case ValueKind::Double:
       case ValueKind::Date:
       case ValueKind::Integer:
-      case ValueKind::Long: worksheet_write_number(ws, r, c, v.AsDouble(), f); break;
-      case ValueKind::Boolean: worksheet_write_boolean(ws, r, c, v.AsBoolean() ? 1 : 0, f); break;
-      case ValueKind::String: worksheet_write_string(ws, r, c, v.AsString().c_str(), f); break;
-      case ValueKind::Error: worksheet_write_string(ws, r, c, ErrorText(v.AsErrorCode()).c_str(), f); break;
-      default: worksheet_write_blank(ws, r, c, f); break;
+      case ValueKind::Long:
+        e = worksheet_write_number(ws, r, c, v.AsDouble(), f);
+        break;
+      case ValueKind::Boolean:
+        e = worksheet_write_boolean(ws, r, c, v.AsBoolean() ? 1 : 0, f);
+        break;
+      case ValueKind::String:
+        e = worksheet_write_string(ws, r, c, v.AsString().c_str(), f);
+        break;
+      case ValueKind::Error:
+        e = worksheet_write_string(ws, r, c, ErrorText(v.AsErrorCode()).c_str(), f);
+        break;
+      default:
+        e = f ? worksheet_write_blank(ws, r, c, f) : LXW_NO_ERROR;
+        break;
+    }
+    Check(e, [&] { return std::string("the value of " + At(sheet, row, column)); });
+  }
+
+  void WriteBlank(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, lxw_format* f) {
+    Check(worksheet_write_blank(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), f),
+          [&] { return std::string("the format of " + At(sheet, row, column)); });
+  }
+
+  // Column widths and, for layers too large to write cell by cell, column formats; the empty
+  // cells above such a layer are written with their own formats.
+  void WriteColumns(lxw_worksheet* ws, const HeadlessWorksheet& sheet) {
+    std::map<int32_t, double> widths;
+    std::map<int32_t, int32_t> formatFrom;  // column -> first row of its large layers
+    for (const auto& layer : sheet.Formats().Layers()) {
+      if (layer.property == "ColumnWidth") {
+        for (int32_t c = layer.rect.column1; c <= layer.rect.column2; ++c) widths[c] = vb::CDbl(layer.value);
+      } else if (layer.property != "RowHeight" &&
+                 static_cast<int64_t>(layer.rect.Rows()) * layer.rect.Columns() > kBlankCellsPerLayer) {
+        for (int32_t c = layer.rect.column1; c <= layer.rect.column2; ++c) {
+          auto [it, added] = formatFrom.emplace(c, layer.rect.row1);
+          if (!added && layer.rect.row1 < it->second) it->second = layer.rect.row1;
+        }
+      }
+    }
+    std::set<int32_t> columns;
+    for (const auto& [c, w] : widths) columns.insert(c);
+    for (const auto& [c, r] : formatFrom) columns.insert(c);
+    for (int32_t c : columns) {
+      lxw_format* f = nullptr;
+      if (auto it = formatFrom.find(c); it != formatFrom.end()) {
+        f = FormatOf(sheet, it->second, c, Value());
+        if (f) columnFormatted_.insert(c);
+      }
+      auto w = widths.find(c);
+      const double width = w == widths.end() ? LXW_DEF_COL_WIDTH : w->second;
+      Check(worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1), width, f), [&] {
+        return std::string("the width and format of column " + std::to_string(c) + " of \"" + sheet.Name() + "\"");
+      });
+    }
+    for (int32_t c : columnFormatted_) {
+      for (int32_t r = 1; r < formatFrom[c]; ++r) {
+        if (sheet.Store().Find(r, c)) continue;
+        WriteBlank(ws, sheet, r, c, CellFormat(sheet, r, c, Value()));
+      }
     }
   }
 
@@ -171,18 +359,17 @@ class XlsxWriter {
     lxw_worksheet* ws = workbook_add_worksheet(workbook_, sheet.Name().c_str());
     if (!ws) RaiseError(kErrHost, "The sheet \"" + sheet.Name() + "\" cannot be saved as xlsx.");
     properties_.clear();
+    columnFormatted_.clear();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
 
+    WriteColumns(ws, sheet);
     for (const auto& layer : sheet.Formats().Layers()) {
-      if (layer.property == "ColumnWidth") {
-        worksheet_set_column(ws, static_cast<lxw_col_t>(layer.rect.column1 - 1),
-                             static_cast<lxw_col_t>(layer.rect.column2 - 1), vb::CDbl(layer.value), nullptr);
-      } else if (layer.property == "RowHeight") {
-        if (layer.rect.Rows() > kRowHeightRows) continue;
-        for (int32_t r = layer.rect.row1; r <= layer.rect.row2; ++r)
-          worksheet_set_row(ws, static_cast<lxw_row_t>(r - 1), vb::CDbl(layer.value), nullptr);
-      }
+      if (layer.property != "RowHeight") continue;
+      if (layer.rect.Rows() > kRowHeightRows) continue;
+      for (int32_t r = layer.rect.row1; r <= layer.rect.row2; ++r)
+        Check(worksheet_set_row(ws, static_cast<lxw_row_t>(r - 1), vb::CDbl(layer.value), nullptr),
+              [&] { return std::string("the height of row " + std::to_string(r) + " of \"" + sheet.Name() + "\""); });
     }
     // Formatted cells without content first, so that the shown grey of an empty input or its
     // diagonal line survives.
@@ -192,27 +379,22 @@ class XlsxWriter {
       for (int32_t c = layer.rect.column1; c <= layer.rect.column2; ++c)
         for (int32_t r = layer.rect.row1; r <= layer.rect.row2; ++r)
           if (!sheet.Store().Find(r, c))
-            if (lxw_format* f = FormatOf(sheet, r, c, Value()))
-              worksheet_write_blank(ws, static_cast<lxw_row_t>(r - 1), static_cast<lxw_col_t>(c - 1), f);
+            if (lxw_format* f = CellFormat(sheet, r, c, Value())) WriteBlank(ws, sheet, r, c, f);
     }
-    for (const auto& table : sheet.Tables()) AddTable(ws, sheet, *table);
     for (const auto& merge : sheet.Merges()) {
-      worksheet_merge_range(ws, static_cast<lxw_row_t>(merge.row1 - 1), static_cast<lxw_col_t>(merge.column1 - 1),
-                            static_cast<lxw_row_t>(merge.row2 - 1), static_cast<lxw_col_t>(merge.column2 - 1), "",
-                            FormatOf(sheet, merge.row1, merge.column1, Value()));
+      Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(merge.row1 - 1), static_cast<lxw_col_t>(merge.column1 - 1),
+                                  static_cast<lxw_row_t>(merge.row2 - 1), static_cast<lxw_col_t>(merge.column2 - 1), "",
+                                  CellFormat(sheet, merge.row1, merge.column1, Value())),
+            [&] { return std::string("the merged cells " + FormatAddress(merge) + " of \"" + sheet.Name() + "\""); });
     }
+    // A table writes its own header row and a hyperlink its own text, so those cells are not
+    // written twice (each write of a text counts in the shared strings).
+    std::set<std::pair<int32_t, int32_t>> writtenElsewhere;
+    for (const auto& table : sheet.Tables()) AddTable(ws, sheet, *table, writtenElsewhere);
+    for (const auto& link : sheet.Hyperlinks()) AddHyperlink(ws, sheet, link, writtenElsewhere);
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
-      WriteCell(ws, sheet, row, column, cell);
+      if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
-    for (const auto& link : sheet.Hyperlinks()) {
-      const std::string& url = link.address;
-      bool known = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("mailto:", 0) == 0;
-      if (!known) continue;
-      worksheet_write_url_opt(ws, static_cast<lxw_row_t>(link.anchor.row1 - 1),
-                              static_cast<lxw_col_t>(link.anchor.column1 - 1), url.c_str(),
-                              FormatOf(sheet, link.anchor.row1, link.anchor.column1, Value()),
-                              link.text.empty() ? nullptr : link.text.c_str(), nullptr);
-    }
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
       lxw_protection options{};
@@ -225,70 +407,122 @@ class XlsxWriter {
       options.pivot_tables = o.allowUsingPivotTables;
       worksheet_protect(ws, nullptr, &options);
     }
-    if (&book_.Active() == &sheet) worksheet_activate(ws);
-    else if (sheet.Visible() != host::kSheetVisible) worksheet_hide(ws);
+    if (&book_.Active() == &sheet)
+      worksheet_activate(ws);
+    else if (sheet.Visible() != host::kSheetVisible)
+      worksheet_hide(ws);
   }
 
-  void AddTable(lxw_worksheet* ws, HeadlessWorksheet& sheet, const HeadlessListObject& table) {
+  void AddHyperlink(lxw_worksheet* ws, HeadlessWorksheet& sheet, const Hyperlink& link,
+                    std::set<std::pair<int32_t, int32_t>>& writtenElsewhere) {
+    const int32_t row = link.anchor.row1, column = link.anchor.column1;
+    // A web or mail address as it is, a place in this workbook ("#Sheet!A1") as an internal
+    // link, anything else as a file.
+    std::string url = link.address;
+    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("ftp://", 0) == 0 ||
+                     url.rfind("mailto:", 0) == 0;
+    if (!web) url = url.rfind('#', 0) == 0 ? "internal:" + url.substr(1) : "external:" + url;
+    std::string text = link.text;
+    const Cell* cell = sheet.Store().Find(row, column);
+    if (text.empty() && cell && cell->formula.empty()) text = vb::CStr(cell->value.IsError() ? Value() : cell->value);
+    Check(worksheet_write_url_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), url.c_str(),
+                                  CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(),
+                                  nullptr),
+          [&] { return std::string("the hyperlink of " + At(sheet, row, column)); });
+    writtenElsewhere.insert({row, column});
+  }
+
+  void AddTable(lxw_worksheet* ws, HeadlessWorksheet& sheet, const HeadlessListObject& table,
+                std::set<std::pair<int32_t, int32_t>>& writtenElsewhere) {
     const CellRect whole = table.WholeRect();
     if (table.DataRows() == 0) return;
     std::vector<std::string> headers;
+    std::vector<lxw_table_column> columns(static_cast<size_t>(whole.Columns()));
+    std::vector<lxw_table_column*> pointers;
     for (int32_t c = whole.column1; c <= whole.column2; ++c) {
       const Cell* cell = sheet.Store().Find(whole.row1, c);
       headers.push_back(cell ? vb::CStr(cell->value) : "Column" + std::to_string(c - whole.column1 + 1));
     }
-    std::vector<lxw_table_column> columns(headers.size());
-    std::vector<lxw_table_column*> pointers;
     for (size_t i = 0; i < headers.size(); ++i) {
+      const int32_t c = whole.column1 + static_cast<int32_t>(i);
       columns[i] = lxw_table_column{};
       columns[i].header = const_cast<char*>(headers[i].c_str());
+      columns[i].header_format = CellFormat(sheet, whole.row1, c, Value());
       pointers.push_back(&columns[i]);
+      writtenElsewhere.insert({whole.row1, c});
     }
     pointers.push_back(nullptr);
     std::string name = table.Name();
     lxw_table_options options{};
     options.name = const_cast<char*>(name.c_str());
     options.columns = pointers.data();
-    worksheet_add_table(ws, static_cast<lxw_row_t>(whole.row1 - 1), static_cast<lxw_col_t>(whole.column1 - 1),
-                        static_cast<lxw_row_t>(whole.row2 - 1), static_cast<lxw_col_t>(whole.column2 - 1), &options);
+    Check(worksheet_add_table(ws, static_cast<lxw_row_t>(whole.row1 - 1), static_cast<lxw_col_t>(whole.column1 - 1),
+                              static_cast<lxw_row_t>(whole.row2 - 1), static_cast<lxw_col_t>(whole.column2 - 1),
+                              &options),
+          [&] { return std::string("the table " + name + " of \"" + sheet.Name() + "\""); });
   }
 
+  // Every series in its place, named as in the host; an unbound one without data and a filtered
+  // one drawn with neither line nor marker and left out of the legend, as the host shows them.
+  // The axes get the scales the picture is drawn at, so that a client shows the same window.
   void WriteCharts(lxw_worksheet* ws, HeadlessWorksheet& sheet) {
     int32_t lastColumn = 1;
     if (!sheet.Store().Columns().empty()) lastColumn = sheet.Store().Columns().rbegin()->first;
     lxw_col_t at = static_cast<lxw_col_t>(std::min(lastColumn + 1, 60));
-    int32_t index = 0;
+    std::vector<std::string> names;
     for (const auto& chart : sheet.Charts()) {
+      ++chartCount_;
       lxw_chart* c = workbook_add_chart(workbook_, LXW_CHART_SCATTER_STRAIGHT);
-      chart_title_set_name(c, chart->Name().c_str());
+      if (!c) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a chart cannot be added.");
+      chart_title_off(c);
       chart_show_blanks_as(c, LXW_CHART_BLANKS_AS_GAP);
-      int added = 0;
-      // The host keeps a filtered series out of the picture; xlsx has no such state, so it is
-      // left out of the saved chart too.
-      for (const auto& series : chart->AllSeries()) {
-        if (!series->Values() || series->IsFiltered()) continue;
-        std::string y = RangeFormula(series->Values());
-        std::string x = series->XValues() ? RangeFormula(series->XValues()) : std::string();
-        lxw_chart_series* s = chart_add_series(c, x.empty() ? nullptr : x.c_str(), y.c_str());
-        if (s && !series->Name().empty()) chart_series_set_name(s, series->Name().c_str());
-        ++added;
+      std::vector<int16_t> hidden;
+      const auto& all = chart->AllSeries();
+      for (size_t n = 0; n < all.size(); ++n) {
+        const auto& series = all[n];
+        const bool bound = static_cast<bool>(series->Values());
+        const std::string unbound = "=" + QuotedSheet(sheet.Name()) + kUnboundCell;
+        if (!bound) {
+          unboundCharts_.insert(chartCount_);
+          unboundSheets_.insert(sheet.Name());
+        }
+        const std::string y = bound ? RangeFormula(series->Values()) : unbound;
+        const std::string x = bound && series->XValues() ? RangeFormula(series->XValues()) : unbound;
+        lxw_chart_series* s = chart_add_series(c, x.c_str(), y.c_str());
+        if (!s)
+          RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a series of " + chart->Name() +
+                                   " on \"" + sheet.Name() + "\" cannot be added.");
+        // The client reads the cells itself; a copy of 10,000 rows per series would only slow the save.
+        s->values->ignore_cache = LXW_TRUE;
+        s->categories->ignore_cache = LXW_TRUE;
+        if (!series->Name().empty()) chart_series_set_name(s, series->Name().c_str());
+        if (series->IsFiltered()) {
+          lxw_chart_line none{};
+          none.none = LXW_TRUE;
+          chart_series_set_line(s, &none);
+          chart_series_set_marker_type(s, LXW_CHART_MARKER_NONE);
+          hidden.push_back(static_cast<int16_t>(n));
+        }
       }
-      if (added == 0) {
-        // A chart without a bound series cannot be written; keep its place with the name.
-        worksheet_write_string(ws, static_cast<lxw_row_t>(1 + 20 * index), at, chart->Name().c_str(), nullptr);
-        ++index;
-        continue;
+      if (!hidden.empty()) {
+        hidden.push_back(-1);
+        Check(chart_legend_delete_series(c, hidden.data()),
+              [&] { return std::string("the legend of " + chart->Name() + " on \"" + sheet.Name() + "\""); });
       }
-      auto scale = [](lxw_chart_axis* axis, const HeadlessAxis& a) {
-        if (a.Minimum()) chart_axis_set_min(axis, *a.Minimum());
-        if (a.Maximum()) chart_axis_set_max(axis, *a.Maximum());
-        if (a.Unit()) chart_axis_set_major_unit(axis, *a.Unit());
+      const DrawnScales drawn = ChartScales(*chart);
+      if (HasSquareWindow(*chart)) squareCharts_.insert(chartCount_);
+      auto scale = [](lxw_chart_axis* axis, const AxisScale& a) {
+        chart_axis_set_min(axis, a.minimum);
+        chart_axis_set_max(axis, a.maximum);
+        chart_axis_set_major_unit(axis, a.majorUnit);
       };
-      scale(c->x_axis, *chart->CategoryAxis());
-      scale(c->y_axis, *chart->ValueAxis());
-      worksheet_insert_chart(ws, static_cast<lxw_row_t>(1 + 20 * index), at, c);
-      ++index;
+      scale(c->x_axis, drawn.x);
+      scale(c->y_axis, drawn.y);
+      Check(worksheet_insert_chart(ws, static_cast<lxw_row_t>(1 + 20 * names.size()), at, c),
+            [&] { return std::string("the chart " + chart->Name() + " on \"" + sheet.Name() + "\""); });
+      names.push_back(chart->Name());
     }
+    if (!names.empty()) drawingNames_.push_back(names);
   }
 
   HeadlessWorkbook& book_;
@@ -296,6 +530,12 @@ class XlsxWriter {
   lxw_workbook* workbook_ = nullptr;
   std::vector<std::string> properties_;
   std::map<std::string, lxw_format*> cache_;
+  lxw_format* plain_ = nullptr;
+  std::set<int32_t> columnFormatted_;
+  int32_t chartCount_ = 0;
+  std::set<int32_t> unboundCharts_, squareCharts_;
+  std::set<std::string> unboundSheets_;
+  std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
 };
 
 }  // namespace

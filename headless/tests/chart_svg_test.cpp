@@ -141,6 +141,45 @@ TEST_F(ChartSvgTest, AxesAtTheirSetScalesOrFittedToTheData) {
   EXPECT_EQ(Attribute(svg, "data-x-major-unit"), "2");
 }
 
+// The drawn points themselves: x grows to the right, y upwards (the picture's y runs downwards).
+TEST_F(ChartSvgTest, PointsAreDrawnWithTheValueAxisUpwards) {
+  chart_.Axes(1)->SetMinimumScale(0);
+  chart_.Axes(1)->SetMaximumScale(5);
+  chart_.Axes(2)->SetMinimumScale(0);
+  chart_.Axes(2)->SetMaximumScale(50);
+  const std::string svg = DrawChartSvg(chart_);
+  const std::string frame = svg.substr(svg.find("<rect class=\"plot-frame\""));
+  const double left = std::stod(Attribute(frame, " x")), top = std::stod(Attribute(frame, " y"));
+  const double width = std::stod(Attribute(frame, "width")), height = std::stod(Attribute(frame, "height"));
+  const std::string line = svg.substr(svg.find("<polyline data-series=\"1\""));
+  std::istringstream points(Attribute(line, "points"));
+  std::vector<std::pair<double, double>> drawn;
+  for (std::string pair; points >> pair;)
+    drawn.emplace_back(std::stod(pair.substr(0, pair.find(','))), std::stod(pair.substr(pair.find(',') + 1)));
+  ASSERT_EQ(drawn.size(), 2u);  // (1, 10) and (2, 20), before the break
+  EXPECT_NEAR(drawn[0].first, left + width / 5, 0.01);
+  EXPECT_NEAR(drawn[0].second, top + height - height / 5, 0.01);
+  EXPECT_NEAR(drawn[1].second, top + height - 2 * height / 5, 0.01);
+  EXPECT_LT(drawn[1].second, drawn[0].second);
+}
+
+TEST_F(ChartSvgTest, AWindowOfEqualSpansIsDrawnSquareAndNoTitleIsDrawn) {
+  for (int32_t axis : {1, 2}) {
+    chart_.Axes(axis)->SetMinimumScale(-5);
+    chart_.Axes(axis)->SetMaximumScale(55);
+  }
+  std::string svg = DrawChartSvg(chart_);
+  std::string frame = svg.substr(svg.find("<rect class=\"plot-frame\""));
+  EXPECT_EQ(Attribute(frame, "width"), Attribute(frame, "height"));
+  // The chart's name is the picture's title element only: no text above the plot area.
+  EXPECT_NE(svg.find("<title>グラフ 1</title>"), std::string::npos);
+  EXPECT_EQ(svg.substr(0, svg.find("<g class=\"grid\"")).find("<text"), std::string::npos);
+  chart_.Axes(2)->SetMaximumScale(45);
+  svg = DrawChartSvg(chart_);
+  frame = svg.substr(svg.find("<rect class=\"plot-frame\""));
+  EXPECT_NE(Attribute(frame, "width"), Attribute(frame, "height"));
+}
+
 TEST(ChartSvgSpeed, AHundredThousandPointsDrawWellUnderASecond) {
   HeadlessApplication app;
   HeadlessWorksheet& sheet = app.Book().AddSheet("data", "wsData");

@@ -61,6 +61,16 @@ void HeadlessTestRecursiveChange(palvex::Value* target) {
 }
 PALVEX_REGISTER_COMMAND(HeadlessTestRecursiveChange);
 
+// A command of the library writing into another sheet than its button's, through host::App().
+void HeadlessTestLibraryWrites() {
+  palvex::RunCommandFrame([&] {
+    palvex::host::Worksheet& other = palvex::host::App().ActiveWorkbook().Sheet(2);
+    other.Range("B5")->SetValue(palvex::Value(7.0));
+    other.Range("C6:D7")->ClearContents();
+  });
+}
+PALVEX_REGISTER_COMMAND(HeadlessTestLibraryWrites);
+
 }  // namespace
 
 namespace palvex::headless {
@@ -172,6 +182,16 @@ TEST_F(Sheets, AHandlerRaisingItsOwnEventEndsAtTheStackLimit) {
   one.Range("A1")->SetValue(Value(1.0));
   EXPECT_EQ(EchoDepth(), 64);
   EXPECT_EQ(one.Range("Z1")->GetValue(), Value(64.0));
+}
+
+// The sheet code relies on the library's own writes raising the sheet's event like typing does.
+TEST_F(Sheets, TheLibrarysOwnWritesFireTheChangeEventOfTheSheetTheyWrite) {
+  two.SetChangeEntry("HeadlessTestChange");
+  one.AddButton("CommandButton1", "Go", "HeadlessTestLibraryWrites", true);
+  app.PressButton("One", "CommandButton1");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"change $B$5", "change $C$6:$D$7"}));
+  EXPECT_EQ(two.Range("B5")->GetValue(), Value(7.0));
+  EXPECT_TRUE(app.UnresolvedEntries().empty());
 }
 
 TEST_F(Sheets, TypedInputIsCoercedMovesTheActiveCellAndFiresTheEvent) {

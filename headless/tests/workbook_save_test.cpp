@@ -59,6 +59,79 @@ TEST(WorkbookSave, AnXlsxHoldsTheSheetsValuesAndCharts) {
   EXPECT_NE(ZipMember(path, "xl/tables/table1.xml").find("保管データ"), std::string::npos);
 }
 
+std::string SavedCopy(TestHost& host, const std::string& name) {
+  std::string path = ::testing::TempDir() + "/palvex_" + name + "_" + std::to_string(getpid()) + ".xlsx";
+  std::filesystem::remove(path);
+  SaveWorkbookXlsx(host.Book(), path);
+  return path;
+}
+
+TEST(WorkbookSave, HostColoursAreSavedAsRedGreenBlue) {
+  TestHost host;
+  auto& data = host.SheetByCode("wsChartData");
+  data.Unprotect();
+  data.Range("B2")->SetFormat("Interior.Color", Value(255.0));        // the host's red: r + 256 g + 65536 b
+  data.Range("B2")->SetFormat("Font.Color", Value(16711680.0));       // blue
+  data.Range("B3")->SetFormat("Interior.Color", Value(65280.0 + 17)); // green with a little red
+  const std::string styles = ZipMember(SavedCopy(host, "colours"), "xl/styles.xml");
+  EXPECT_NE(styles.find("<fgColor rgb=\"FFFF0000\"/>"), std::string::npos) << styles;
+  EXPECT_NE(styles.find("<color rgb=\"FF0000FF\"/>"), std::string::npos);
+  EXPECT_NE(styles.find("<fgColor rgb=\"FF11FF00\"/>"), std::string::npos);
+}
+
+TEST(WorkbookSave, WhatTheFileCannotHoldFailsTheSaveWithAMessage) {
+  TestHost host;
+  auto& data = host.SheetByCode("wsChartData");
+  data.Unprotect();
+  data.AddHyperlink(data.Range("B2"), "https://example.invalid/" + std::string(3000, 'a'), "too long");
+  try {
+    SavedCopy(host, "refused");
+    ADD_FAILURE() << "a hyperlink the file format refuses was dropped silently";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrHost);
+    EXPECT_NE(e.Description().find("the hyperlink of \"グラフデータ\"!$B$2"), std::string::npos) << e.Description();
+  }
+  EXPECT_FALSE(std::filesystem::exists(::testing::TempDir() + "/palvex_refused_" + std::to_string(getpid()) + ".xlsx"));
+}
+
+TEST(WorkbookSave, EverySeriesKeepsItsPlaceAndNameAndChartsKeepTheirObjectNames) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  TestHost host;
+  const std::string path = SavedCopy(host, "series");
+  // The overlay chart on "拡大確認" is the sixth chart of the workbook: 30 series, none bound yet.
+  std::string overlay = ZipMember(path, "xl/charts/chart6.xml");
+  size_t series = 0;
+  for (size_t at = overlay.find("<c:ser>"); at != std::string::npos; at = overlay.find("<c:ser>", at + 1)) ++series;
+  EXPECT_EQ(series, 30u);
+  EXPECT_NE(overlay.find("<c:v>ｴﾝﾄﾞﾐﾙ 工具1 L</c:v>"), std::string::npos) << overlay.substr(0, 3000);
+  EXPECT_NE(overlay.find("<c:numLit><c:ptCount val=\"0\"/></c:numLit>"), std::string::npos);
+  EXPECT_EQ(overlay.find("$XFD$1048576"), std::string::npos);
+  EXPECT_NE(overlay.find("<c:autoTitleDeleted val=\"1\"/>"), std::string::npos);
+  EXPECT_NE(ZipMember(path, "xl/drawings/drawing1.xml").find("name=\"グラフ 1\""), std::string::npos);
+  EXPECT_EQ(ZipMember(path, "xl/workbook.xml").find("fullCalcOnLoad"), std::string::npos);
+  EXPECT_NE(ZipMember(path, "docProps/app.xml").find("<Application>palvex</Application>"), std::string::npos);
+}
+
+TEST(WorkbookSave, ASquareWindowGetsASquarePlotAreaAndEveryChartTheScalesOfItsPicture) {
+  TestHost host;
+  auto& endmill = host.SheetByCode("wsEndmilGeneration");
+  endmill.Unprotect();
+  for (int32_t axis : {1, 2}) {
+    endmill.ChartObject(1)->Axes(axis)->SetMinimumScale(20);
+    endmill.ChartObject(1)->Axes(axis)->SetMaximumScale(30);
+  }
+  const std::string path = SavedCopy(host, "square");
+  // The end-mill chart is the workbook's third: 0.8 of 288 pixels high, as wide in 480.
+  const std::string chart = ZipMember(path, "xl/charts/chart3.xml");
+  EXPECT_NE(chart.find("<c:w val=\"0.48\"/><c:h val=\"0.8\"/>"), std::string::npos) << chart.substr(0, 1500);
+  EXPECT_NE(chart.find("<c:min val=\"20\"/>"), std::string::npos);
+  // The semi-topping chart keeps its stored window of 16 by 12: no square plot area.
+  const std::string semitop = ZipMember(path, "xl/charts/chart5.xml");
+  EXPECT_EQ(semitop.find("manualLayout"), std::string::npos);
+  EXPECT_NE(semitop.find("<c:min val=\"-8\"/>"), std::string::npos) << semitop.substr(0, 3000);
+  EXPECT_NE(semitop.find("<c:max val=\"38\"/>"), std::string::npos);
+}
+
 TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
   TestHost host;
   try {
