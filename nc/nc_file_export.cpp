@@ -74,12 +74,22 @@ NcFileExportState& ExportState() { return ModuleVariables<NcFileExportState>(); 
 
 static const ModuleRegistrar kFileExportLifecycle(42, [] {}, [] { ExportState() = NcFileExportState{}; });
 
-void ExportMainProgram(const std::function<void()>& openForm) {
+namespace {
+
+// False when the user cancelled the folder dialog.
+bool OpenFormAndChooseFolder(const std::function<void()>& openForm, const char* mode) {
   openForm();
-  ExportState().exportMode = "main";
+  ExportState().exportMode = mode;
   int16_t result = 0;
   ChooseOutputFolder(result);
-  if (result == -1) return;
+  return result != -1;
+}
+
+}  // namespace
+
+
+void ExportMainProgram(const std::function<void()>& openForm) {
+  if (!OpenFormAndChooseFolder(openForm, "main")) return;
   Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
   host::Worksheet& coordinates = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   if (coordinates.Visible() == host::kSheetVisible) coordinates.Select();
@@ -88,11 +98,7 @@ void ExportMainProgram(const std::function<void()>& openForm) {
 }
 
 void ExportCoordinatePrograms(const std::function<void()>& openForm) {
-  openForm();
-  ExportState().exportMode = "position";
-  int16_t result = 0;
-  ChooseOutputFolder(result);
-  if (result == -1) return;
+  if (!OpenFormAndChooseFolder(openForm, "position")) return;
   const ExportOptions options = ReadOptions("ComboBox15");
   host::Worksheet& programs = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   const int32_t last = LastProgramColumn(programs);

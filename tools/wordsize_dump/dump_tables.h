@@ -12,5 +12,6 @@ void DumpToolShapes(DumpWriter& out);
 void DumpFinishingRuns(DumpWriter& out);
 void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
+void DumpNcNumberTexts(DumpWriter& out);
 
 }  // namespace palvex::wordsize
