@@ -220,6 +220,30 @@ TEST_F(FileExport, CancelledFolderDialogWritesNothingAndLeavesTheSheets) {
   EXPECT_EQ(host.SheetByCode(kMainProgramCode).Visible(), host::kSheetVisible);
 }
 
+TEST_F(FileExport, TheChosenFolderStaysUntilTheNextChoiceOrTheReset) {
+  MainLines({"O0100", "M30"});
+  PickFolder(folder);
+  Run("ExportMainProgram");
+  host.App().Dialogs().QueueFolder(std::nullopt);
+  Run("ExportMainProgram");
+  EXPECT_EQ(ExportState().exportFolder, folder.string());
+  ResetRegistry::ResetAll();
+  EXPECT_EQ(ExportState().exportFolder, "");
+  EXPECT_EQ(ExportState().exportMode, "");
+}
+
+// A file the host cannot create ends the export there: no later program, no sheet handling.
+TEST_F(FileExport, AFileThatCannotBeWrittenStopsTheExport) {
+  Earlier(CoordinateProgramTab(), 2, 2, "O1");
+  Earlier(CoordinateProgramTab(), 2, 4, "O2");
+  host.Sheet(CoordinateProgramTab()).SetVisible(host::kSheetVisible);
+  PickFolder(book / "missing");
+  Run("ExportCoordinatePrograms");
+  EXPECT_TRUE(host.Boxes().empty());
+  EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
+  EXPECT_EQ(host.Sheet(CoordinateProgramTab()).Visible(), host::kSheetVisible);
+}
+
 TEST_F(FileExport, OverwriteQuestionYesReplacesNoKeepsTheOldFile) {
   MainLines({"O0100", "NEW"});
   { std::ofstream(folder / "0100.NC", std::ios::binary) << "OLD"; }
