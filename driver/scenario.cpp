@@ -1,5 +1,6 @@
 #include "driver/scenario.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -64,14 +65,49 @@ size_t EndOfWords(const std::string& rest, int n) {
 
 std::string AfterWords(const std::string& rest, int n) { return Trim(rest.substr(EndOfWords(rest, n))); }
 
+// Where a line stops being UTF-8 text (an invalid, overlong or surrogate sequence), or nothing:
+// a workbook holds only what it can write back as XML.
+std::optional<size_t> FirstBadUtf8Byte(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    uint32_t cp = 0, least = 0;
+    if (c < 0x80) n = 1, cp = c;
+    else if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1F, least = 0x80;
+    else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0F, least = 0x800;
+    else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07, least = 0x10000;
+    else return i;
+    if (i + n > s.size()) return i;
+    for (size_t k = 1; k < n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return i;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+    i += n;
+  }
+  return std::nullopt;
+}
+
+// A line the workbook could not hold as written is refused rather than mangled on the way.
+void CheckLineText(const std::string& raw, int line) {
+  if (const size_t nul = raw.find('\0'); nul != std::string::npos)
+    throw ScenarioError(line, "a NUL character at byte " + std::to_string(nul + 1));
+  if (const auto bad = FirstBadUtf8Byte(raw))
+    throw ScenarioError(line, "the text is not UTF-8 at byte " + std::to_string(*bad + 1));
+}
+
 // A value that is one quoted word loses its quotes; any other text stands as written (a leading
 // apostrophe of typed input included).
-std::string ValueText(const std::string& text) {
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'')) {
+std::string ValueText(const std::string& text, int line) {
+  if (!text.empty() && (text.front() == '"' || text.front() == '\'')) {
     try {
       const auto words = SplitWords(text);
-      if (words.size() == 1 && AfterWords(text, 1).empty()) return words[0];
-    } catch (const std::invalid_argument&) {
+      if (text.size() >= 2 && words.size() == 1 && AfterWords(text, 1).empty()) return words[0];
+    } catch (const std::invalid_argument& e) {
+      // A leading apostrophe is typed input's mark of a text; an opening double quote that is
+      // never closed is a typing slip, not a value.
+      if (text.front() == '"') throw ScenarioError(line, e.what());
     }
   }
   return text;
@@ -138,6 +174,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
     ++line;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    CheckLineText(raw, line);
     const std::string body = Trim(raw);
     if (body.empty() || body.front() == '#') continue;
     Step step;
@@ -171,13 +208,13 @@ std::vector<Step> ParseScenario(const std::string& text) {
                                     " words, found " + std::to_string(count));
     const std::string& v = step.verb;
     if (v == "set" || v == "formula" || v == "expect" || v == "print") step.ref = ParseRef(step.words[0], line);
-    if (v == "set") step.text = ValueText(tail);
+    if (v == "set") step.text = ValueText(tail, line);
     if (v == "formula") {
       step.text = tail;
       if (step.text.empty() || step.text.front() != '=') throw ScenarioError(line, "a formula begins with \"=\"");
     }
-    if (v == "form") step.text = ValueText(tail);
-    if (v == "expect-message") step.text = ValueText(tail);
+    if (v == "form") step.text = ValueText(tail, line);
+    if (v == "expect-message") step.text = ValueText(tail, line);
     if (v == "expect") {
       step.text = step.words[1];
       if (count == 3) {
@@ -195,7 +232,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
       step.answer = n[0] - '0';
     }
     if (v == "pick") {
-      step.text = ValueText(tail);
+      step.text = ValueText(tail, line);
       step.cancel = tail == "cancel";
       if (!step.cancel) CheckOutputPath(step.text, line);
     }

@@ -1,5 +1,6 @@
 #include "driver/scenario_runner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,9 +205,37 @@ headless::HeadlessForm& ScenarioRunner::ShownForm(const std::string& name) {
   return forms.Instance(name);
 }
 
-std::string ScenarioRunner::OutputPath(const std::string& relative) const {
-  if (!relative.empty() && relative.front() == '/') return relative;
-  return (fs::path(folders_.output) / relative).string();
+namespace {
+
+bool Inside(const fs::path& path, const fs::path& root) {
+  const auto [r, p] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+  return r == root.end();
+}
+
+}  // namespace
+
+std::string ScenarioRunner::OutputPath(const std::string& relative, Final final) const {
+  const fs::path root = fs::weakly_canonical(folders_.output);
+  fs::path target = (root / relative).lexically_normal();
+  if (target.filename().empty()) target = target.parent_path();
+  const auto outside = [&] { return StepFailure("\"" + relative + "\" leads outside the output folder"); };
+  if (!Inside(target, root)) throw outside();
+  // The folders on the way exist in part; those that do are followed to where they really are.
+  const fs::path folder = target == root ? root : fs::weakly_canonical(target.parent_path());
+  if (!Inside(folder, root)) throw outside();
+  fs::path resolved = target == root ? root : folder / target.filename();
+  if (fs::is_symlink(fs::symlink_status(resolved))) {
+    // Writing a file through a link would write wherever it points.
+    if (final == Final::File) throw StepFailure("\"" + relative + "\" is a symbolic link; the run does not write through it");
+    resolved = fs::weakly_canonical(resolved);
+    if (!Inside(resolved, root)) throw outside();
+  }
+  if (final == Final::Folder && fs::is_directory(resolved))
+    for (const auto& entry : fs::directory_iterator(resolved))
+      if (entry.is_symlink())
+        throw StepFailure("\"" + relative + "\" holds the symbolic link " + entry.path().filename().string() +
+                          "; the run does not write through it");
+  return resolved.string();
 }
 
 // While a modal form is open the person can only work on it, answer what it asks and look.
@@ -256,7 +285,7 @@ void ScenarioRunner::Execute(const Step& step) {
   } else if (v == "answer") {
     app.Dialogs().QueueAnswer(step.answer);
   } else if (v == "pick") {
-    app.Dialogs().QueuePick(step.cancel ? std::nullopt : std::optional<std::string>(OutputPath(step.text)));
+    app.Dialogs().QueuePick(step.cancel ? std::nullopt : std::optional<std::string>(OutputPath(step.text, Final::Picked)));
   } else if (v == "unprotect") {
     SheetNamed(step.words[0]).Unprotect();
   } else if (v == "protect") {
@@ -265,9 +294,9 @@ void ScenarioRunner::Execute(const Step& step) {
     std::string script;
     for (size_t i = 1; i < step.words.size(); ++i)
       script += ReadText((fs::path(folders_.scenario) / step.words[i]).string()) + "\n";
-    const std::string path = OutputPath(step.words[0]);
+    const std::string path = OutputPath(step.words[0], Final::File);
     fs::create_directories(fs::path(path).parent_path());
-    fs::remove(path);  // the run starts from the deployment's files, not from a previous run's
+    headless::RemoveDatabaseNotInUse(path);  // the run starts from the deployment's files, not from a previous run's
     headless::CreateDatabaseFromScript(path, script);
     out_ << Pad() << "    database created: " << path << "\n";
   } else if (v == "expect") {
@@ -277,12 +306,12 @@ void ScenarioRunner::Execute(const Step& step) {
   } else if (v == "print") {
     Print(step);
   } else if (v == "save") {
-    const std::string path = OutputPath(step.words[0]);
+    const std::string path = OutputPath(step.words[0], Final::File);
     fs::create_directories(fs::path(path).parent_path());
     headless::SaveWorkbookXlsx(app.Book(), path);
     out_ << Pad() << "    workbook saved: " << path << "\n";
   } else if (v == "charts") {
-    const std::string folder = OutputPath(step.words[0]);
+    const std::string folder = OutputPath(step.words[0], Final::Folder);
     fs::create_directories(folder);
     for (const auto& path : headless::SaveChartPictures(app.Book(), folder)) out_ << Pad() << "    chart picture: " << path << "\n";
   } else if (v == "close") {

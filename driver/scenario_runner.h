@@ -37,7 +37,11 @@ class ScenarioRunner {
   void Fail(const std::string& what);
   headless::HeadlessWorksheet& SheetNamed(const std::string& name);
   headless::HeadlessForm& ShownForm(const std::string& name);
-  std::string OutputPath(const std::string& relative) const;
+  // Where a relative path of the scenario lies, resolved as the file system resolves it (every
+  // component, symbolic links included); anything that leads outside the output folder is a
+  // failed step. `Final` says what the last component may be.
+  enum class Final { File, Folder, Picked };
+  std::string OutputPath(const std::string& relative, Final final) const;
   void Expect(const Step& step);
   void ExpectMessage(const Step& step);
   void Print(const Step& step);

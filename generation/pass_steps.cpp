@@ -1,4 +1,7 @@
 // The steps of a finishing run from the pass geometry to the point tables, on the run state.
+#include <cstdint>
+#include <string>
+
 #include "generation/endmil_cutter_generation.h"
 #include "generation/generation_messages.h"
 #include "generation/generation_sheets.h"
@@ -29,15 +32,30 @@ HobAndToolQuantities HobAndTool(const EndmilCutterGenerationState& s) {
   return q;
 }
 
+// The rows the result sheet holds from its first result row down.
+int32_t ResultRowLimit(const EndmilCutterGenerationState& s) {
+  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
+  return kind ? layout::SheetByTab(kind->result).RowsCount() - kResultFirstRow + 1 : 0;
+}
+
+// Every pass takes at least one row of the result sheet: a pass count that cannot fit is refused
+// before any table is sized from it (a tip diameter of 1e9 asked for gigabytes).
+void CheckPassCountFits(const EndmilCutterGenerationState& s) {
+  const double passes = s.counts.nTip + s.counts.nRoot + 1;
+  const int32_t limit = ResultRowLimit(s);
+  if (!(passes <= limit))
+    RaiseError(kErrHost, "The run needs " + vb::NumberToText(passes) + " passes; the result sheet holds at most " +
+                             std::to_string(limit) + ".");
+}
+
 // The point tables must fit the result sheet below row 7: a pass count far beyond any real tool
 // would otherwise build tables of millions of rows only for their write to fail.
 void CheckPointTablesFit(const EndmilCutterGenerationState& s) {
-  const int32_t rows = PointTableRows(static_cast<int32_t>(s.tables.passes.size()) - 1, s.plainOutline.Count(1));
-  const GenerationSheetKind* kind = SheetKindOf(s.sheetKind);
-  const int32_t sheetRows = kind ? layout::SheetByTab(kind->result).RowsCount() : 0;
-  if (rows > sheetRows - kResultFirstRow + 1)
-    RaiseError(kErrHost, "The pass table of " + std::to_string(s.tables.passes.size()) +
-                             " passes does not fit the result sheet.");
+  const int64_t rows = PointTableRows(static_cast<int32_t>(s.tables.passes.size()) - 1, s.plainOutline.Count(1));
+  const int32_t limit = ResultRowLimit(s);
+  if (rows > limit)
+    RaiseError(kErrHost, "The point tables of " + std::to_string(s.tables.passes.size()) + " passes need " +
+                             std::to_string(rows) + " rows; the result sheet holds at most " + std::to_string(limit) + ".");
 }
 
 }  // namespace
@@ -65,6 +83,7 @@ void EndmilCutterGeneration::BuildPassTable(int16_t headAngle) {
   s.frame.theta = FrameTheta(headAngle, s.geometry);
   s.frame.headAngle = headAngle;
   s.extraTiltShift = ExtraTiltShift(gear, tool.NoseRadius(), options);
+  CheckPassCountFits(s);
   s.tables = generation::BuildPassTable(gear, s.geometry, s.counts, options, s.extraTiltShift, s.frame,
                                         [] { ShowMessage(kToolShiftCountTooLarge, kToolShiftCountLowered); });
 }

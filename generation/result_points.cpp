@@ -14,14 +14,14 @@ Real Y(const ValueArray& outline, int32_t j) { return vb::CDbl(outline.At(j, 2))
 
 }  // namespace
 
-int32_t PointTableRows(int32_t lastPassIndex, int32_t outlinePoints) {
-  return lastPassIndex * (outlinePoints + 2) + outlinePoints;
+int64_t PointTableRows(int32_t lastPassIndex, int32_t outlinePoints) {
+  return static_cast<int64_t>(lastPassIndex) * (outlinePoints + 2) + outlinePoints;
 }
 
 ValueArray BuildPassPositionTable(const PassTables& tables, const ValueArray& rotatedOutline, int16_t headAngle) {
   const int32_t m = rotatedOutline.Count(1);
   const int32_t first = rotatedOutline.LBound(1);
-  const int32_t u = PointTableRows(PassCount(tables) - 1, m);
+  const auto u = static_cast<int32_t>(PointTableRows(PassCount(tables) - 1, m));
   ValueArray cells = ValueArray::TwoD(1, u, 1, 5);
   for (int32_t i = 0; i < PassCount(tables); ++i) {
     const CoordinateRow& c = tables.coordinates[static_cast<size_t>(i)];
@@ -50,7 +50,7 @@ ValueArray BuildGenerationPolyline(const PassTables& tables, const ValueArray& n
   const Real pi = Constants().pi;
   const int32_t m = noseCentreOutline.Count(1);
   const int32_t first = noseCentreOutline.LBound(1);
-  const int32_t u = PointTableRows(PassCount(tables) - 1, m);
+  const auto u = static_cast<int32_t>(PointTableRows(PassCount(tables) - 1, m));
   ValueArray cells = ValueArray::TwoD(1, u, 1, 4);
   for (int32_t i = 0; i < PassCount(tables); ++i) {
     const PassRow& p = tables.passes[static_cast<size_t>(i)];

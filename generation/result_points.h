@@ -10,7 +10,7 @@
 namespace palvex::generation {
 
 // Rows of the point tables for n + 1 passes of an m-point outline: n(m + 2) + m.
-int32_t PointTableRows(int32_t lastPassIndex, int32_t outlinePoints);
+int64_t PointTableRows(int32_t lastPassIndex, int32_t outlinePoints);
 
 // Cells (1..U, 1..5): C angle, tool outline on flank L (x, y), on flank R (x, y).
 // rotatedOutline holds rows 1..m, columns 1 and 2.

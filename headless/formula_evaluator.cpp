@@ -6,6 +6,9 @@
 
 #include "headless/cell_errors.h"
 #include "headless/formula_parser.h"
+#include "headless/headless_range.h"
+#include "headless/headless_worksheet.h"
+#include "headless/recalculation.h"
 #include "runtime/conversions.h"
 #include "runtime/portable_math.h"
 #include "runtime/runtime_error.h"
@@ -284,10 +287,15 @@ class Evaluator {
     std::vector<Value> values;
     for (const auto& arg : call.children) {
       const Operand o = Eval(*arg);
-      if (o.range)
+      if (const auto block = std::dynamic_pointer_cast<HeadlessRange>(o.range)) {
+        // Empty cells add nothing: only the filled ones are visited.
+        const std::vector<Value> filled = block->Owner().ReadFilledValues(block->Rect());
+        values.insert(values.end(), filled.begin(), filled.end());
+      } else if (o.range) {
         values.push_back(o.range->GetValue());
-      else
+      } else {
         values.emplace_back(SheetNumber(o.value));
+      }
     }
     Value v = vb::SheetAggregate(kind, values);
     if (v.IsError()) Fail(v.AsErrorCode());
@@ -353,8 +361,13 @@ class Evaluator {
         default: Fail(kCellErrorValue);
       }
     }
+    // The function reads its blocks where a read can no longer be set aside: their formulas
+    // are made current first.
+    for (const Value& v : values)
+      if (const auto block = v.IsObject() ? v.ObjectAs<HeadlessRange>() : nullptr) block->Owner().PrepareRead(block->Rect());
     Value result;
     try {
+      const Recalculation::UntakebackReads inLibrary;
       e->invoke(&result, args.data());
     } catch (const RuntimeError&) {
       Fail(kCellErrorValue);

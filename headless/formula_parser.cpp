@@ -12,7 +12,8 @@
 namespace palvex::headless {
 namespace {
 
-// Nesting deeper than this is refused rather than allowed to exhaust the stack.
+// Nesting deeper than this is refused rather than allowed to exhaust the stack. Every level of
+// the tree counts, parentheses and chains of operators alike: "1+1+...+1" is as deep as it is long.
 constexpr int kMaxDepth = 200;
 // The host's longest formula, in UTF-16 units; it also bounds the chains of operators.
 constexpr long kMaxFormulaLength = 8192;
@@ -152,6 +153,13 @@ NodePtr MakeNode(FormulaNode::Kind kind) {
   return n;
 }
 
+// Takes the height of a node from its children, refusing a tree deeper than the evaluator may walk.
+NodePtr& Measured(NodePtr& n) {
+  for (const auto& child : n->children) n->height = std::max(n->height, child->height + 1);
+  if (n->height > kMaxDepth) throw FormulaSyntaxError("formula nested too deeply");
+  return n;
+}
+
 class Parser {
  public:
   explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
@@ -177,7 +185,7 @@ class Parser {
     n->text = std::move(op);
     n->children.push_back(std::move(left));
     n->children.push_back(std::move(right));
-    return n;
+    return std::move(Measured(n));
   }
 
   template <class Next>
@@ -209,7 +217,7 @@ class Parser {
       n->text = Take().text;
       n->children.push_back(Unary());
       --depth_;
-      return n;
+      return std::move(Measured(n));
     }
     return Primary();
   }
@@ -263,7 +271,7 @@ class Parser {
         else
           call->children.push_back(Comparison());
         const Token sep = Take();
-        if (sep.kind == TokenKind::Close) return call;
+        if (sep.kind == TokenKind::Close) return std::move(Measured(call));
         if (sep.kind != TokenKind::Comma) throw FormulaSyntaxError("expected , or ) in an argument list");
       }
     }

@@ -23,6 +23,7 @@ struct FormulaNode {
   std::optional<std::string> sheet;
   int32_t firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
   std::vector<std::unique_ptr<FormulaNode>> children;  // operands or arguments
+  int32_t height = 1;  // levels from this node down to its deepest leaf
 };
 
 // A formula that cannot be read; the host refuses to take such a formula into a cell.

@@ -7,12 +7,23 @@
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
+namespace {
+
+constexpr int32_t kMsgWarning = 48;
+constexpr const char* kCircularReferenceWarning =
+    "There are one or more circular references where a formula refers to its own cell either directly or "
+    "indirectly. This might cause them to calculate incorrectly.";
+
+}  // namespace
 
 HeadlessApplication::HeadlessApplication()
     : workbook_(std::make_unique<HeadlessWorkbook>(*this, "palvex.xlsm", ".")),
       resolver_([](const std::string& name) { return EntryTable::Find(name); }),
       evaluator_(&EvaluateFormula),
-      compute_([this](HeadlessWorksheet& sheet, int32_t row, int32_t column) { ComputeFormula(sheet, row, column); }) {}
+      compute_([this](HeadlessWorksheet& sheet, int32_t row, int32_t column) { ComputeFormula(sheet, row, column); }) {
+  // As the host does, a circular reference is reported once, and its cells read as they stand.
+  recalc_.OnCircularReference([this] { dialogs_.MsgBox(kCircularReferenceWarning, kMsgWarning); });
+}
 
 HeadlessApplication::HeadlessApplication(const std::string& templateFolder) : HeadlessApplication() {
   LoadWorkbookTemplate(*this, templateFolder);
@@ -155,6 +166,8 @@ void HeadlessApplication::ComputeFormula(HeadlessWorksheet& sheet, int32_t row, 
   Value v;
   try {
     v = evaluator_(formula, sheet, *workbook_, resolver_);
+  } catch (const Recalculation::Pending&) {
+    throw;  // computed again once what it reads is
   } catch (...) {
     v = Value::Error(kCellErrorValue);
   }

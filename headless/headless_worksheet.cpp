@@ -164,6 +164,15 @@ Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
   return Value(std::move(block));
 }
 
+std::vector<Value> HeadlessWorksheet::ReadFilledValues(const CellRect& rect) {
+  App().Recalc().BeforeRead(*this, rect);
+  std::vector<Value> values;
+  cells_.ForEach(rect, [&](int32_t, int32_t, const Cell& cell) { values.push_back(cell.value); });
+  return values;
+}
+
+void HeadlessWorksheet::PrepareRead(const CellRect& rect) { App().Recalc().BeforeRead(*this, rect); }
+
 void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, const Value& v) {
   if (v.IsEmpty()) {
     DropCells({row, column, row, column});
@@ -215,8 +224,10 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     if (a.Rank() != 1 && a.Rank() != 2) RaiseError(kErrTypeMismatch);
     const int32_t rows = a.Rank() == 1 ? 1 : a.Count(1);
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
+    // Every item is checked before the first is written: a refused block leaves the sheet as it was.
     for (const Value& item : a.Items())
       if (IsFormulaText(item)) CheckFormulaSyntax(item.AsString());
+      else CellValueOf(item);
     // A single row or column repeats over the block; cells beyond the array show #N/A.
     for (int32_t j = 0; j < rect.Columns(); ++j) {
       int32_t aj = (columns == 1) ? 0 : j;

@@ -58,6 +58,11 @@ class HeadlessWorksheet : public host::Worksheet {
   // The work behind the ranges of this sheet.
   std::shared_ptr<HeadlessRange> RangeOf(const CellRect& rect);
   Value ReadValue(const CellRect& rect);
+  // The values of the filled cells of a block, column by column: what an aggregate reads, at the
+  // cost of what is filled there, not of the block's size.
+  std::vector<Value> ReadFilledValues(const CellRect& rect);
+  // Makes the block's formulas current before a reader outside the host's sight reads it.
+  void PrepareRead(const CellRect& rect);
   void WriteValue(const CellRect& rect, const Value& v);
   std::string ReadFormula(const CellRect& rect);
   void WriteFormula(const CellRect& rect, const std::string& formula);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "headless/connection_string.h"
 #include "headless/sqlite_recordset.h"
@@ -53,6 +55,17 @@ std::string Translated(const std::string& sql) {
   return sql;
 }
 
+// Every connection the host opens stays with its one file: no statement may attach another
+// (ATTACH, and VACUUM INTO, which attaches its target) or reach outside it.
+int DenyOtherFiles(void*, int action, const char*, const char*, const char*, const char*) {
+  return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
+void ConfineToItsFile(sqlite3* db) {
+  sqlite3_set_authorizer(db, &DenyOtherFiles, nullptr);
+  sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+}
+
 bool OnlyBlanksAndSemicolons(const char* tail) {
   for (; tail && *tail; ++tail)
     if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') return false;
@@ -99,6 +112,7 @@ void SqliteConnection::Open(const std::string& connectionString) {
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
   }
   sqlite3_busy_timeout(db, 2000);
+  ConfineToItsFile(db);
   db_ = db;
   path_ = path;
   depth_ = 0;
@@ -178,25 +192,81 @@ void SqliteConnection::RollbackTrans() {
   --depth_;
 }
 
+namespace {
+
+// Runs a script statement by statement inside one transaction; a script that is not wholly
+// executed (a NUL byte ends the text SQLite sees, a statement fails, the script ends the
+// transaction itself) is an error and leaves nothing.
+void RunWholeScript(sqlite3* db, const std::string& script) {
+  if (const size_t nul = script.find('\0'); nul != std::string::npos)
+    throw std::runtime_error("the SQL holds a NUL byte at byte " + std::to_string(nul + 1));
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  const char* next = script.c_str();
+  const char* const end = next + script.size();
+  while (next < end) {
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, next, static_cast<int>(end - next), &statement, &tail) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    if (!tail || tail <= next) {
+      sqlite3_finalize(statement);
+      throw std::runtime_error("the SQL could not be read to its end");
+    }
+    next = tail;
+    if (!statement) continue;  // blanks or a comment
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    if (sqlite3_get_autocommit(db)) throw std::runtime_error("the SQL ends the transaction it runs in");
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+}  // namespace
+
 void CreateDatabaseFromScript(const std::string& path, const std::string& script) {
   struct stat info {};
   if (stat(path.c_str(), &info) == 0) RaiseError(kErrDatabase, "The database file '" + path + "' exists already.");
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
     const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
     RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + why);
   }
-  char* error = nullptr;
-  const std::string wrapped = "BEGIN;\n" + script + "\n;COMMIT;";
-  if (sqlite3_exec(db, wrapped.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
+  ConfineToItsFile(db);
+  try {
+    RunWholeScript(db, script);
+  } catch (const std::runtime_error& e) {
     sqlite3_close_v2(db);
     std::remove(path.c_str());
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be built: " + why);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be built: " + e.what());
   }
   sqlite3_close_v2(db);
+}
+
+void RemoveDatabaseNotInUse(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return;
+  if (S_ISLNK(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is a symbolic link; it is not replaced.");
+  if (!S_ISREG(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is not a file; it is not replaced.");
+  // Another process that holds the database keeps a lock on it: the exclusive lock is refused
+  // then, and it is held while the file goes, so that no one starts using it meanwhile.
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened to be replaced.");
+  }
+  const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' is in use by another process; it is not replaced.");
+  }
+  // A file that is no database (rc SQLITE_NOTADB) is no one's database either.
+  const bool removed = std::remove(path.c_str()) == 0;
+  sqlite3_close_v2(db);
+  if (!removed) RaiseError(kErrDatabase, "The database '" + path + "' cannot be removed.");
 }
 
 }  // namespace palvex::headless

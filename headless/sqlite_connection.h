@@ -46,4 +46,8 @@ class SqliteConnection : public host::Connection {
 // to touch a file that exists already.
 void CreateDatabaseFromScript(const std::string& path, const std::string& script);
 
+// Removes a database file of an earlier run before it is built again; refuses one that another
+// process holds (it would lose its tables) and a symbolic link.
+void RemoveDatabaseNotInUse(const std::string& path);
+
 }  // namespace palvex::headless

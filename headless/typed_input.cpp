@@ -1,9 +1,11 @@
 #include "headless/typed_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
@@ -38,16 +40,32 @@ Value CoerceTypedText(const std::string& text) {
   return Value(text);
 }
 
+namespace {
+
+// The host's cells hold finite numbers only, and texts of at most 32,767 characters; what it
+// cannot hold is refused rather than stored in a form no saved workbook could carry.
+constexpr long kMaxCellText = 32767;
+
+const Value& Storable(const Value& v) {
+  if ((v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date) && !std::isfinite(v.AsDouble()))
+    RaiseError(kErrHost, std::string("A cell cannot hold ") + (std::isnan(v.AsDouble()) ? "a value that is not a number" : "an infinite number") + ".");
+  if (v.IsString() && vb::Len(v.AsString()) > kMaxCellText)
+    RaiseError(kErrHost, "A cell holds at most 32,767 characters; the text has " + std::to_string(vb::Len(v.AsString())) + ".");
+  return v;
+}
+
+}  // namespace
+
 Value CellValueOf(const Value& v) {
   switch (v.Kind()) {
     case ValueKind::Empty:
     case ValueKind::Null: return Value();
     case ValueKind::Integer:
     case ValueKind::Long: return Value(v.AsDouble());
-    case ValueKind::String: return CoerceTypedText(v.AsString());
+    case ValueKind::String: return Storable(CoerceTypedText(v.AsString()));
     case ValueKind::Object:
     case ValueKind::Array: RaiseError(kErrTypeMismatch, "A cell cannot hold an object or an array.");
-    default: return v;
+    default: return Storable(v);
   }
 }
 

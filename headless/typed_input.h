@@ -12,7 +12,8 @@ namespace palvex::headless {
 Value CoerceTypedText(const std::string& text);
 
 // What a cell stores for a written value: texts coerced, Integer and Long as Double, Null as an
-// empty cell; objects and arrays are a type mismatch.
+// empty cell; objects and arrays are a type mismatch; a number that is not finite and a text of
+// more than 32,767 characters are refused with error 1004.
 Value CellValueOf(const Value& v);
 
 }  // namespace palvex::headless

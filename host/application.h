@@ -7,6 +7,7 @@
 #include "host/dialogs.h"
 #include "host/forms.h"
 #include "host/object_model.h"
+#include "runtime/entry_failure.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::host {
@@ -51,5 +52,11 @@ inline Application& App() {
   if (!BoundApplication()) RaiseError(kErrObjectVariable);
   return *BoundApplication();
 }
+
+// A failed command's message goes to the bound application's message box.
+inline void ShowCriticalMessage(const std::string& prompt) {
+  if (Application* app = BoundApplication()) app->UserDialogs().MsgBox(prompt, kMsgCritical);
+}
+inline const bool kCriticalMessageBoxInstalled = (InstallCriticalMessageBox(&ShowCriticalMessage), true);
 
 }  // namespace palvex::host

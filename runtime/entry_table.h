@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/entry_failure.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
@@ -35,7 +36,8 @@ class EntryTable {
 };
 
 // The frame every entry runs in: it traps every error. A worksheet function then returns the
-// cell error 2015; a command returns. A fatal stop also runs the program-wide reset.
+// cell error 2015; a command shows what failed and returns. A fatal stop, whose message was
+// shown already, runs the program-wide reset.
 template <class Body>
 void RunFunctionFrame(Value* result, Body&& body) {
   try {
@@ -48,13 +50,15 @@ void RunFunctionFrame(Value* result, Body&& body) {
   }
 }
 
+// `command` defaults to the name of the exported procedure that opens the frame.
 template <class Body>
-void RunCommandFrame(Body&& body) {
+void RunCommandFrame(Body&& body, const char* command = __builtin_FUNCTION()) {
   try {
     body();
   } catch (const FatalStop&) {
     ResetRegistry::ResetAll();
   } catch (...) {
+    ReportCommandFailure(command);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <ostream>
 
 #include "headless/test_host.h"
@@ -12,6 +14,8 @@
 
 namespace palvex::charts {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 constexpr const char* kNotice = "©2026 palvex gear-cutting planning";
 constexpr const char* kAddress = "https://www.example.com/palvex/";
@@ -118,7 +122,7 @@ TEST_F(NoticeFooter, AFailedStepLeavesTheSheetProtectedAndPassesTheError) {
   EXPECT_TRUE(sheet.Hyperlinks().empty());
 }
 
-TEST_F(NoticeFooter, TheEntryTakesTheSheetAsAnObjectAndEndsQuietlyWithoutOne) {
+TEST_F(NoticeFooter, TheEntryTakesTheSheetAsAnObjectAndReportsTheErrorWithoutOne) {
   headless::HeadlessWorksheet& sheet = Sheet("wsEndmilResult");
   Value object(std::shared_ptr<HostObject>(std::shared_ptr<host::Worksheet>(&sheet, [](host::Worksheet*) {})));
   int16_t first = 3, row = 50, last = 7, split = 5;
@@ -130,7 +134,8 @@ TEST_F(NoticeFooter, TheEntryTakesTheSheetAsAnObjectAndEndsQuietlyWithoutOne) {
   Value text("not a sheet");
   void* bad[] = {&text, &first, &row, &last, &split};
   EntryTable::Find("StampNoticeFooter")->invoke(nullptr, bad);
-  EXPECT_TRUE(host.Boxes().empty());
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_EQ(FailedCommands({host.Boxes()[0].prompt}), std::vector<std::string>{"StampNoticeFooter"});
 }
 
 TEST_F(NoticeFooter, RestoreEventsSwitchesEventHandlingOn) {

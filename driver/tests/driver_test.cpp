@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -115,6 +116,41 @@ TEST_F(DriverTest, DatabasesAreBuiltInsideTheOutputFolder) {
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.output.find("no such table: nowhere"), std::string::npos) << broken.output;
   EXPECT_FALSE(fs::exists(folder_ + "/out/broken.db"));
+}
+
+// The output folder as the file system resolves it: a link inside it that points outside leads
+// no write outside, and a file that is a link is not written through.
+TEST_F(DriverTest, SymbolicLinksInTheOutputFolderLeadNoWriteOutside) {
+  const std::string outside = folder_ + "/outside";
+  fs::create_directories(outside);
+  fs::create_directories(folder_ + "/out/inner");
+  fs::create_directory_symlink(outside, folder_ + "/out/away");
+  fs::create_directory_symlink(folder_ + "/out/inner", folder_ + "/out/near");
+  std::ofstream(outside + "/victim.xlsx") << "keep";
+  fs::create_symlink(outside + "/victim.xlsx", folder_ + "/out/w.xlsx");
+  std::ofstream(folder_ + "/t.sql") << "CREATE TABLE t(a TEXT);\n";
+  const std::pair<const char*, const char*> cases[] = {
+      {"save away/w.xlsx", "\"away/w.xlsx\" leads outside the output folder"},
+      {"save w.xlsx", "\"w.xlsx\" is a symbolic link"},
+      {"charts away/charts", "\"away/charts\" leads outside the output folder"},
+      {"charts away", "\"away\" leads outside the output folder"},
+      {"db away/t.db t.sql", "\"away/t.db\" leads outside the output folder"},
+      {"db w.xlsx t.sql", "\"w.xlsx\" is a symbolic link"},
+      {"pick away/nc", "\"away/nc\" leads outside the output folder"},
+      {"charts .", "holds the symbolic link"},
+  };
+  for (const auto& [step, message] : cases) {
+    const DriverRun run = Play("link.scenario", std::string("open\n") + step + "\n");
+    EXPECT_EQ(run.status, 1) << step;
+    EXPECT_NE(run.output.find(message), std::string::npos) << step << "\n" << run.output;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+  std::ifstream victim(outside + "/victim.xlsx");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+  // A link that stays inside is a folder like any other.
+  const DriverRun inside = Play("near.scenario", "open\nsave near/w.xlsx\ndb near/t.db t.sql\npick near/t.db\n");
+  EXPECT_EQ(inside.status, 0) << inside.output;
+  EXPECT_TRUE(fs::exists(folder_ + "/out/inner/w.xlsx"));
 }
 
 }  // namespace

@@ -91,6 +91,39 @@ TEST(ScenarioParse, QuotingKeepsBlanksAndTypedApostrophes) {
   EXPECT_EQ(steps[7].text, "cancel");
 }
 
+// What the workbook could not hold as written is refused with its line, before anything runs:
+// bytes that are not UTF-8 would make the saved workbook ill-formed, a NUL would be cut there.
+TEST(ScenarioParse, TextTheWorkbookCannotHoldIsRefused) {
+  const struct {
+    std::string text;
+    int line;
+    const char* reason;
+  } cases[] = {
+      {"open\nset ホブ創成図!C5 ab\xff\n", 2, "not UTF-8 at byte 26"},
+      {"set ホブ創成図!C5 \xc0\xaf\n", 1, "not UTF-8"},          // an overlong "/"
+      {"set ホブ創成図!C5 \xed\xa0\x80\n", 1, "not UTF-8"},      // a lone surrogate
+      {"set ホブ創成図!C5 \xe3\x81\n", 1, "not UTF-8"},          // cut short
+      {"# \xfe comment\n", 1, "not UTF-8"},
+      {std::string("open\n\nset ホブ創成図!C5 a\0b\n", 33), 3, "a NUL character at byte 25"},
+      {"set ホブ創成図!C5 \"abc\n", 1, "a quote \" is not closed"},
+      {"form NcProgramForm TextBox1 \"x\n", 1, "a quote \" is not closed"},
+      {"expect-message \"\n", 1, "a quote \" is not closed"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseScenario(c.text);
+      ADD_FAILURE() << c.text << " was accepted";
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.Line(), c.line) << c.text;
+      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+    }
+  }
+  // Japanese, emoji and a typed apostrophe are text as written.
+  const auto steps = ParseScenario("set ホブ創成図!C5 歯車 \xf0\x9f\x94\xa7\nset ホブ創成図!C6 'abc\n");
+  EXPECT_EQ(steps[0].text, "歯車 \xf0\x9f\x94\xa7");
+  EXPECT_EQ(steps[1].text, "'abc");
+}
+
 // A picked folder is where the system writes its files, so a pick stays inside the output
 // folder like every other path the run writes to.
 TEST(ScenarioParse, PickedPathsStayInsideTheOutputFolder) {

@@ -2,6 +2,8 @@
 // equivalent gear, the tool-section aborts, a run refused, the end-mill checks and the buttons.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <ostream>
 
 #include <cmath>
@@ -18,6 +20,8 @@
 
 namespace palvex::generation {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 const ToolCommand kEndMill1{"RunEndMillTool1", &kEndMillSheets, 1};
 const ToolCommand kEndMill2{"RunEndMillTool2", &kEndMillSheets, 2};
@@ -283,12 +287,33 @@ TEST_F(Paths, APassTableBeyondTheSheetFailsBeforeItsPointTablesAreBuilt) {
   Put(tab, 21, 3, Value(20000.0));
   Put(tab, 22, 3, Value(20000.0));
   Press(kEndMill1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), std::vector<std::string>{"RunEndMillTool1"});
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("The point tables of 40001 passes need 3120076 rows; the result sheet holds at most 1048570."),
+            std::string::npos)
+      << Messages()[0];
   EXPECT_TRUE(GenerationState().passPositionTable.Size() == 0);
   EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8, 2).IsEmpty());
   EXPECT_TRUE(Tab(kEndMillSheets.resultTab).ProtectContents());
   EXPECT_TRUE(App().ScreenUpdating());
   EXPECT_TRUE(App().EnableEvents());
+}
+
+// A tip diameter far beyond any gear makes the pass count far beyond any sheet: it is refused,
+// naming the count and the limit, before a table is sized from it (1e9 once asked for 18 GB).
+TEST_F(Paths, ATipDiameterFarBeyondTheGearIsRefusedBeforeAnyTableIsSized) {
+  for (double tip : {1e9, 1e8, -1e8}) {
+    SCOPED_TRACE(tip);
+    Put(kHobGenerationTab, 13, 3, Value(tip));
+    const size_t before = Messages().size();
+    Press(kEndMill1);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().find("passes; the result sheet holds at most 1048570."), std::string::npos)
+        << Messages().back();
+    EXPECT_TRUE(GenerationState().tables.passes.empty());
+    EXPECT_TRUE(Get(kEndMillSheets.coordinatesTab, 8, 2).IsEmpty());
+    EXPECT_TRUE(App().ScreenUpdating());
+  }
 }
 
 TEST_F(Paths, ARowLeftInTheLastRowOfTheSheetIsClearedToo) {
@@ -303,7 +328,7 @@ TEST_F(Paths, ARowLeftInTheLastRowOfTheSheetIsClearedToo) {
 
 // A step entered on its own before any run finds no gear, hob or tool: it must end through the
 // entry's trap like any host error, never take the host down.
-TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
+TEST_F(Paths, AStepEnteredBeforeAnyRunEndsWithItsErrorMessage) {
   Tab(kEndMillSheets.generationTab).Select();
   int16_t head = 0;
   void* headArg[] = {&head};
@@ -316,7 +341,7 @@ TEST_F(Paths, AStepEnteredBeforeAnyRunEndsSilently) {
   GenerationState().inputs.equivalentGearFlag = "あり";
   Call("PrepareEffectiveGearAndHob");
   EXPECT_FALSE(GenerationState().effectiveGear);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), (std::vector<std::string>{"ComputePassGeometry", "CountTipPasses", "BuildPassTable", "BuildToolOutlines", "BuildPassPositionTable", "BuildGenerationPolyline", "PrepareEffectiveGearAndHob"}));
   EXPECT_TRUE(GenerationState().tables.passes.empty());
   EXPECT_EQ(GenerationState().passPositionTable.Size(), 0);
 }

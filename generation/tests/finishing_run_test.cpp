@@ -2,6 +2,8 @@
 // how the host's switches and the sheets' protection are left.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include "charts/chart_sheets.h"
 #include "generation/calc_commands.h"
 #include "generation/endmil_cutter_generation.h"
@@ -11,6 +13,8 @@
 
 namespace palvex::generation {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 constexpr int32_t kOutlinePoints = 76;
 const Value kSentinel(777.0);
@@ -148,7 +152,7 @@ TEST_P(EachCommand, AHostErrorInsideTheRunStillRestoresTheHost) {
   MarkBlocks();
   Put(Gen(), ToolRow::kFlankAllowance, C().toolColumn(), Value("abc"));
   Press(C());
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), std::vector<std::string>{C().command});
   ExpectOwnBlocksEmpty();
   ExpectRestored();
 }

@@ -3,12 +3,16 @@
 // leaves every pass as the uncorrected run has it.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include "generation/endmil_cutter_generation.h"
 #include "generation/pass_corrections.h"
 #include "generation/tests/finishing_run_fixture.h"
 
 namespace palvex::generation {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 const ToolCommand kEndMill1{"RunEndMillTool1", &kEndMillSheets, 1};
 const ToolCommand kCutter2{"RunCutterTool2", &kCutterSheets, 2};
@@ -99,12 +103,12 @@ TEST_F(CorrectionRun, ATargetTheCCorrectionCannotDivideByMovesNoPass) {
   EXPECT_TRUE(Tab(kEndMillSheets.coordinatesTab).ProtectContents());
 }
 
-TEST_F(CorrectionRun, EachCorrectionEnteredBeforeAnyRunEndsQuietly) {
+TEST_F(CorrectionRun, EachCorrectionEnteredBeforeAnyRunEndsWithItsErrorMessage) {
   int16_t headAngle = 0;
   void* args[] = {&headAngle};
   PutTarget({{-5, 32}, {0, 31}, {5, 30}});
   for (const char* entry : {"CorrectPassesAlongAlpha", "CorrectPassesAlongX", "CorrectPassesAlongC"}) Call(entry, args);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), (std::vector<std::string>{"CorrectPassesAlongAlpha", "CorrectPassesAlongX", "CorrectPassesAlongC"}));
   EXPECT_TRUE(GenerationState().tables.passes.empty());
 }
 

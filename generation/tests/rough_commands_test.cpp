@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "runtime/tests/failed_commands.h"
+
 #include <map>
 
 #include "generation/calc_commands.h"
@@ -10,6 +14,8 @@
 
 namespace palvex::roughing {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 using testing::RoughingWorkbook;
 
@@ -211,11 +217,29 @@ TEST(RoughCommands, EveryCommandIsAnEntryWithoutArguments) {
   }
 }
 
-TEST(RoughCommands, AnErrorInsideACommandEndsItSilently) {
+// Hob values of 1e308 overflow the coordinates: the host refuses to store a value that is not
+// finite, so the run ends with its message and no -NAN or INF reaches the coordinate sheet.
+TEST(RoughCommands, ACoordinateThatIsNotFiniteNeverReachesTheSheet) {
+  for (const char* cell : {"C5", "C19", "C20"}) {
+    SCOPED_TRACE(cell);
+    CommandWorkbook wb;
+    wb.Input("ホブ創成図", cell, Value(1e308));
+    EntryTable::Find("RunRoughSlot1")->invoke(nullptr, nullptr);
+    auto& coordinates = wb.Sheet(kCoords);
+    for (int32_t row = 1; row <= 400; ++row)
+      for (int32_t column = 1; column <= 12; ++column) {
+        const Value v = coordinates.Cells(row, column)->GetValue();
+        ASSERT_TRUE(!v.IsNumber() || std::isfinite(v.AsDouble())) << row << "," << column;
+      }
+    ASSERT_EQ(FailedCommands(wb.Messages()).size(), 1u) << (wb.Messages().empty() ? "" : wb.Messages()[0]);
+  }
+}
+
+TEST(RoughCommands, AnErrorInsideACommandEndsItWithItsMessage) {
   CommandWorkbook wb;
   wb.Input(kRough, "C12", Value("abc"));
   EntryTable::Find("RunRoughSlot1")->invoke(nullptr, nullptr);
-  EXPECT_TRUE(wb.Messages().empty());
+  EXPECT_EQ(FailedCommands(wb.Messages()), std::vector<std::string>{"RunRoughSlot1"});
   EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
   EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
   EXPECT_TRUE(wb.app.ScreenUpdating());

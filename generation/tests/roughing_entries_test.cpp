@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include "generation/roughing_paths.h"
 #include "generation/roughing_state.h"
 #include "generation/tests/roughing_workbook.h"
@@ -7,6 +9,8 @@
 
 namespace palvex::roughing {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 TEST(RoughingEntries, EveryStepIsAnEntryWithItsArgumentForms) {
   const std::pair<const char*, const char*> entries[] = {
@@ -36,7 +40,7 @@ TEST(RoughingEntries, TheRunEntryTakesItsArgumentsByReferenceAndLeavesThem) {
   EXPECT_EQ(bottomMode, 0);
 }
 
-TEST(RoughingEntries, AStepEnteredBeforeAnyRunEndsSilently) {
+TEST(RoughingEntries, AStepEnteredBeforeAnyRunEndsWithItsErrorMessage) {
   testing::RoughingWorkbook wb;
   for (const char* name : {"SweepRoughingSection", "BuildRoughingOutlinePath"}) {
     EntryTable::Find(name)->invoke(nullptr, nullptr);
@@ -45,7 +49,7 @@ TEST(RoughingEntries, AStepEnteredBeforeAnyRunEndsSilently) {
   int16_t headAngle = 0;
   void* args[] = {&headAngle};
   EntryTable::Find("ComputeRoughingPasses")->invoke(nullptr, args);
-  EXPECT_TRUE(wb.Messages().empty());
+  EXPECT_EQ(FailedCommands(wb.Messages()), (std::vector<std::string>{"SweepRoughingSection", "BuildRoughingOutlinePath", "ComputeRoughingPasses"}));
 }
 
 TEST(RoughingEntries, TheDiskHobFactoryHasNoCallerButBuildsItsSection) {

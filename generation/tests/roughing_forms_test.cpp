@@ -2,6 +2,8 @@
 // filled through their controls, their buttons pressed and their close boxes clicked.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include "generation/calc_commands.h"
 #include "generation/rough_commands.h"
 #include "generation/roughing_state.h"
@@ -16,6 +18,8 @@
 
 namespace palvex::roughing {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 constexpr const char* kRough = "粗加工";
 constexpr const char* kCoords = "粗加工加工座標";
@@ -290,13 +294,13 @@ TEST(PassDivisionForm, EveryRefusedInputShowsItsMessageAndLeavesTheTable) {
   }
 }
 
-TEST(PassDivisionForm, UnknownProcessEndsWithoutMessageAndNonNumericTextLikewise) {
+TEST(PassDivisionForm, UnknownProcessEndsWithTheErrorMessageAndNonNumericTextLikewise) {
   for (auto [lastLevel, process] : {std::pair{"x", "粗_1"}, std::pair{"0", "粗_7"}}) {
     SCOPED_TRACE(process);
     DivisionWorkbook wb;
     wb.Settings("2", "1", "0", "5", lastLevel, "歯先", process);
     wb.Press(kDivisionForm);
-    EXPECT_TRUE(wb.Messages().empty());
+    EXPECT_EQ(FailedCommands(wb.Messages()), std::vector<std::string>{"PassDivisionForm_CommandButton1_Click"});
     EXPECT_EQ(wb.Table(23, 3), Value(3.0));
   }
 }

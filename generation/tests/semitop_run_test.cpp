@@ -2,6 +2,8 @@
 // checks and their messages in order, and the host's switches and protection on every way out.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <ostream>
 
 #include "generation/calc_commands.h"
@@ -10,6 +12,8 @@
 
 namespace palvex::generation {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 constexpr int32_t kOutlinePoints = 76;
 constexpr int32_t kCirclePoints = 271;
@@ -241,12 +245,12 @@ TEST_F(SemitopRun, ReversingTheSinglePassChangesNothing) {
   EXPECT_EQ(SemitopState().tables.coordinates, before.coordinates);
 }
 
-TEST_F(SemitopRun, AStepEnteredBeforeAnyRunEndsQuietly) {
+TEST_F(SemitopRun, AStepEnteredBeforeAnyRunEndsWithItsErrorMessage) {
   int16_t headAngle = 0;
   void* args[] = {&headAngle};
   Call("ComputeChamferPass", args);
   Call("ComputeSemitopOutlines", args);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FailedCommands(Messages()), (std::vector<std::string>{"ComputeChamferPass", "ComputeSemitopOutlines"}));
   EXPECT_TRUE(SemitopState().tables.passes.empty());
 }
 

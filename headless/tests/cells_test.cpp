@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "headless/headless_application.h"
 #include "headless/headless_range.h"
 #include "headless/typed_input.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "runtime/vb_strings.h"
 
 namespace palvex::headless {
 namespace {
@@ -54,6 +58,38 @@ TEST_F(Cells, WrittenValuesAreStoredAsTheHostStoresThem) {
   sheet.Range("A4")->SetValue(Value(""));
   EXPECT_EQ(sheet.Store().Find(4, 1), nullptr);
   EXPECT_THROW(sheet.Range("A5")->SetValue(Value(std::shared_ptr<HostObject>())), RuntimeError);
+}
+
+// A coordinate that is not finite must never reach a cell (and from there an NC program or a
+// saved workbook); nor a text longer than a cell holds. A refused block writes nothing.
+TEST_F(Cells, ValuesNoCellCanHoldAreRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const Value refused[] = {Value(inf), Value(-inf), Value(std::nan("")), Value::Date(inf),
+                           Value(std::string(32768, 'x'))};
+  sheet.Range("B1")->SetValue(Value(1.0));
+  for (const Value& v : refused) {
+    try {
+      sheet.Range("B1")->SetValue(v);
+      ADD_FAILURE() << "stored";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrHost);
+      EXPECT_NE(e.Description().find("A cell"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(sheet.Range("B1")->GetValue(), Value(1.0));
+  }
+  // A block with one such value writes none of it.
+  ValueArray block = ValueArray::OneD(1, 2);
+  block.At(1) = Value(5.0);
+  block.At(2) = Value(-inf);
+  EXPECT_THROW(sheet.Range("C1:D1")->SetValue(Value(block)), RuntimeError);
+  EXPECT_EQ(sheet.Store().Find(1, 3), nullptr);
+  // 32,767 characters, counted as the host counts them (UTF-16 units), still fit.
+  sheet.Range("B2")->SetValue(Value(std::string(32767, 'y')));
+  EXPECT_EQ(vb::Len(sheet.Range("B2")->GetValue().AsString()), 32767);
+  std::string japanese;
+  for (int i = 0; i < 32767; ++i) japanese += "歯";
+  sheet.Range("B3")->SetValue(Value(japanese));
+  EXPECT_THROW(sheet.Range("B4")->SetValue(Value(japanese + "歯")), RuntimeError);
 }
 
 TEST_F(Cells, BlockValuesHaveLowerBoundOne) {

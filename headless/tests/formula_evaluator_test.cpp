@@ -223,12 +223,18 @@ TEST_F(FormulaEvaluatorTest, FailingFormulasShowTheirCellError) {
       {"='Missing'!A1", kCellErrorRef}, {"=SUM(Missing!A1:B2)", kCellErrorRef},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.formula), Value::Error(c.error)) << c.formula;
-  // Nesting and length are bounded as the host bounds them, not by the stack.
+  // Nesting and length are bounded as the host bounds them, not by the stack: every level counts,
+  // a chain of operators as much as parentheses, so 4,095 terms are refused, not evaluated.
   EXPECT_EQ(Eval(std::string(300, '(') + "1" + std::string(300, ')')), Value::Error(kCellErrorName));
   std::string sum = "=1";
   while (sum.size() < 8190) sum += "+1";
-  EXPECT_EQ(Eval(sum), Value(static_cast<double>(sum.size() / 2)));
+  EXPECT_EQ(Eval(sum), Value::Error(kCellErrorName));
+  EXPECT_THROW(CheckFormulaSyntax(sum), RuntimeError);
   EXPECT_EQ(Eval(sum + "+1+1"), Value::Error(kCellErrorName));
+  std::string deep = "=1";
+  for (int i = 0; i < 190; ++i) deep += "+1";
+  EXPECT_EQ(Eval(deep), Value(191.0));
+  EXPECT_EQ(Eval("=" + std::string(150, '-') + "(1)"), Value(1.0));
 }
 
 TEST_F(FormulaEvaluatorTest, CallsTheLibrarysEntriesInTheirArgumentForms) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -252,6 +253,71 @@ TEST_F(SampleDatabases, ScriptNeverOverwritesAnExistingFile) {
   const std::string broken = folder_ + "/broken.db";
   EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(broken, "CREATE TABLE t(a); INSERT INTO nowhere VALUES (1);"); }), "");
   EXPECT_FALSE(fs::exists(broken));
+}
+
+// A script that is not wholly executed is an error and leaves no file: SQLite stops reading at a
+// NUL byte, and a script that ends the transaction would leave part of itself behind.
+TEST_F(SampleDatabases, AScriptNotWhollyExecutedBuildsNothing) {
+  const std::string path = folder_ + "/cut.db";
+  const std::string withNul = std::string("CREATE TABLE t(a);\0CREATE TABLE u(b);", 38);
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(path, withNul); }).find("NUL byte at byte 19"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(path, "CREATE TABLE t(a); COMMIT; CREATE TABLE u(b);"); }), "");
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(ErrorOf([&] { CreateDatabaseFromScript(path, "-- only\nCREATE TABLE t(a); /* c */ INSERT INTO t VALUES (';');\n"); }), "");
+  EXPECT_EQ(Count(*Open(path), "SELECT count(*) FROM t"), 1);
+}
+
+// No statement reaches a file beside the connection's own: ATTACH and VACUUM INTO are denied on
+// every connection the host opens, the building one included.
+TEST_F(SampleDatabases, NoStatementWritesAnotherFile) {
+  const std::string elsewhere = folder_ + "/elsewhere.db";
+  auto c = Open(tools_);
+  for (const std::string& sql : {"ATTACH DATABASE '" + elsewhere + "' AS other", "VACUUM INTO '" + elsewhere + "'"}) {
+    EXPECT_NE(ErrorOf([&] { c->Execute(sql); }), "") << sql;
+    EXPECT_FALSE(fs::exists(elsewhere)) << sql;
+    EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(folder_ + "/new.db", "CREATE TABLE t(a);" + sql + ";"); }), "") << sql;
+    EXPECT_FALSE(fs::exists(elsewhere)) << sql;
+    EXPECT_FALSE(fs::exists(folder_ + "/new.db")) << sql;
+  }
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL") > 0, true);
+}
+
+// A database that another process holds with a lock is not replaced: that process would go on
+// with a file no one else sees and lose what it writes.
+TEST_F(SampleDatabases, ADatabaseInUseByAnotherProcessIsNotReplaced) {
+  int locked[2], release[2];
+  ASSERT_EQ(pipe(locked), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(jobs_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool held = sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM ALL_DATA;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    char byte = held ? 'y' : 'n';
+    (void)!write(locked[1], &byte, 1);
+    (void)!read(release[0], &byte, 1);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(locked[0], &byte, 1), 1);
+  EXPECT_EQ(byte, 'y');
+  EXPECT_NE(ErrorOf([&] { RemoveDatabaseNotInUse(jobs_); }).find("in use by another process"), std::string::npos);
+  EXPECT_TRUE(fs::exists(jobs_));
+  (void)!write(release[1], &byte, 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (int fd : {locked[0], locked[1], release[0], release[1]}) close(fd);
+  // Released, it goes; a file that is no database goes too, a symbolic link does not.
+  EXPECT_EQ(ErrorOf([&] { RemoveDatabaseNotInUse(jobs_); }), "");
+  EXPECT_FALSE(fs::exists(jobs_));
+  std::ofstream(folder_ + "/text.db") << "not a database";
+  EXPECT_EQ(ErrorOf([&] { RemoveDatabaseNotInUse(folder_ + "/text.db"); }), "");
+  EXPECT_FALSE(fs::exists(folder_ + "/text.db"));
+  fs::create_symlink(tools_, folder_ + "/link.db");
+  EXPECT_NE(ErrorOf([&] { RemoveDatabaseNotInUse(folder_ + "/link.db"); }).find("symbolic link"), std::string::npos);
+  EXPECT_TRUE(fs::exists(tools_));
 }
 
 }  // namespace

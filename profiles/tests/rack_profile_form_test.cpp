@@ -2,6 +2,8 @@
 // sheet, categories and profiles chosen, boxes ticked, and the rack transferred to C19..C29.
 #include <gtest/gtest.h>
 
+#include "runtime/tests/failed_commands.h"
+
 #include <functional>
 
 #include "headless/entry_invocation.h"
@@ -15,6 +17,8 @@
 
 namespace palvex {
 namespace {
+
+using palvex::testing_support::FailedCommands;
 
 constexpr const char* kForm = "RackProfileForm";
 constexpr const char* kHob = "ホブ創成図";
@@ -220,7 +224,7 @@ TEST(RackProfileForm, TextThatIsNoCategoryLeavesTheProfileListEmpty) {
   EXPECT_EQ(profiles, 0);
 }
 
-TEST(RackProfileForm, ModuleCaptionThatIsNoNumberEndsTheProfileHandlerSilently) {
+TEST(RackProfileForm, ModuleCaptionThatIsNoNumberEndsTheProfileHandlerWithItsErrorMessage) {
   RackFormHost h;
   h.play = [](headless::HeadlessForm& form) {
     form.Controls("Label_mn").SetCaption("abc");
@@ -229,7 +233,7 @@ TEST(RackProfileForm, ModuleCaptionThatIsNoNumberEndsTheProfileHandlerSilently) 
     RackFormHost::Control(form, "CommandButton1").UserClick();
   };
   h.Open(2, 20);
-  EXPECT_TRUE(h.host.Prompts().empty());
+  EXPECT_EQ(FailedCommands(h.host.Prompts()), std::vector<std::string>{"RackProfileForm_ComboBox2_Change"});
   EXPECT_EQ(h.Hob(19), Value(0.0));
 }
 
