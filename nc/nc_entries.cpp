@@ -5,6 +5,7 @@
 #include "nc/nc_file_export.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/nc_processes.h"
+#include "nc/nc_text.h"
 #include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_declaration.h"
@@ -13,6 +14,15 @@ using palvex::Value;
 namespace nc = palvex::nc;
 
 namespace {
+
+// A run that a message stopped has told the user why: the entry ends there without another word.
+template <class Body>
+void UntilStopped(Body body) {
+  try {
+    body();
+  } catch (const nc::NcRunStopped&) {
+  }
+}
 
 // The caller's text array, element by element from its lower bound.
 std::vector<std::string> VariableNames(const Value* names) {
@@ -34,7 +44,7 @@ void RunMainWriter(void (*writer)(nc::MainProgramInputs&, int16_t&), const Value
   inputs.parameters = last.parameters;
   inputs.tools = last.tools;
   inputs.variableNames = VariableNames(names);
-  writer(inputs, *failed);
+  UntilStopped([&] { writer(inputs, *failed); });
 }
 
 // Without the installed reading of the adjustment sheet there are no parameter values to write.

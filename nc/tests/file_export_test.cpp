@@ -239,7 +239,8 @@ TEST_F(FileExport, AFileThatCannotBeWrittenStopsTheExport) {
   host.Sheet(CoordinateProgramTab()).SetVisible(host::kSheetVisible);
   PickFolder(book / "missing");
   Run("ExportCoordinatePrograms");
-  EXPECT_TRUE(host.Boxes().empty());
+  ASSERT_EQ(host.Boxes().size(), 1u);
+  EXPECT_THAT(host.Boxes()[0].prompt, ::testing::StartsWith("ExportCoordinatePrograms\nRun-time error '76'"));
   EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
   EXPECT_EQ(host.Sheet(CoordinateProgramTab()).Visible(), host::kSheetVisible);
 }

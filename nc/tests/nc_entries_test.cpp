@@ -1,5 +1,7 @@
 // The entries of the NC output: declared with their argument forms, and reading NcProgramForm
 // when the workbook calls them.
+#include <gmock/gmock.h>
+
 #include "headless/headless_forms.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/tests/nc_fixture.h"
@@ -66,6 +68,23 @@ TEST_F(NcFormEntries, CreateCoordinateProgramsReadsTheDialectAndNumbersFromTheFo
   Value list = NameArray();
   Call("CreateCoordinatePrograms", list);
   EXPECT_EQ(CoordinateProgram(6), Golden("coord-fanuc-flank-finish-end-mill.txt"));
+}
+
+// The run's own message says why it stopped; the entry adds no failure message of its own.
+TEST_F(NcFormEntries, AStoppedRunShowsOnlyItsOwnMessage) {
+  FillForm("FANUC MELDAS");
+  names.resize(26);
+  Value list = NameArray();
+  Call("CreateCoordinatePrograms", list);
+  Value sheet(kEndmilCoordinatesTab);
+  int16_t column = 2, n = 9;
+  SetPasses(kEndmilCoordinatesTab, 2, {{1, 2, 3}});
+  host.Sheet(kEndmilCoordinatesTab).Cells(8, 3)->SetValue(Value("x"));
+  void* args[] = {&sheet, &column, &n};
+  Value result;
+  EntryTable::Find("CountCoordinateRows")->invoke(&result, args);
+  EXPECT_THAT(host.Prompts(), ::testing::ElementsAre("変数セットの変数名が足りません。\r\n処理を中止します。",
+                                                     "「ｴﾝﾄﾞﾐﾙ加工座標」の8行目の加工座標に数値でないセルが有ります。\r\n処理を中止します。"));
 }
 
 TEST_F(NcFormEntries, CreateMainProgramWritesTheFormsProgramWithTheInstalledAdjustmentReading) {
