@@ -12,6 +12,8 @@ void DumpToolShapes(DumpWriter& out);
 void DumpFinishingRuns(DumpWriter& out);
 void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
+void DumpChartWindows(DumpWriter& out);
+void DumpHobDiagrams(DumpWriter& out);
 void DumpNcNumberTexts(DumpWriter& out);
 
 }  // namespace palvex::wordsize
