@@ -31,7 +31,7 @@ struct NcJob {
       host.Sheet(TabName(id)).Unprotect();
     host.SetCell(TabName(SheetId::wsAdjustment), nc::kGearHandCell, Value("RH"));
     for (int16_t n = 1; n <= nc::kProcessCount; ++n) {
-      const auto& p = nc::Process(n);
+      const auto& p = nc::ProcessByNumber(n);
       palvex::host::Worksheet& sheet = host.Sheet(TabName(p.coordinateSheet));
       for (int32_t i = 0; i < 60; ++i)
         for (int32_t j = 0; j < 3; ++j) sheet.Cells(8 + i, p.firstColumn + j)->SetValue(Value(0.001 * (i + 1) * (j + n)));

@@ -22,7 +22,7 @@ using layout::SheetId;
 host::Worksheet& SheetNamed(const std::string& tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 std::string DbSettingsText(int16_t n, int32_t column) {
-  return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Cells(Process(n).DbSettingsRow(), column)->GetValue());
+  return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Cells(ProcessByNumber(n).DbSettingsRow(), column)->GetValue());
 }
 
 // Counts the numbers of the block's first column in rows 8..lastRow and loads that many rows.
@@ -121,7 +121,7 @@ void WriteCoordinatePrograms(const CoordinateProgramInputs& inputs) {
 
 void CollectCoordinateTables(const CoordinateProgramInputs& inputs) {
   for (int16_t n = 1; n <= kProcessCount; ++n) {
-    const layout::MachiningProcess& p = Process(n);
+    const layout::MachiningProcess& p = ProcessByNumber(n);
     const std::string tab = layout::TabName(p.coordinateSheet);
     if (ProgramFormOf(n) == CoordinateProgramForm::Roughing) CountRoughingRows(tab, p.firstColumn, n);
     else CountCoordinateRows(tab, p.firstColumn, n);

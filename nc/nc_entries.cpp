@@ -1,19 +1,38 @@
 // Expands the entry table of the NC program output into the library's exported entries, with
 // the few steps a line needs more than one call for.
+#include "layout/sheet_access.h"
+#include "nc/config_buttons.h"
 #include "nc/coordinate_programs.h"
 #include "nc/main_program.h"
 #include "nc/nc_file_export.h"
 #include "nc/nc_form_inputs.h"
+#include "nc/nc_form_opening.h"
+#include "nc/nc_parameter_inputs.h"
 #include "nc/nc_processes.h"
+#include "nc/nc_program_form.h"
 #include "nc/nc_text.h"
+#include "nc/process_rows.h"
 #include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_declaration.h"
 
+using palvex::TextArgument;
 using palvex::Value;
 namespace nc = palvex::nc;
 
 namespace {
+
+void MemorizeOnUnprotectedSheet() {
+  palvex::layout::SheetUnprotected unprotected(palvex::layout::SheetByTab(palvex::layout::SheetId::wsDbSettings));
+  nc::MemorizeProcessRows();
+}
+
+void ReadVariableNamesInto(Value* names) {
+  if (!names) palvex::RaiseError(palvex::kErrObjectVariable);
+  std::vector<std::string> read;
+  nc::ReadVariableNames(read);
+  *names = Value(palvex::ValueArray::FromList(std::vector<Value>(read.begin(), read.end()), 0));
+}
 
 // A run that a message stopped has told the user why: the entry ends there without another word.
 template <class Body>
@@ -38,7 +57,7 @@ std::vector<std::string> VariableNames(const Value* names) {
 // output, the parameter values and the tool tables are those of the last creation.
 void RunMainWriter(void (*writer)(nc::MainProgramInputs&, int16_t&), const Value* names, int16_t* failed) {
   const nc::MainProgramInputs& last = nc::AssemblyState().inputs;
-  nc::MainProgramInputs inputs = nc::ReadMainProgramForm(&nc::ProcessNumberOf);
+  nc::MainProgramInputs inputs = nc::ReadMainProgramForm(&nc::ProcessNumberFromName);
   inputs.currentDialect = last.currentDialect;
   inputs.integratedOutput = last.integratedOutput;
   inputs.parameters = last.parameters;
@@ -47,20 +66,8 @@ void RunMainWriter(void (*writer)(nc::MainProgramInputs&, int16_t&), const Value
   UntilStopped([&] { writer(inputs, *failed); });
 }
 
-// Without the installed reading of the adjustment sheet there are no parameter values to write.
-void CreateMainProgramFromForm(const Value* variableNames) {
-  if (!nc::AdjustmentReader()) palvex::RaiseError(palvex::kErrObjectVariable);
-  nc::CreateMainProgram(VariableNames(variableNames), nc::ReadCoordinateProgramInputs(), [] {
-    nc::MainProgramInputs inputs;
-    nc::AdjustmentReader()(inputs.parameters, inputs.tools);
-    nc::MainProgramInputs form = nc::ReadMainProgramForm(&nc::ProcessNumberOf);
-    form.parameters = inputs.parameters;
-    form.tools = inputs.tools;
-    return form;
-  });
-}
-
-// Without the installed opening of the form the exports would read switches nobody loaded.
+// The exports read the switches the form's opening loaded; without an opening they would read
+// switches nobody loaded.
 const nc::FormOpening& InstalledFormOpener() {
   if (!nc::NcProgramFormOpener()) palvex::RaiseError(palvex::kErrObjectVariable);
   return nc::NcProgramFormOpener();

@@ -1,9 +1,14 @@
 #include "nc/nc_form_inputs.h"
 
 #include "host/application.h"
+#include "nc/main_program.h"
+#include "nc/nc_form_opening.h"
+#include "nc/nc_parameter_inputs.h"
 #include "nc/nc_processes.h"
+#include "nc/nc_program_assembly.h"
 #include "nc/nc_sheets.h"
 #include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
 
 namespace palvex::nc {
 namespace {
@@ -48,14 +53,43 @@ MainProgramInputs ReadMainProgramForm(const std::function<int16_t(const std::str
   return in;
 }
 
+void ReadAdjustmentInputs(NcParameterValues& values, ProcessToolTables& tools) {
+  ReadAdjustmentSheet();
+  const NcProgramAssemblyState& s = NcProgramAssembly();
+  values = {s.teethCount,         s.outsideDiameter,          s.gearLead,
+            s.zPositionPlus,      s.zPositionMinus,           s.xAdjustCoefficient,
+            s.yAdjustCoefficient, s.crowningRadiusLeft,       s.crowningXAdjustLeft,
+            s.crowningRadiusRight, s.crowningXAdjustRight,    s.leadLeft,
+            s.leadCAdjustLeft,    s.leadRight,                s.leadCAdjustRight,
+            s.pressureAngleAdjustLeft, s.pressureAngleAdjustRight, s.helixAngle};
+  tools.processToolText = s.processToolText;
+  tools.processToolKind = s.processToolKind;
+  tools.processCutterDiameter = s.processCutterDiameter;
+  tools.processTiltAngle = s.processTiltAngle;
+}
+
 AdjustmentReading& AdjustmentReader() {
-  static AdjustmentReading reader;
+  static AdjustmentReading reader = &ReadAdjustmentInputs;
   return reader;
 }
 
 FormOpening& NcProgramFormOpener() {
-  static FormOpening opener;
+  static FormOpening opener = &OpenNcProgramForm;
   return opener;
+}
+
+// Without a reading of the adjustment sheet there are no parameter values to write.
+void CreateMainProgramFromForm(const std::vector<std::string>& variableNames) {
+  if (!AdjustmentReader()) RaiseError(kErrObjectVariable);
+  CreateMainProgram(variableNames, ReadCoordinateProgramInputs(), [] {
+    NcParameterValues values;
+    ProcessToolTables tools;
+    AdjustmentReader()(values, tools);
+    MainProgramInputs inputs = ReadMainProgramForm(&ProcessNumberFromName);
+    inputs.parameters = values;
+    inputs.tools = tools;
+    return inputs;
+  });
 }
 
 }  // namespace palvex::nc

@@ -10,6 +10,7 @@
 #include "headless/headless_text_files.h"
 #include "nc/nc_file_export.h"
 #include "nc/nc_form_inputs.h"
+#include "nc/nc_form_opening.h"
 #include "nc/program_file_name.h"
 #include "nc/tests/nc_fixture.h"
 #include "runtime/entry_table.h"
@@ -112,7 +113,7 @@ struct FileExport : NcWorkbook {
     };
   }
   void TearDown() override {
-    NcProgramFormOpener() = nullptr;
+    NcProgramFormOpener() = &OpenNcProgramForm;
     fs::remove_all(book);
   }
 

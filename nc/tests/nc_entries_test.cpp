@@ -60,7 +60,7 @@ struct NcFormEntries : NcWorkbook {
     Type("TextBox25", "800");
     Type("TextBox37", "150");
   }
-  void TearDown() override { AdjustmentReader() = nullptr; }
+  void TearDown() override { AdjustmentReader() = &ReadAdjustmentInputs; }
 };
 
 TEST_F(NcFormEntries, CreateCoordinateProgramsReadsTheDialectAndNumbersFromTheForm) {
@@ -90,8 +90,6 @@ TEST_F(NcFormEntries, AStoppedRunShowsOnlyItsOwnMessage) {
 TEST_F(NcFormEntries, CreateMainProgramWritesTheFormsProgramWithTheInstalledAdjustmentReading) {
   FillForm("FANUC MELDAS");
   Value list = NameArray();
-  Call("CreateMainProgram", list);  // no adjustment reading installed: nothing is written
-  EXPECT_EQ(MainProgram(), "");
   const MainProgramInputs fixture = Main("FANUC MELDAS", Row::EndMill, false);
   AdjustmentReader() = [fixture](NcParameterValues& values, ProcessToolTables& tools) {
     values = fixture.parameters;
