@@ -14,6 +14,8 @@ void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
 void DumpChartWindows(DumpWriter& out);
 void DumpHobDiagrams(DumpWriter& out);
+void DumpJobStore(DumpWriter& out);
+void DumpWorkbookInputs(DumpWriter& out);
 void DumpNcNumberTexts(DumpWriter& out);
 
 }  // namespace palvex::wordsize
