@@ -55,13 +55,6 @@ TEST(NcRoad, EveryFamilysStoredConfigurationExportsTheWorkedExample) {
     fs::create_directory(book / family);
     scenario.App().Dialogs().ClearRecords();
     ASSERT_EQ(scenario.PlayMore("call OpenNcProgramForm\n").code, 0);
-    // The HEIDENHAIN main program finds its inline sub-programs only by "O" and the number; the
-    // sample configuration stores bare numbers, so they are typed with the "O" before 作成.
-    if (std::string(family) == "HEIDENHAIN")
-      for (int n = 1; n <= 13; ++n) {
-        auto& box = scenario.Control("TextBox_C" + std::to_string(n));
-        box.SetValue(Value("O" + box.Text()));
-      }
     const auto played = scenario.PlayMore(std::string("click NcProgramForm CommandButton_Create\n") + "pick " + family +
                                           "\ncall ExportMainProgram\n" + "pick " + family +
                                           "\ncall ExportCoordinatePrograms\n");

@@ -14,6 +14,7 @@
 #include "headless/headless_form.h"
 #include "headless/host_session.h"
 #include "headless/tests/scratch_folder.h"
+#include "tooldb/tests/database_rows.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
 
@@ -91,22 +92,7 @@ class ToolFormsScenario {
 
   // The rows of a query on the tool database, each column by name as text ("NULL" for none).
   std::vector<std::map<std::string, std::string>> Rows(const std::string& sql, const std::vector<Value>& params = {}) {
-    auto connection = App().NewConnection();
-    connection->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + DatabasePath() + ";");
-    std::vector<std::map<std::string, std::string>> rows;
-    auto rs = connection->OpenRecordset(sql, params);
-    while (!rs->Eof()) {
-      std::map<std::string, std::string> row;
-      for (int32_t i = 0; i < rs->FieldCount(); ++i) {
-        const Value v = rs->Field(i);
-        row[rs->FieldName(i)] = v.IsNull() ? "NULL" : vb::CStr(v);
-      }
-      rows.push_back(std::move(row));
-      rs->MoveNext();
-    }
-    rs->Close();
-    connection->Close();
-    return rows;
+    return testing_support::DatabaseRows(App(), DatabasePath(), sql, params);
   }
   // One column of a query's rows, in the order the database returns them.
   std::vector<std::string> Column(const std::string& sql, const std::string& column,
