@@ -1,0 +1,20 @@
+#include "workbook/subsystem_services.h"
+
+#include <string>
+
+#include "runtime/runtime_error.h"
+
+namespace palvex::workbook {
+namespace {
+[[noreturn]] void NotInThisBuild(const std::string& service) {
+  RaiseError(kErrHost, service + " is not part of this build.");
+}
+}  // namespace
+
+void SaveCurrentJob(bool& /*ok*/) { NotInThisBuild("SaveCurrentJob"); }
+void ListStoredJobs() { NotInThisBuild("ListStoredJobs"); }
+void PickFileToCell(int16_t /*row*/, int16_t /*column*/) { NotInThisBuild("PickFileToCell"); }
+void MarkEndMillSlot(int16_t /*slotColumn*/) { NotInThisBuild("MarkEndMillSlot"); }
+void MarkDiskCutterSlot(int16_t /*slotColumn*/) { NotInThisBuild("MarkDiskCutterSlot"); }
+
+}  // namespace palvex::workbook
