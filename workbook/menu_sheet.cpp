@@ -2,6 +2,7 @@
 
 #include "charts/notice_footer.h"
 #include "host/application.h"
+#include "host/guards.h"
 #include "layout/sheet_access.h"
 #include "layout/shared_cells.h"
 #include "runtime/reset_registry.h"
@@ -35,8 +36,11 @@ struct MenuState {
 MenuState& Menu() { return ModuleVariables<MenuState>(); }
 const ModuleRegistrar kMenuLifecycle(80, [] {}, [] { Menu() = MenuState{}; });
 
+// With event handling off: a sheet's change handler would otherwise protect the sheet again
+// after the footer's first write, and the next write would be refused.
 void StampFooter(SheetId id) {
   const FooterPlace& place = FooterOf(id);
+  host::EventsOff eventsOff;
   Menu().footerSheet = &layout::Sheet(id);
   charts::StampNoticeFooter(*Menu().footerSheet, place.firstColumn, place.row, place.lastColumn, place.splitColumn);
 }
