@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "headless/headless_application.h"
-#include "headless/workbook_template.h"
+#include "benchmarks/template_workbook.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 
@@ -13,17 +12,7 @@ namespace {
 
 using palvex::Value;
 
-struct Workbook {
-  std::unique_ptr<palvex::headless::HeadlessApplication> app =
-      std::make_unique<palvex::headless::HeadlessApplication>(palvex::headless::DefaultTemplateFolder());
-  Workbook() { palvex::host::BoundApplication() = app.get(); }
-
-  void Put(const char* tab, const char* address, const Value& v) {
-    palvex::host::Worksheet& sheet = app->Book().Sheet(tab);
-    sheet.Unprotect();
-    sheet.Range(address)->SetValue(v);
-    sheet.Protect();
-  }
+struct Workbook : palvex::benchmarks::TemplateWorkbook {
   void Press(const char* tab, const char* command) {
     app->Book().Sheet(tab).Select();
     palvex::EntryTable::Find(command)->invoke(nullptr, nullptr);

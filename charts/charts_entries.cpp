@@ -1,5 +1,10 @@
 // Expands the entry table of charts and result sheets into the library's exported entries.
+#include "charts/chart_axes.h"
+#include "charts/chart_windows.h"
+#include "charts/chart_zoom_form.h"
+#include "charts/hob_generation_chart.h"
 #include "charts/notice_footer.h"
+#include "charts/result_clear.h"
 #include "charts/series_binding.h"
 #include "runtime/entry_declaration.h"
 

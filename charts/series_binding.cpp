@@ -14,31 +14,30 @@ host::ChartPtr ChartOf(layout::SheetId sheet) {
   return chart;
 }
 
-// One series from two one-column ranges: x values first, then y values.
-void BindSeries(host::Chart& chart, int32_t seriesIndex, host::Worksheet& data, int32_t firstRow, int32_t xColumn,
-                int32_t lastRow) {
-  auto series = chart.FullSeries(seriesIndex);
-  series->SetXValues(data.Range(data.Cells(firstRow, xColumn), data.Cells(lastRow, xColumn)));
-  series->SetValues(data.Range(data.Cells(firstRow, xColumn + 1), data.Cells(lastRow, xColumn + 1)));
-}
-
 // The polyline of a tool's flanks in its result block, as the finishing run writes it.
 void BindFlankSeries(host::Chart& chart, host::Worksheet& data, int16_t seriesIndex, int16_t resultColumn,
                      int32_t lastRow, const std::string& flankSide) {
   using namespace layout;
   if (flankSide == kFlankLeft || flankSide == kFlankBoth)
-    BindSeries(chart, seriesIndex, data, kResultFirstRow, resultColumn + ResultOffset::kFlankLPolyline, lastRow);
+    BindSeriesToColumns(chart, seriesIndex, data, kResultFirstRow, resultColumn + ResultOffset::kFlankLPolyline, lastRow);
   if (flankSide == kFlankRight || flankSide == kFlankBoth)
-    BindSeries(chart, seriesIndex + 1, data, kResultFirstRow, resultColumn + ResultOffset::kFlankRPolyline, lastRow);
+    BindSeriesToColumns(chart, seriesIndex + 1, data, kResultFirstRow, resultColumn + ResultOffset::kFlankRPolyline, lastRow);
 }
 
 // A roughing slot's swept section in its result block.
 void BindSlotSeries(host::Chart& chart, host::Worksheet& data, int16_t seriesIndex, int16_t resultColumn,
                     int32_t lastRow) {
-  BindSeries(chart, seriesIndex, data, layout::kSlotResultFirstRow, resultColumn + layout::kSlotSectionOffset, lastRow);
+  BindSeriesToColumns(chart, seriesIndex, data, layout::kSlotResultFirstRow, resultColumn + layout::kSlotSectionOffset, lastRow);
 }
 
 }  // namespace
+
+void BindSeriesToColumns(host::Chart& chart, int32_t seriesIndex, host::Worksheet& data, int32_t firstRow,
+                         int32_t xColumn, int32_t lastRow) {
+  auto series = chart.FullSeries(seriesIndex);
+  series->SetXValues(data.Range(data.Cells(firstRow, xColumn), data.Cells(lastRow, xColumn)));
+  series->SetValues(data.Range(data.Cells(firstRow, xColumn + 1), data.Cells(lastRow, xColumn + 1)));
+}
 
 void BindEndMillChart(int16_t seriesIndex, int16_t resultColumn, int32_t lastRow, const std::string& flankSide) {
   host::Worksheet& data = layout::SheetByTab(layout::SheetId::wsEndmilResult);

@@ -328,12 +328,14 @@ void ScenarioRunner::Execute(const Step& step) {
 
 void ScenarioRunner::Expect(const Step& step) {
   auto& sheet = SheetNamed(step.ref->sheet);
-  const Value v = sheet.Range(step.ref->address)->GetValue();
-  if (MatchesExpected(v, step.text, step.tolerance.value_or(0.0))) {
-    out_ << Pad() << "    ok: " << ShownValue(v) << "\n";
+  const auto cell = sheet.Range(step.ref->address);
+  const Value v = cell->GetValue();
+  const std::string shown = ShownCell(*cell);
+  if (MatchesExpected(v, shown, step.text, step.tolerance.value_or(0.0))) {
+    out_ << Pad() << "    ok: " << shown << "\n";
     return;
   }
-  Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + ShownValue(v) + "\", expected \"" + step.text + "\"" +
+  Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + shown + "\", expected \"" + step.text + "\"" +
        (step.tolerance ? " within " + vb::NumberToText(*step.tolerance) : std::string()));
 }
 
@@ -355,7 +357,7 @@ void ScenarioRunner::Print(const Step& step) {
   if (static_cast<int64_t>(rect->Rows()) * rect->Columns() > 100000) throw StepFailure("the block to print is too large");
   for (int32_t r = rect->row1; r <= rect->row2; ++r)
     for (int32_t c = rect->column1; c <= rect->column2; ++c)
-      out_ << headless::FormatAddress({r, c, r, c}, false) << "\t" << ShownValue(sheet.Cells(r, c)->GetValue()) << "\n";
+      out_ << headless::FormatAddress({r, c, r, c}, false) << "\t" << ShownCell(*sheet.Cells(r, c)) << "\n";
 }
 
 }  // namespace palvex::driver

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "headless/cell_errors.h"
+#include "headless/date_pattern.h"
 #include "runtime/conversions.h"
 #include "runtime/vb_strings.h"
 
@@ -27,8 +28,23 @@ std::string ShownValue(const Value& v) {
   return "";
 }
 
+std::string ShownCell(const host::Range& cell) {
+  const Value v = cell.GetValue();
+  if (v.Kind() == ValueKind::Date || v.IsNumber()) {
+    for (const char* property : {"NumberFormatLocal", "NumberFormat"}) {
+      const Value pattern = cell.GetFormat(property);
+      if (!pattern.IsString()) continue;
+      if (auto text = headless::FormatDatePattern(v.AsDouble(), pattern.AsString())) return *text;
+    }
+  }
+  return ShownValue(v);
+}
+
 bool MatchesExpected(const Value& v, const std::string& expected, double tolerance) {
-  const std::string shown = ShownValue(v);
+  return MatchesExpected(v, ShownValue(v), expected, tolerance);
+}
+
+bool MatchesExpected(const Value& v, const std::string& shown, const std::string& expected, double tolerance) {
   if (shown == expected) return true;
   if (v.IsBoolean()) return vb::UCase(expected) == shown;
   if (v.IsNumber() && v.Kind() != ValueKind::Date) {

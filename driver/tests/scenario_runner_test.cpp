@@ -209,6 +209,19 @@ TEST(ScenarioRunner, AnsweredQuestionAndPickedFileAreReported) {
   EXPECT_NE(played.report.find("file dialog, starting at \"/tmp/\" -> cancelled"), std::string::npos) << played.report;
 }
 
+// A date under a date format shows as the format says, as a client shows it: "yyyy/m/d" drops
+// the leading zeros that the general date form keeps.
+TEST(ScenarioRunner, DatesShowThroughTheirCellsDateFormats) {
+  const Played played = Play(
+      "select 保管ジョブ\n"
+      "set 保管ジョブ!C14 2024/01/02\n"
+      "set 保管ジョブ!D14 2024/11/30 9:05:07\n"
+      "expect 保管ジョブ!C14 2024/1/2\n"
+      "print 保管ジョブ!C14:D14\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_NE(played.report.find("C14\t2024/1/2\nD14\t2024/11/30 9:05:07\n"), std::string::npos) << played.report;
+}
+
 }  // namespace
 }  // namespace palvex::driver
 

@@ -12,5 +12,7 @@ void DumpToolShapes(DumpWriter& out);
 void DumpFinishingRuns(DumpWriter& out);
 void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
+void DumpChartWindows(DumpWriter& out);
+void DumpHobDiagrams(DumpWriter& out);
 
 }  // namespace palvex::wordsize

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   W::DumpWriter out(file);
   try {
     for (auto table : {W::DumpPortableMath, W::DumpGears, W::DumpGearFormulas, W::DumpHobProfiles, W::DumpToolShapes,
-                       W::DumpFinishingRuns, W::DumpTipChamferRun, W::DumpRoughingRuns})
+                       W::DumpFinishingRuns, W::DumpTipChamferRun, W::DumpRoughingRuns,
+                       W::DumpChartWindows, W::DumpHobDiagrams})
       table(out);
   } catch (const std::exception& e) {
     std::fclose(file);
