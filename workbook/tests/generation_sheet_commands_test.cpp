@@ -180,3 +180,48 @@ TEST(RoughChangeHandler, AKindCellThatIsNoTextEndsItWithTheSheetProtectedAndEven
 
 }  // namespace
 }  // namespace palvex::workbook
+
+namespace palvex::workbook {
+namespace {
+
+struct ChartButtons {
+  layout::SheetId sheet;
+  const char* clear;  // nullptr: the sheet has no clear button
+  const char* toggle;
+  const char* fit;
+};
+inline void PrintTo(const ChartButtons& b, std::ostream* os) { *os << layout::CodeName(b.sheet); }
+
+class GenerationSheetButtons : public ::testing::TestWithParam<ChartButtons> {};
+
+// Each sheet's chart buttons are bound to the commands of its kind, and the fit and zoom
+// buttons run on the sheet's own chart without a failure.
+TEST_P(GenerationSheetButtons, AreBoundToTheirSheetsCommandsAndRun) {
+  const ChartButtons& b = GetParam();
+  NavigationHost wb;
+  auto entryOf = [&](const char* button) {
+    return std::static_pointer_cast<headless::HeadlessButton>(wb.Sheet(b.sheet).Button(button))->Entry();
+  };
+  if (b.clear) {
+    EXPECT_EQ(entryOf("CommandButton_Clear"), b.clear);
+  }
+  EXPECT_EQ(entryOf("CommandButton_Series"), b.toggle);
+  EXPECT_EQ(entryOf("CommandButton_Fit"), b.fit);
+  EXPECT_EQ(entryOf("CommandButton_ChartZoom"), "ShowChartZoom1");
+  wb.Press(b.sheet, "CommandButton_Fit");
+  EXPECT_TRUE(wb.host.Prompts().empty()) << ::testing::PrintToString(wb.host.Prompts());
+  EXPECT_TRUE(wb.Sheet(b.sheet).ProtectContents());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Five, GenerationSheetButtons,
+    ::testing::Values(
+        ChartButtons{layout::SheetId::wsCutterGeneration, "ClearCutterResults", "ToggleCutterSeries16", "FitGenerationChart"},
+        ChartButtons{layout::SheetId::wsEndmilGeneration, "ClearEndMillResults", "ToggleEndmilSeries16", "FitGenerationChart"},
+        ChartButtons{layout::SheetId::wsRoughGeneration, "ClearRoughResults", "ToggleRoughSeries1", "FitGenerationChart"},
+        ChartButtons{layout::SheetId::wsSemitopGeneration, "ClearChamferResults", "ToggleSemitopSeries14", "FitGenerationChart"},
+        ChartButtons{layout::SheetId::wsZoom, nullptr, "ToggleZoomSeries30", "FitOverlayChart"}),
+    [](const auto& info) { return std::string(layout::CodeName(info.param.sheet)); });
+
+}  // namespace
+}  // namespace palvex::workbook
