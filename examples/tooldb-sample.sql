@@ -1,4 +1,8 @@
 -- Sample tools and one machine configuration for each controller family.
+INSERT INTO ENDMIL VALUES ('EM-R0.5-T1.5', 'テーパーエンドミル', '工具メーカーB', 0.5, 1.5, 12, 14, 88, 8, 7000, 380);
+INSERT INTO ENDMIL VALUES ('EM-R0.3-T1.2', 'ラジアスエンドミル', '工具メーカーA', 0.3, 1.2, 8, 10, 90, 6, 9000, 420);
+INSERT INTO DISK VALUES ('DC-63-R1.0', '総形カッター', '工具メーカーA', 1, 1.8, 20, 6, 63, 22, 40, 88, 25, 1600, 210);
+INSERT INTO DISK VALUES ('DC-125-R1.5', 'ディスクカッター', '工具メーカーB', 1.5, 3, 25, 12, 125, 40, 55, 90, 40, 700, 120);
 INSERT INTO ENDMIL VALUES ('EM-R0.5-T1.2', 'ラジアスエンドミル', '工具メーカーA', 0.5, 1.2, 10, 12, 90, 6, 8000, 400);
 INSERT INTO ENDMIL VALUES ('EM-R1.0-T2.0', 'ラジアスエンドミル', '工具メーカーA', 1, 2, 10, 15, 90, 8, 6000, 350);
 INSERT INTO ENDMIL VALUES ('EM-R1.0-T2.5', 'テーパーエンドミル', '工具メーカーB', 1, 2.5, 15, 20, 85, 10, 5000, 300);

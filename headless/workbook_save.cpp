@@ -13,6 +13,7 @@
 #include "headless/headless_workbook.h"
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
+#include "headless/theme_colors.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -234,6 +235,12 @@ class XlsxWriter {
     if (Value c = get("Interior.Color"); c.IsNumber()) {
       format_set_pattern(f, LXW_PATTERN_SOLID);
       format_set_bg_color(f, ToRgb(static_cast<int32_t>(c.AsDouble())));
+    } else if (Value theme = get("Interior.ThemeColor"); theme.IsNumber()) {
+      const Value tint = get("Interior.TintAndShade");
+      if (auto shown = ThemeFillColor(static_cast<int32_t>(theme.AsDouble()), tint.IsNumber() ? tint.AsDouble() : 0.0)) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, ToRgb(*shown));
+      }
     }
     if (Value c = get("Font.Color"); c.IsNumber()) format_set_font_color(f, ToRgb(static_cast<int32_t>(c.AsDouble())));
     if (get("Font.Bold").IsBoolean()) format_set_bold(f);

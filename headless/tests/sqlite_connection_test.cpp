@@ -221,7 +221,7 @@ TEST_F(SampleDatabases, QuotesAndSemicolonsTravelUnharmed) {
   ASSERT_FALSE(rs->Eof());
   EXPECT_EQ(rs->Field("model"), Value(nasty));
   EXPECT_EQ(rs->Field("maker"), Value("a;b'c"));
-  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 5);
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 7);  // the sample's six and this one
 }
 
 TEST_F(SampleDatabases, OneStatementACallWithEveryParameterBound) {
@@ -229,7 +229,7 @@ TEST_F(SampleDatabases, OneStatementACallWithEveryParameterBound) {
   EXPECT_NE(ErrorOf([&] { c->Execute("DELETE FROM ENDMIL; DELETE FROM DISK"); }).find("after end of SQL"), std::string::npos);
   EXPECT_NE(ErrorOf([&] { c->Execute("DELETE FROM ENDMIL WHERE model = ?"); }).find("parameters"), std::string::npos);
   EXPECT_NE(ErrorOf([&] { c->OpenRecordset("SELECT * FROM NOSUCHTABLE"); }).find("no such table"), std::string::npos);
-  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 4);
+  EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL"), 6);  // the sample's six, none deleted
 }
 
 TEST_F(SampleDatabases, IdentityIsTheLastAutonumberAndDeletedIdsStayUnused) {

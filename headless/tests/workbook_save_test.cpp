@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "headless/test_host.h"
+#include "headless/theme_colors.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -130,6 +133,61 @@ TEST(WorkbookSave, ASquareWindowGetsASquarePlotAreaAndEveryChartTheScalesOfItsPi
   EXPECT_EQ(semitop.find("manualLayout"), std::string::npos);
   EXPECT_NE(semitop.find("<c:min val=\"-8\"/>"), std::string::npos) << semitop.substr(0, 3000);
   EXPECT_NE(semitop.find("<c:max val=\"38\"/>"), std::string::npos);
+}
+
+// Each channel of a colour, and their largest difference.
+int ChannelDistance(int32_t a, int32_t b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)));
+  return d;
+}
+
+// The host's own palette of the default Office theme: "Orange, Accent 2" lighter by 40 % and
+// 60 %, "Blue, Accent 1" lighter by 40 %, "White, Background 1" darker by 15 %. The host rounds
+// on its own integer scale, so a channel may differ by one step.
+TEST(WorkbookSave, ThemeFillsShowTheHostsColours) {
+  struct Case {
+    int32_t theme;
+    double tint;
+    int32_t rgb;  // 0xRRGGBB as the palette shows it
+  };
+  const Case cases[] = {{6, 0.399975585192419, 0xF4B084}, {6, 0.599993896298105, 0xF8CBAD},
+                        {5, 0.399975585192419, 0x8EA9DB}, {1, -0.149998474074526, 0xD9D9D9},
+                        {6, 0, 0xED7D31}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rgb);
+    const auto shown = ThemeFillColor(c.theme, c.tint);
+    ASSERT_TRUE(shown.has_value());
+    const int32_t host = ((c.rgb >> 16) & 0xFF) + 256 * ((c.rgb >> 8) & 0xFF) + 65536 * (c.rgb & 0xFF);
+    EXPECT_LE(ChannelDistance(*shown, host), 1);
+  }
+  EXPECT_EQ(ThemeFillColor(1, -0.149998474074526), 0xD9 + 256 * 0xD9 + 65536 * 0xD9);
+  EXPECT_EQ(ThemeFillColor(0, 0.5), std::nullopt);
+  EXPECT_EQ(ThemeFillColor(11, 0.5), std::nullopt);
+}
+
+TEST(WorkbookSave, AThemeFillIsKeptInTheXlsx) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  TestHost host;
+  auto& rough = host.SheetByCode("wsRoughGeneration");
+  rough.Unprotect();
+  rough.Range("E15:E16")->SetFormat("Interior.Pattern", Value(int32_t{1}));
+  rough.Range("E15:E16")->SetFormat("Interior.ThemeColor", Value(int32_t{6}));
+  rough.Range("E15:E16")->SetFormat("Interior.TintAndShade", Value(0.399975585192419));
+  rough.Range("E17")->SetFormat("Interior.ThemeColor", Value(int32_t{1}));
+  rough.Range("E17")->SetFormat("Interior.TintAndShade", Value(-0.149998474074526));
+  rough.Range("E17:F17")->SetFormat("Borders(5).LineStyle", Value(int32_t{1}));
+  std::string path = ::testing::TempDir() + "/palvex_theme_test_" + std::to_string(getpid()) + ".xlsx";
+  std::filesystem::remove(path);
+  SaveWorkbookXlsx(host.Book(), path);
+  const std::string styles = ZipMember(path, "xl/styles.xml");
+  char accent[16];
+  const int32_t shown = *ThemeFillColor(6, 0.399975585192419);
+  std::snprintf(accent, sizeof accent, "FF%02X%02X%02X", shown & 0xFF, (shown >> 8) & 0xFF, (shown >> 16) & 0xFF);
+  EXPECT_NE(styles.find(accent), std::string::npos) << accent << styles.substr(0, 3000);
+  EXPECT_NE(styles.find("FFD9D9D9"), std::string::npos);
+  EXPECT_NE(styles.find("diagonalDown=\"1\""), std::string::npos);
+  std::filesystem::remove(path);
 }
 
 TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
