@@ -9,8 +9,8 @@
 #include "layout/sheet_access.h"
 #include "layout/shared_cells.h"
 #include "runtime/conversions.h"
+#include "tooldb/tool_slot_ui.h"
 #include "workbook/navigation_captions.h"
-#include "workbook/subsystem_services.h"
 
 namespace palvex::workbook {
 namespace {
@@ -117,9 +117,9 @@ void FormatRoughPassColumn(const host::RangePtr& target) {
     if (!marked.insert(slot).second) continue;
     const std::string kind = vb::CStr(rough.Cells(kSlotKindRow, slot)->GetValue());
     if (kind == kEndMillKind) {
-      MarkEndMillSlot(slot);
+      tooldb::MarkEndMillSlot(slot);
     } else if (kind == kDiskCutterKind) {
-      MarkDiskCutterSlot(slot);
+      tooldb::MarkDiskCutterSlot(slot);
     }
   }
 }

@@ -14,7 +14,5 @@ namespace {
 void SaveCurrentJob(bool& /*ok*/) { NotInThisBuild("SaveCurrentJob"); }
 void ListStoredJobs() { NotInThisBuild("ListStoredJobs"); }
 void PickFileToCell(int16_t /*row*/, int16_t /*column*/) { NotInThisBuild("PickFileToCell"); }
-void MarkEndMillSlot(int16_t /*slotColumn*/) { NotInThisBuild("MarkEndMillSlot"); }
-void MarkDiskCutterSlot(int16_t /*slotColumn*/) { NotInThisBuild("MarkDiskCutterSlot"); }
 
 }  // namespace palvex::workbook

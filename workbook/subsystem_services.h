@@ -12,9 +12,5 @@ void SaveCurrentJob(bool& ok);
 void ListStoredJobs();
 // The file-open dialog; the chosen path into the menu sheet's cell (row, column).
 void PickFileToCell(int16_t row, int16_t column);
-// Formats a slot of "粗加工" (its first column) for the kind of tool it holds; the caller has
-// unprotected the sheet and switched events off.
-void MarkEndMillSlot(int16_t slotColumn);
-void MarkDiskCutterSlot(int16_t slotColumn);
 
 }  // namespace palvex::workbook
