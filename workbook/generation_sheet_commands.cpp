@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "generation/roughing_sheets.h"
+#include "generation/roughing_slots.h"
 #include "host/application.h"
 #include "host/guards.h"
 #include "layout/sheet_access.h"
@@ -55,13 +57,10 @@ void ShowAndSelect(host::Worksheet& sheet) {
 
 // The kind cells of the roughing slots: C4:N4, six pairs of columns from C.
 constexpr const char* kSlotKindCells = "C4:N4";
-constexpr int32_t kSlotKindRow = 4;
-constexpr int32_t kFirstSlotColumn = 3;
-constexpr const char* kEndMillKind = "エンドミル";
-constexpr const char* kDiskCutterKind = "ディスクカッター";
 
+// Slot s owns the column pair 2s + 1, 2s + 2: a partner column counts for its slot.
 int16_t SlotFirstColumn(int32_t column) {
-  return static_cast<int16_t>(kFirstSlotColumn + (column - kFirstSlotColumn) / 2 * 2);
+  return roughing::SlotByNumber(static_cast<int16_t>((column - 1) / 2)).toolColumn;
 }
 
 }  // namespace
@@ -115,10 +114,10 @@ void FormatRoughPassColumn(const host::RangePtr& target) {
   for (int32_t offset = 0; offset < touched->ColumnCount(); ++offset) {
     const int16_t slot = SlotFirstColumn(touched->Column() + offset);
     if (!marked.insert(slot).second) continue;
-    const std::string kind = vb::CStr(rough.Cells(kSlotKindRow, slot)->GetValue());
-    if (kind == kEndMillKind) {
+    const std::string kind = vb::CStr(rough.Cells(roughing::kToolKindRow, slot)->GetValue());
+    if (kind == roughing::kToolKindEndMill) {
       tooldb::MarkEndMillSlot(slot);
-    } else if (kind == kDiskCutterKind) {
+    } else if (kind == roughing::kToolKindDiskCutter) {
       tooldb::MarkDiskCutterSlot(slot);
     }
   }
