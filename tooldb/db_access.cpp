@@ -1,12 +1,12 @@
 #include "tooldb/db_access.h"
 
 #include "host/application.h"
-#include "host/guards.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
-#include "tooldb/workbook_places.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
 
 namespace palvex::tooldb {
 namespace {
@@ -17,7 +17,7 @@ constexpr const char* kFolderPrompt = "フォルダを選んでください";
 constexpr int32_t kFolderOptions = 17;  // file-system folders only (1) with an edit box (16)
 constexpr const char* kStopped = "処理を中止します。";
 
-host::Worksheet& MenuSheet() { return host::App().ActiveWorkbook().Sheet(kMenuSheet); }
+host::Worksheet& MenuSheet() { return layout::Sheet(layout::SheetId::wsMenu); }
 
 void OpenDatabaseNamedIn(const char* cell, bool withRecordset) {
   const std::string path = vb::CStr(MenuSheet().Range(cell)->GetValue());
@@ -26,7 +26,7 @@ void OpenDatabaseNamedIn(const char* cell, bool withRecordset) {
   if (withRecordset) db.dbRecordset.reset();
   // An empty path would leave the provider to guess a file; no database file is ever made here.
   if (path.empty())
-    RaiseError(kErrHost, std::string("データベースファイルが ") + kMenuSheet + " の " + cell + " に指定されていません。");
+    RaiseError(kErrHost, std::string("データベースファイルが ") + layout::TabName(layout::SheetId::wsMenu) + " の " + cell + " に指定されていません。");
   db.dbConnection->Open(std::string(kProviderPart) + "Data Source=" + path + ";");
 }
 
@@ -54,8 +54,8 @@ const ModuleRegistrar kDbAccessLifecycle(60, [] {}, ReleaseHandles);
 
 DbAccessState& DbAccess() { return ModuleVariables<DbAccessState>(); }
 
-void OpenToolDatabase(bool withRecordset) { OpenDatabaseNamedIn(kToolDatabaseCell, withRecordset); }
-void OpenJobDatabase(bool withRecordset) { OpenDatabaseNamedIn(kJobDatabaseCell, withRecordset); }
+void OpenToolDatabase(bool withRecordset) { OpenDatabaseNamedIn(layout::MenuCells::kToolDatabasePath, withRecordset); }
+void OpenJobDatabase(bool withRecordset) { OpenDatabaseNamedIn(layout::MenuCells::kJobDatabasePath, withRecordset); }
 
 void CloseDatabase(bool withRecordset) {
   DbAccessState& db = DbAccess();
@@ -95,7 +95,7 @@ void PickFileToCell(int16_t row, int16_t column) {
     return;
   }
   host::Worksheet& menu = MenuSheet();
-  host::SheetUnprotected unprotected(menu);
+  layout::SheetUnprotected unprotected(menu);
   menu.Cells(row, column)->SetValue(Value(*chosen));
 }
 
@@ -107,9 +107,9 @@ void PickOutputFolder() {
     EndProgram();
   }
   DbAccess().outputFolder = *folder;
-  host::Worksheet& menu = MenuSheet();
-  host::SheetUnprotected unprotected(menu);
-  menu.Range(kOutputFolderCell)->SetValue(Value(DbAccess().outputFolder));
+  host::Worksheet& menu = layout::SheetByTab(layout::SheetId::wsMenu);
+  layout::SheetUnprotected unprotected(menu);
+  menu.Range(layout::MenuCells::kOutputFolder)->SetValue(Value(DbAccess().outputFolder));
 }
 
 DatabaseOperation::DatabaseOperation(DatabaseFile file, bool withRecordset) : withRecordset_(withRecordset) {

@@ -1,0 +1,123 @@
+#include "nc/nc_form_opening.h"
+
+#include "host/application.h"
+#include "nc/machining_processes.h"
+#include "nc/nc_parameter_inputs.h"
+#include "nc/nc_program_form.h"
+#include "nc/nc_program_assembly.h"
+#include "nc/process_row_controls.h"
+#include "nc/process_rows.h"
+#include "runtime/conversions.h"
+#include "runtime/worksheet_functions.h"
+#include "tooldb/nc_program_form.h"
+#include "tooldb/post_config_db.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
+
+namespace palvex::nc {
+namespace {
+
+using namespace layout::DbSettingsCells;
+
+using tooldb::NcControl;
+
+constexpr int32_t kListFirstRow = 4;
+
+host::Worksheet& Settings() { return layout::SheetByTab(layout::SheetId::wsDbSettings); }
+
+// The list of a combo box from row 4 of a column down to its last used row, blanks included.
+void FillListFromColumn(host::Worksheet& settings, int32_t column, host::Control& box) {
+  const int16_t last = vb::CInt(Value(settings.Cells(settings.RowsCount(), column)->End(host::EndDirection::Up)->Row()));
+  box.ClearList();
+  for (int32_t r = kListFirstRow; r <= last; ++r) box.AddItem(settings.Cells(r, column)->GetValue());
+}
+
+void ShowRow(int k, bool visible) {
+  for (host::Control* c : RowFieldsInShowOrder(k)) c->SetVisible(visible);
+  if (host::Control* up = RowUpButton(k)) up->SetVisible(visible);
+}
+
+}  // namespace
+
+void OpenNcProgramForm() {
+  host::Worksheet& settings = Settings();
+  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(settings.Range(kMachineConfigName)->GetValue())));
+  tooldb::ShowPostConfig();
+  tooldb::FillPostConfigList();
+  InitNcProgramForm();
+  NcProgramAssemblyState& s = NcProgramAssembly();
+  s.suppressProcessEvents = -1;
+  try {
+    TickComputedProcesses();
+  } catch (...) {
+    s.suppressProcessEvents = 0;
+    throw;
+  }
+  s.suppressProcessEvents = 0;
+  if (vb::CBool(settings.Range(kRememberProcessRows)->GetValue())) {
+    RestoreProcessRows();
+  } else {
+    NcControl("TextBox_MP").SetValue(Value(NcControl("TextBox_P1").Text()));
+    CollectChosenProcesses();
+  }
+  NcControl("MultiPage1").SetValue(Value(int32_t{0}));
+  tooldb::NcProgramForm().Show(false);
+}
+
+void InitNcProgramForm() {
+  host::Worksheet& settings = Settings();
+  FillListFromColumn(settings, 18, NcControl("ComboBox14"));  // R
+  FillListFromColumn(settings, 20, NcControl("ComboBox15"));  // T
+  FillListFromColumn(settings, 22, NcControl("ComboBox16"));  // V
+  host::Control& sets = NcControl("ComboBox17");
+  sets.ClearList();
+  for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)
+    sets.AddItem(settings.Cells(kVariableSetHeaderRow, c)->GetValue());
+  // A text comparison: only the Boolean TRUE or the text "True" restores the defaults.
+  if (vb::CStr(settings.Range(kRememberProcessRows)->GetValue()) == "True") {
+    NcControl("TextBox_MP").SetValue(settings.Range(kProgramNumber)->GetValue());
+    NcControl("TextBox_PC").SetValue(settings.Range(kProgramComment)->GetValue());
+    NcControl("CheckBox_integrat").SetValue(settings.Range(kIntegratedOutput)->GetValue());
+    NcControl("CheckBox_memorize").SetValue(settings.Range(kRememberProcessRows)->GetValue());
+  }
+}
+
+void TickComputedProcesses() {
+  for (int16_t n = 1; n <= kProcessCount; ++n) {
+    const layout::MachiningProcess& p = ProcessByNumber(n);
+    host::Worksheet& coordinates = layout::SheetByTab(p.coordinateSheet);
+    const int32_t row = layout::kProcessFirstPassRow;
+    const auto firstPassRow = coordinates.Range(coordinates.Cells(row, p.firstColumn),
+                                                coordinates.Cells(row, p.firstColumn + p.cellsInRow8 - 1));
+    const double count = vb::WorksheetFunction::Count({firstPassRow->GetValue()});
+    NcControl(p.checkBox).SetValue(Value(count == p.cellsInRow8));
+  }
+}
+
+void RestoreProcessRows() {
+  const Value table = Settings().Range(kRememberedProcessRows)->GetValue();
+  const ValueArray& rows = table.AsArray();
+  int m = 0;
+  while (m < kProcessRowCount && !vb::CStr(rows.At(m + 1, 1)).empty()) ++m;
+  for (int k = 1; k <= m; ++k) {
+    const auto fields = RowFields(k);
+    for (int j = 0; j < 6; ++j) fields[static_cast<size_t>(j)]->SetValue(Value(vb::CStr(rows.At(k, j + 1))));
+  }
+  for (int k = 1; k <= m; ++k) ShowRow(k, true);
+  for (int k = m + 1; k <= kProcessRowCount; ++k) ShowRow(k, false);
+}
+
+void OpenMachineConfigPage() {
+  host::Application& app = host::App();
+  app.ActiveSheet().Range("A1")->Select();
+  tooldb::FillPostConfigList();
+  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(layout::Sheet(layout::SheetId::wsMenu).Range(layout::MenuCells::kMachineConfigName)->GetValue())));
+  tooldb::ShowPostConfig();
+  host::Control& pages = NcControl("MultiPage1");
+  pages.SetValue(Value(int32_t{1}));
+  pages.SetPageVisible(0, false);
+  tooldb::NcProgramForm().Show(true);
+  app.ActiveSheet().Range("A1")->Select();
+}
+
+}  // namespace palvex::nc
