@@ -7,6 +7,7 @@
 #include "layout/shared_cells.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
+#include "tooldb/db_access.h"
 #include "workbook/subsystem_services.h"
 
 namespace palvex::workbook {
@@ -109,12 +110,12 @@ void OpenBeside(SheetId target) {
 }
 
 void PickToolDatabasePath() {
-  PickFileToCell(24, 11);
+  tooldb::PickFileToCell(24, 11);
   SelectA1OfActiveSheet();
 }
 
 void PickJobDatabasePath() {
-  PickFileToCell(27, 11);
+  tooldb::PickFileToCell(27, 11);
   SelectA1OfActiveSheet();
 }
 

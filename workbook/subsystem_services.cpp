@@ -13,6 +13,5 @@ namespace {
 
 void SaveCurrentJob(bool& /*ok*/) { NotInThisBuild("SaveCurrentJob"); }
 void ListStoredJobs() { NotInThisBuild("ListStoredJobs"); }
-void PickFileToCell(int16_t /*row*/, int16_t /*column*/) { NotInThisBuild("PickFileToCell"); }
 
 }  // namespace palvex::workbook

@@ -1,8 +1,5 @@
 #pragma once
-#include <cstdint>
-
-// What the workbook interface calls of the job store and of the tool and machine database, in
-// one place.
+// What the workbook interface calls of the job store, in one place.
 namespace palvex::workbook {
 
 // Stores the current job; sets ok to False when the save was refused or failed (having shown
@@ -10,7 +7,5 @@ namespace palvex::workbook {
 void SaveCurrentJob(bool& ok);
 // Refills the table of stored jobs on the active stored-job sheet.
 void ListStoredJobs();
-// The file-open dialog; the chosen path into the menu sheet's cell (row, column).
-void PickFileToCell(int16_t row, int16_t column);
 
 }  // namespace palvex::workbook

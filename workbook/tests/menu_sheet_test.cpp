@@ -178,3 +178,26 @@ TEST(StoredJobList, DoesNothingWhileTheStoredJobSheetIsHidden) {
 
 }  // namespace
 }  // namespace palvex::workbook
+
+namespace palvex::workbook {
+namespace {
+
+TEST(PathPickers, PutTheChosenFileIntoK24OrK27AndCancelKeepsThePath) {
+  NavigationHost wb;
+  wb.host.App().Dialogs().QueuePick(std::string("/data/tools.db"));
+  wb.Press(layout::SheetId::wsMenu, "CommandButton_ToolDatabase");
+  EXPECT_EQ(wb.host.Cell("メニュー画面", "K24"), Value("/data/tools.db"));
+  EXPECT_EQ(wb.Selection(layout::SheetId::wsMenu), "A1");
+  wb.host.App().Dialogs().QueuePick(std::string("/data/jobs.db"));
+  wb.host.App().PressButton("メニュー画面", "CommandButton_JobDatabase");
+  EXPECT_EQ(wb.host.Cell("メニュー画面", "K27"), Value("/data/jobs.db"));
+
+  wb.host.App().Dialogs().QueuePick(std::nullopt);
+  wb.host.App().PressButton("メニュー画面", "CommandButton_JobDatabase");
+  EXPECT_EQ(wb.host.Cell("メニュー画面", "K27"), Value("/data/jobs.db"));
+  EXPECT_EQ(wb.host.Prompts(), std::vector<std::string>{"キャンセルされました。"});
+  EXPECT_TRUE(wb.Sheet(layout::SheetId::wsMenu).ProtectContents());
+}
+
+}  // namespace
+}  // namespace palvex::workbook
