@@ -1,4 +1,4 @@
--- One stored job: the helical example gear z = 30, mn = 2, an = 20, beta = 15.
+-- Two stored jobs. The first: the helical example gear z = 30, mn = 2, an = 20, beta = 15.
 INSERT INTO ALL_DATA (createdDate, updateTime, productionNum, customerName, partName, partNum, comment, Z, Mn, Pa, Beta, Machine, HobGeneration, rough1, rough2, rough3, rough4, rough5, rough6, rough1P, rough2P, rough3P, rough4P, rough5P, rough6P, endmil1, endmil2, endmil3, disk1, disk2, disk3, semitop, makeProgram, programInfo, process, tool, toolN, offsetN, rotation, feed)
   VALUES ('2026/12/01 09:30:00',
     '2026/12/01 10:15:00',
@@ -12,7 +12,7 @@ INSERT INTO ALL_DATA (createdDate, updateTime, productionNum, customerName, part
     20,
     15,
     'サンプル FANUC MELDAS',
-    '歯直転位係数,0,0,,66.117,,,,2.5,3.14159265358979,4.5,0.6,なし,0,0,なし,0,0,0,,',
+    '歯直転位係数,0,0,,66.117,,1,10,2.5,3.14159265358979,4.5,0.6,なし,0,0,なし,0,0,0,,',
     ',,,,,,,,,,,,,,,,,',
     ',,,,,,,,,,,,,',
     ',,,,,,,,,,,,,',
@@ -40,3 +40,11 @@ INSERT INTO ALL_DATA (createdDate, updateTime, productionNum, customerName, part
     ',,,,,,,,,,,,',
     ',,,,,,,,,,,,',
     ',,,,,,,,,,,,');
+-- The second, saved later: a spur gear z = 40, mn = 3, an = 20 of another customer; its tool and
+-- NC lists are those of the first.
+INSERT INTO ALL_DATA (createdDate, updateTime, productionNum, customerName, partName, partNum, comment, Z, Mn, Pa, Beta, Machine, HobGeneration, rough1, rough2, rough3, rough4, rough5, rough6, rough1P, rough2P, rough3P, rough4P, rough5P, rough6P, endmil1, endmil2, endmil3, disk1, disk2, disk3, semitop, makeProgram, programInfo, process, tool, toolN, offsetN, rotation, feed)
+  SELECT '2026/12/05 14:00:00', '2026/12/08 16:45:30', 'P-0002', '第二顧客', '平歯車', 'S-40-3', '平歯車 z=40 mn=3',
+    40, 3, 20, 0, Machine,
+    '歯直転位係数,0,0,,126,,1,10,3.75,4.71238898038469,6.75,0.9,なし,0,0,なし,0,0,0,,',
+    rough1, rough2, rough3, rough4, rough5, rough6, rough1P, rough2P, rough3P, rough4P, rough5P, rough6P, endmil1, endmil2, endmil3, disk1, disk2, disk3, semitop, makeProgram, programInfo, process, tool, toolN, offsetN, rotation, feed
+  FROM ALL_DATA WHERE ID = 1;

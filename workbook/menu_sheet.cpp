@@ -3,12 +3,12 @@
 #include "charts/notice_footer.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "jobstore/stored_job_list.h"
 #include "layout/sheet_access.h"
 #include "layout/shared_cells.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
 #include "tooldb/db_access.h"
-#include "workbook/subsystem_services.h"
 
 namespace palvex::workbook {
 namespace {
@@ -121,7 +121,7 @@ void PickJobDatabasePath() {
 
 void RefreshStoredJobList() {
   layout::Sheet(SheetId::wsStoredJobs).Select();
-  ListStoredJobs();
+  jobstore::ListStoredJobs();
 }
 
 }  // namespace palvex::workbook

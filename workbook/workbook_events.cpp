@@ -3,9 +3,9 @@
 #include <string>
 
 #include "host/application.h"
+#include "jobstore/job_save.h"
 #include "layout/sheet_access.h"
 #include "runtime/runtime_error.h"
-#include "workbook/subsystem_services.h"
 
 namespace palvex::workbook {
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kStaysOpen = "ブックを閉じる処理を中止しま�
 bool StoreCurrentJob() {
   bool ok = true;
   try {
-    SaveCurrentJob(ok);
+    jobstore::SaveCurrentJob(ok);
   } catch (const RuntimeError& e) {
     host::App().UserDialogs().MsgBox(std::string(kSaveFailed) + "\n" + e.Description() + "\n" + kStaysOpen,
                                      host::kMsgCritical);

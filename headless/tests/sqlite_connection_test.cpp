@@ -237,12 +237,12 @@ TEST_F(SampleDatabases, IdentityIsTheLastAutonumberAndDeletedIdsStayUnused) {
   c->BeginTrans();
   c->Execute("INSERT INTO ALL_DATA(createdDate) VALUES (?)", {Value("2026/12/21 17:35:00")});
   auto id = c->OpenRecordset("SELECT @@IDENTITY");
-  EXPECT_EQ(id->Field(0), Value(int32_t{2}));
-  c->Execute("DELETE FROM ALL_DATA WHERE id = ?", {Value(int32_t{2})});
+  EXPECT_EQ(id->Field(0), Value(int32_t{3}));
+  c->Execute("DELETE FROM ALL_DATA WHERE id = ?", {Value(int32_t{3})});
   c->Execute("INSERT INTO ALL_DATA(createdDate) VALUES (?)", {Value::Date(vb::DateSerial(2026, 12, 22))});
-  EXPECT_EQ(c->OpenRecordset("select @@identity ;")->Field(0), Value(int32_t{3}));
+  EXPECT_EQ(c->OpenRecordset("select @@identity ;")->Field(0), Value(int32_t{4}));
   c->CommitTrans();
-  auto rs = c->OpenRecordset("SELECT createdDate FROM ALL_DATA WHERE ID = ?", {Value(int32_t{3})});
+  auto rs = c->OpenRecordset("SELECT createdDate FROM ALL_DATA WHERE ID = ?", {Value(int32_t{4})});
   EXPECT_EQ(rs->Field(0), Value::Date(vb::DateSerial(2026, 12, 22)));
 }
 

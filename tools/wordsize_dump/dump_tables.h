@@ -14,5 +14,6 @@ void DumpTipChamferRun(DumpWriter& out);
 void DumpRoughingRuns(DumpWriter& out);
 void DumpChartWindows(DumpWriter& out);
 void DumpHobDiagrams(DumpWriter& out);
+void DumpJobStore(DumpWriter& out);
 
 }  // namespace palvex::wordsize

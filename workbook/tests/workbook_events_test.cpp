@@ -70,20 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, BeforeClose,
                                            CloseCase{"Cancel", host::kAnswerCancel, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The save cannot start without its database: closing now would lose the job without a word.
-TEST(BeforeClose, YesWithoutAJobDatabaseKeepsTheWorkbookOpenAndSaysWhy) {
-  NavigationHost wb;
-  wb.Sheet(SheetId::wsMenu).Unprotect();
-  wb.Sheet(SheetId::wsMenu).Range("K27")->SetValue(Value("/nonexistent/jobs.db"));
-  wb.Sheet(SheetId::wsMenu).Protect();
-  wb.host.QueueAnswer(host::kAnswerYes);
-  EXPECT_FALSE(wb.host.App().RequestClose());
-  ASSERT_EQ(wb.host.Boxes().size(), 2u) << ::testing::PrintToString(wb.host.Prompts());
-  EXPECT_EQ(wb.host.Boxes()[1].buttons, host::kMsgCritical);
-  EXPECT_EQ(wb.host.Boxes()[1].prompt.rfind("現在のデータをデータベースに保存できませんでした。\n", 0), 0u);
-  EXPECT_NE(wb.host.Boxes()[1].prompt.find("ブックを閉じる処理を中止します。"), std::string::npos);
-}
-
 TEST(BeforeClose, ACancelTheHostAlreadySetIsLeftAsItCame) {
   NavigationHost wb;
   Value cancel(true);

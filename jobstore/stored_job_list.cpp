@@ -1,0 +1,220 @@
+#include "jobstore/stored_job_list.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "host/application.h"
+#include "jobstore/chart_services.h"
+#include "jobstore/job_messages.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
+#include "runtime/conversions.h"
+#include "runtime/real.h"
+#include "runtime/reset_registry.h"
+#include "tooldb/db_access.h"
+
+namespace palvex::jobstore {
+namespace {
+
+using layout::SheetId;
+namespace cells = layout::StoredJobsCells;
+
+const ModuleRegistrar kStoredJobListLifecycle(71, [] {}, [] { StoredJobList() = StoredJobListState{}; });
+
+constexpr const char* kSelectAll = "SELECT * FROM ALL_DATA ;";
+constexpr const char* kSelectCustomers = "SELECT DISTINCT customerName FROM ALL_DATA;";
+constexpr const char* kDeleteJob = "DELETE FROM ALL_DATA WHERE id = ?";
+constexpr int32_t kMaxListedJobs = 1000000;
+constexpr double kTableRowHeight = 13.5;
+constexpr const char* kCreatedFormat = "yyyy/m/d";
+// The table's own format of the update stamps, which clearing the table takes with it.
+constexpr const char* kUpdatedFormat = "yyyy/m/d h:mm:ss";
+
+// The listed fields, columns B to N, and how each cell takes its text.
+enum class Listed { Number, Date, Text };
+struct ListedField {
+  const char* name;
+  Listed kind;
+};
+constexpr ListedField kListedFields[] = {
+    {"id", Listed::Number},           {"createdDate", Listed::Date},  {"updateTime", Listed::Date},
+    {"productionNum", Listed::Text},  {"customerName", Listed::Text}, {"partName", Listed::Text},
+    {"partNum", Listed::Text},        {"comment", Listed::Text},      {"z", Listed::Number},
+    {"mn", Listed::Number},           {"Pa", Listed::Number},         {"beta", Listed::Number},
+    {"machine", Listed::Text}};
+constexpr int kListedCount = static_cast<int>(std::size(kListedFields));
+using ListedRow = std::array<std::string, kListedCount>;
+
+host::Worksheet& JobsSheet() { return layout::Sheet(SheetId::wsStoredJobs); }
+host::ListObject& JobTable() {
+  auto table = JobsSheet().ListObject(1);
+  if (!table) RaiseError(kErrSubscript);
+  return *table;
+}
+
+// A field that holds no value lists as an empty cell.
+std::string FieldText(const host::Recordset& rs, const char* name) {
+  const Value v = rs.Field(name);
+  return v.IsNull() ? std::string() : vb::CStr(v);
+}
+
+Value CellOf(const std::string& text, Listed kind) {
+  switch (kind) {
+    case Listed::Number: return Value(vb::Val(text));
+    case Listed::Date: return text.empty() ? Value() : Value::Date(vb::CDate(Value(text)));
+    case Listed::Text: break;
+  }
+  return Value(text);
+}
+
+std::vector<ListedRow> ReadStoredJobs() {
+  std::vector<ListedRow> rows;
+  tooldb::DatabaseOperation operation(tooldb::DatabaseFile::Job, true);
+  host::Recordset& rs = tooldb::OpenQuery(kSelectAll);
+  while (!rs.Eof()) {
+    if (static_cast<int32_t>(rows.size()) == kMaxListedJobs) RaiseError(kErrSubscript);
+    ListedRow& row = rows.emplace_back();
+    for (int i = 0; i < kListedCount; ++i) row[static_cast<size_t>(i)] = FieldText(rs, kListedFields[i].name);
+    rs.MoveNext();
+  }
+  operation.Close();
+  return rows;
+}
+
+void ClearTableBody() {
+  if (auto body = JobTable().DataBodyRange()) body->Clear();
+}
+
+void StopWithSelectionMessage() {
+  host::App().UserDialogs().MsgBox(messages::SelectDataRow());
+  StoredJobList().abortFlag = -1;
+}
+
+}  // namespace
+
+StoredJobListState& StoredJobList() { return ModuleVariables<StoredJobListState>(); }
+
+void ListStoredJobs() {
+  const std::vector<ListedRow> rows = ReadStoredJobs();
+  host::Worksheet& jobs = JobsSheet();
+  if (rows.empty()) {
+    host::App().UserDialogs().MsgBox(messages::kEmptyDatabase);
+    layout::SheetUnprotected unprotected(jobs);
+    ClearTableBody();
+    return;
+  }
+  const int32_t n = static_cast<int32_t>(rows.size());
+  ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
+  for (int32_t r = 0; r < n; ++r)
+    for (int i = 0; i < kListedCount; ++i)
+      block.At(r + 1, i + 1) = CellOf(rows[static_cast<size_t>(r)][static_cast<size_t>(i)], kListedFields[i].kind);
+  {
+    layout::SheetUnprotected unprotected(jobs);
+    ClearTableBody();
+    jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
+               jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
+        ->SetValue(Value(std::move(block)));
+    const std::string table = cells::kJobTable;
+    jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
+    jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
+    auto body = jobs.Range(table);
+    body->SetFormat("ShrinkToFit", Value(true));
+    body->SetFormat("Locked", Value(false));
+    const int32_t tableRows = JobTable().DataBodyRange() ? JobTable().DataBodyRange()->RowCount() : 0;
+    if (tableRows > 0)
+      jobs.Range(jobs.Cells(cells::kJobTableFirstRow, 1), jobs.Cells(cells::kJobTableHeaderRow + tableRows, 1))
+          ->SetFormat("RowHeight", Value(kTableRowHeight));
+  }
+  SortStoredJobs();
+  ListCustomers();
+}
+
+void SortStoredJobs() {
+  host::Worksheet& jobs = JobsSheet();
+  const std::string key = std::string(cells::kJobTable) + "[" + cells::kUpdatedColumn + "]";
+  JobTable().Sort({host::SortField{jobs.Range(key), 2}});
+}
+
+void ListCustomers() {
+  host::Worksheet& jobs = JobsSheet();
+  tooldb::DatabaseOperation operation(tooldb::DatabaseFile::Job, true);
+  host::Recordset& rs = tooldb::OpenQuery(kSelectCustomers);
+  // The whole column below the heading: a longer list before leaves no names behind.
+  constexpr int32_t kFirstRow = 13, kColumnR = 18;
+  jobs.Range(jobs.Cells(kFirstRow, kColumnR), jobs.Cells(jobs.RowsCount(), kColumnR))->ClearContents();
+  int32_t row = kFirstRow;
+  while (!rs.Eof()) {
+    if (row > jobs.RowsCount()) RaiseError(kErrSubscript);
+    const Value name = rs.Field("customerName");
+    jobs.Cells(row, kColumnR)->SetValue(name.IsNull() ? Value() : name);
+    ++row;
+    rs.MoveNext();
+  }
+  operation.Close();
+}
+
+void SelectedJobId(int32_t& id) {
+  host::Application& app = host::App();
+  // The row means a stored job only on the stored-jobs sheet.
+  if (app.ActiveSheet().CodeName() != layout::CodeName(SheetId::wsStoredJobs)) return StopWithSelectionMessage();
+  const int32_t row = app.ActiveCell()->Row();
+  if (row <= cells::kJobTableHeaderRow) return StopWithSelectionMessage();
+  id = vb::CLng(JobsSheet().Cells(row, cells::kJobTableFirstColumn)->GetValue());
+  if (id == 0) StopWithSelectionMessage();
+}
+
+bool SelectedJobOrStop(int32_t& id) {
+  StoredJobList().abortFlag = 0;
+  SelectedJobId(id);
+  return StoredJobList().abortFlag != -1;
+}
+
+void DeleteStoredJob() {
+  int32_t id = 0;
+  if (!SelectedJobOrStop(id)) return;
+  host::Application& app = host::App();
+  const std::string idText = std::to_string(id);
+  const int32_t answer = app.UserDialogs().MsgBox(messages::ConfirmDelete(idText), host::kMsgYesNo | host::kMsgQuestion,
+                                                  messages::kConfirmTitle);
+  if (answer != host::kAnswerYes) {
+    app.UserDialogs().MsgBox(messages::kProcessInterrupted);
+    return;
+  }
+  app.UserDialogs().MsgBox(messages::Deleting(idText));
+  tooldb::DbAccess().sqlText = kDeleteJob;
+  app.DebugPrint(tooldb::DbAccess().sqlText);
+  // A failed delete is reported and leaves the row and the listing as they were.
+  tooldb::RunDatabaseWriter(
+      tooldb::DatabaseFile::Job, [&] { tooldb::ExecuteStatement(kDeleteJob, {Value(id)}); },
+      [] {
+        ListStoredJobs();
+        SortStoredJobs();
+      });
+}
+
+void FitGearSheetChart() {
+  // The generation chart's fit, on the hob generation sheet: the window of one tooth space.
+  layout::Sheet(SheetId::wsHobGeneration).Select();
+  FitGenerationChart();
+}
+
+void ShowCutterSheetFitChart() {
+  host::Worksheet& cutter = layout::Sheet(SheetId::wsCutterGeneration);
+  cutter.SetVisible(host::kSheetVisible);
+  cutter.Select();
+  host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
+  const CutterSheetWindow w =
+      CutterSheetFitWindow(vb::CDbl(hob.Range("C13")->GetValue()), vb::CDbl(hob.Range("C14")->GetValue()));
+  SetChartAxes(1, w.lower, w.upper, -w.h, w.h);
+}
+
+CutterSheetWindow CutterSheetFitWindow(double tipDiameter, double rootDiameter) {
+  const Real a = tipDiameter, c = rootDiameter;
+  const int32_t lower = CLng(Int(c / 2) - 5);
+  const int32_t upper = CLng(Real(lower) + Int((a - c) / 2) * 2 + 10);
+  const int16_t h = CInt((Real(upper) - Real(lower)) / 2);
+  return {lower, upper, h};
+}
+
+}  // namespace palvex::jobstore
