@@ -110,6 +110,17 @@ TEST(CloseWithJobDatabase, YesWithARefusedSaveKeepsTheWorkbookOpenAndStoresNothi
   EXPECT_GE(wb.Prompts().size(), 2u);  // the save's own refusal follows the question
 }
 
+TEST(StoredJobListButton, SelectsTheStoredJobSheetAndListsEveryStoredJob) {
+  JobDatabaseHost wb;
+  auto& app = wb.session.App();
+  wb.Sheet(layout::SheetId::wsMenu).Select();
+  app.PressButton("メニュー画面", "CommandButton_StoredJobList");
+  EXPECT_EQ(app.ActiveSheet().CodeName(), "wsStoredJobs");
+  auto table = wb.Sheet(layout::SheetId::wsStoredJobs).ListObject(1);
+  ASSERT_TRUE(table->DataBodyRange());
+  EXPECT_EQ(table->DataBodyRange()->RowCount(), wb.StoredJobs()) << ::testing::PrintToString(wb.Prompts());
+}
+
 // The save cannot start without its database file: closing then would lose the job without a word.
 TEST(CloseWithJobDatabase, YesWithTheJobDatabaseMissingKeepsTheWorkbookOpenAndSaysWhy) {
   JobDatabaseHost wb;
