@@ -31,6 +31,9 @@ void StampOnSheet(layout::SheetId sheet, int16_t firstColumn, int16_t row, int16
 void StampNoticeFooter(host::Worksheet& sheet, int16_t firstColumn, int16_t row, int16_t lastColumn,
                        int16_t splitColumn) {
   const std::string address = DeploymentSettings::HomepageAddress();
+  // The footer's writes are not the user's: a sheet's change handler protects its sheet again
+  // and would refuse the rest of the footer.
+  host::EventsOff events;
   layout::SheetUnprotected unprotected(sheet);
 
   host::RangePtr notice = MergedRow(sheet, row, firstColumn, lastColumn);

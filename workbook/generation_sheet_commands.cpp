@@ -7,11 +7,11 @@
 #include "generation/roughing_sheets.h"
 #include "generation/roughing_slots.h"
 #include "host/application.h"
-#include "host/guards.h"
 #include "layout/sheet_access.h"
 #include "layout/shared_cells.h"
 #include "runtime/conversions.h"
 #include "tooldb/tool_slot_ui.h"
+#include "workbook/event_switches.h"
 #include "workbook/navigation_captions.h"
 
 namespace palvex::workbook {
@@ -105,7 +105,7 @@ void ZoomCheckCallUp(const char* buttonName) {
 
 void FormatRoughPassColumn(const host::RangePtr& target) {
   host::Application& app = host::App();
-  host::EventsOff eventsOff;
+  EventsOffThenOn events;
   host::Worksheet& rough = layout::Sheet(SheetId::wsRoughGeneration);
   layout::SheetUnprotected unprotected(rough);
   const host::RangePtr touched = app.Intersect(target, rough.Range(kSlotKindCells));

@@ -94,12 +94,16 @@ struct ChartFits : ::testing::Test {
   }
   void SetGear(double z, double da, double df, double dfg) {
     auto& hob = host.Sheet("ホブ創成図");
+    // Written as a program writes locked cells: events off, or the sheet's change handler
+    // protects it again after the first write.
+    host.App().SetEnableEvents(false);
     hob.Unprotect();
     hob.Range("C5")->SetValue(Value(z));
     hob.Range("C13")->SetValue(Value(da));
     hob.Range("C14")->SetValue(Value(df));
     hob.Range("S11")->SetValue(Value(dfg));
     hob.Protect();
+    host.App().SetEnableEvents(true);
   }
   static std::vector<double> Scales(host::Chart& chart) {
     auto v = chart.Axes(host::kValueAxis), c = chart.Axes(host::kCategoryAxis);

@@ -15,5 +15,6 @@ void DumpRoughingRuns(DumpWriter& out);
 void DumpChartWindows(DumpWriter& out);
 void DumpHobDiagrams(DumpWriter& out);
 void DumpJobStore(DumpWriter& out);
+void DumpWorkbookInputs(DumpWriter& out);
 
 }  // namespace palvex::wordsize

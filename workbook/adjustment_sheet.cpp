@@ -1,0 +1,46 @@
+#include "workbook/adjustment_sheet.h"
+
+#include "host/application.h"
+#include "layout/sheet_access.h"
+#include "workbook/event_switches.h"
+#include "workbook/thickness_block.h"
+
+namespace palvex::workbook {
+namespace {
+
+using layout::SheetId;
+constexpr const char* kAlphaShiftCell = "O20";
+constexpr const char* kAlphaShiftFormula = "=checkAlphaShift(F4)";
+
+}  // namespace
+
+void OnAdjustmentChange(const host::RangePtr& target) {
+  EventsOffThenOn events;
+  // The sheet itself, not whichever is active: a write from code can change it from elsewhere.
+  host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
+  sheet.Unprotect();
+  if (RangesIntersect(target, sheet.Range(BlockOf(ThicknessBlockId::Adjustment).kindCell)))
+    RelabelThicknessRows(ThicknessBlockId::Adjustment);
+}
+
+void RestoreAlphaShiftFormula() {
+  layout::SheetUnprotected active(host::App().ActiveSheet());
+  layout::Sheet(SheetId::wsAdjustment).Range(kAlphaShiftCell)->SetFormula(kAlphaShiftFormula);
+}
+
+void CopyThicknessFromHobSheet() {
+  host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
+  host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
+  sheet.Range("C11")->SetValue(hob.Range("C9")->GetValue());
+  sheet.Range("C12")->SetValue(hob.Range("C10")->GetValue());
+  sheet.Range("C13")->SetValue(hob.Range("C10")->GetValue());
+  sheet.Range("C14")->SetValue(hob.Range("C12")->GetValue());
+}
+
+void ShowDeviationSheet() {
+  host::Worksheet& deviation = layout::SheetByTab(SheetId::wsDeviationCalc);
+  deviation.SetVisible(host::kSheetVisible);
+  deviation.Select();
+}
+
+}  // namespace palvex::workbook

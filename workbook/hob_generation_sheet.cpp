@@ -1,0 +1,106 @@
+#include "workbook/hob_generation_sheet.h"
+
+#include <string>
+
+#include "charts/axis_windows.h"
+#include "charts/chart_axes.h"
+#include "charts/chart_zoom_form.h"
+#include "charts/hob_generation_chart.h"
+#include "geometry/presence_flag.h"
+#include "host/application.h"
+#include "layout/sheet_access.h"
+#include "profiles/rack_profile_form.h"
+#include "runtime/conversions.h"
+#include "runtime/program_constants.h"
+#include "runtime/vb_math.h"
+#include "runtime/worksheet_functions.h"
+#include "workbook/event_switches.h"
+#include "workbook/hob_data_sheet.h"
+#include "workbook/thickness_block.h"
+#include "workbook/thickness_conversion_form.h"
+
+namespace palvex::workbook {
+namespace {
+
+using layout::SheetId;
+
+host::Worksheet& HobSheet() { return layout::Sheet(SheetId::wsHobGeneration); }
+
+void ShowAtA1(host::Worksheet& sheet) {
+  sheet.SetVisible(host::kSheetVisible);
+  sheet.Select();
+  sheet.Range("A1")->Select();
+}
+
+double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
+
+}  // namespace
+
+void OnHobGenerationChange(const host::RangePtr& target) {
+  EventsOffThenOn events;
+  host::Worksheet& sheet = HobSheet();
+  layout::SheetUnprotected unprotected(sheet);
+  if (RangesIntersect(target, sheet.Range(BlockOf(ThicknessBlockId::HobGeneration).kindCell)))
+    RelabelThicknessRows(ThicknessBlockId::HobGeneration);
+}
+
+void ShowEquivalentGearSheet() { ShowAtA1(layout::Sheet(SheetId::wsEquivalentGear)); }
+
+void OpenHobDataSheet() {
+  host::Worksheet& hob = HobSheet();
+  host::Worksheet& data = layout::Sheet(SheetId::wsHobData);
+  for (size_t i = 0; i < std::size(kHobRackCells); ++i)
+    data.Range(kHobDataCells[i])->SetValue(hob.Range(kHobRackCells[i])->GetValue());
+  ShowAtA1(data);
+}
+
+void RereadGearInputs() { charts::ReloadGearInputs(); }
+
+void ZoomGenerationChart() { charts::ShowChartZoom(Value(int16_t{1})); }
+
+void FitGenerationChartLocal() {
+  host::Worksheet& hob = HobSheet();
+  const int32_t z = vb::CLng(hob.Range("C5")->GetValue());
+  // The same window of one tooth space as the generation charts.
+  charts::SetChartAxes(1, charts::GenerationChartWindow(z, Number(hob, "C13"), Number(hob, "S11")));
+}
+
+void AdoptSuggestedHob() {
+  host::Worksheet& hob = HobSheet();
+  const double addendum = Number(hob, "F19");
+  const double thickness = Number(hob, "F20");
+  const double wholeDepth = Number(hob, "F21");
+  const double proposedRadius = Number(hob, "F22");
+  const double mn = Number(hob, "C6");
+  const double largest = vb::Mul(0.3, mn);
+  const double tipRadius = proposedRadius > largest ? largest : proposedRadius;
+  hob.Range("C19")->SetValue(Value(addendum));
+  hob.Range("C20")->SetValue(Value(thickness));
+  hob.Range("C21")->SetValue(Value(wholeDepth));
+  hob.Range("C22")->SetValue(Value(vb::WorksheetFunction::RoundDown(tipRadius, 4)));
+  hob.Range("C23")->SetValue(Value(PresenceFlag::kAbsent));
+  hob.Range("C26")->SetValue(Value(PresenceFlag::kAbsent));
+  hob.Range("A1")->Select();
+}
+
+void ChooseRackProfile() {
+  host::Worksheet& active = host::App().ActiveSheet();
+  const double mn = Number(active, "C6");
+  const double alpha = Number(active, "C7");
+  RackProfileForm::OpenRackProfileForm(mn, alpha);
+}
+
+void ShowThicknessConversionForm() { host::App().UserForms().Get(kThicknessConversionForm).Show(); }
+
+void OpenThicknessConversionSheet() {
+  const std::string kind = vb::CStr(HobSheet().Range("C9")->GetValue());
+  host::Worksheet& conversion = layout::Sheet(SheetId::wsThicknessConversion);
+  conversion.SetVisible(host::kSheetVisible);
+  conversion.Select();
+  conversion.Range("F20")->SetValue(Value(kind));
+  conversion.Range("A1")->Select();
+}
+
+void UnprotectChartData() { layout::Sheet(SheetId::wsChartData).Unprotect(); }
+
+}  // namespace palvex::workbook
