@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include "headless/chart_svg.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
+#include "headless/sheet_numbers.h"
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
 #include "headless/theme_colors.h"
@@ -153,6 +156,11 @@ class XlsxWriter {
   // objects' names and the series that have no data yet.
   bool Wants(const std::string& name) const {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
+    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
+      const int32_t sheet = PartNumber(name);
+      return sheet >= 1 && sheet <= static_cast<int32_t>(numbers_.size()) &&
+             !(numbers_[sheet - 1].added.empty() && numbers_[sheet - 1].retold.empty());
+    }
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
     return name.rfind("xl/charts/chart", 0) == 0 &&
            (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
@@ -167,6 +175,12 @@ class XlsxWriter {
       bool changed =
           ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
       return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
+    }
+    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
+      const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
+      if (!MergeNumberCells(text, numbers.added, numbers.retold))
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
+      return true;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
       bool changed = false;
@@ -283,6 +297,14 @@ class XlsxWriter {
     lxw_format* f = CellFormat(sheet, row, column, cell.value);
     const Value& v = cell.value;
     lxw_error e = LXW_NO_ERROR;
+    const bool number = (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date ||
+                         v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
+                        std::isfinite(v.AsDouble());
+    if (number && !f && cell.formula.empty()) {
+      numbers_.back().added.push_back({row, column, v.AsDouble()});
+      return;
+    }
+    if (number) numbers_.back().retold.push_back({row, column, v.AsDouble()});
     if (!cell.formula.empty()) {
       if (v.IsNumber())
         e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
@@ -367,6 +389,7 @@ class XlsxWriter {
     if (!ws) RaiseError(kErrHost, "The sheet \"" + sheet.Name() + "\" cannot be saved as xlsx.");
     properties_.clear();
     columnFormatted_.clear();
+    numbers_.emplace_back();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
 
@@ -402,6 +425,11 @@ class XlsxWriter {
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
+    auto byPlace = [](const NumberCell& a, const NumberCell& b) {
+      return a.row != b.row ? a.row < b.row : a.column < b.column;
+    };
+    std::sort(numbers_.back().added.begin(), numbers_.back().added.end(), byPlace);
+    std::sort(numbers_.back().retold.begin(), numbers_.back().retold.end(), byPlace);
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
       lxw_protection options{};
@@ -543,6 +571,12 @@ class XlsxWriter {
   std::set<int32_t> unboundCharts_, squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
+  // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
+  // formula cells, whose library-printed text is replaced by the exact one.
+  struct SheetNumbers {
+    std::vector<NumberCell> added, retold;
+  };
+  std::vector<SheetNumbers> numbers_;
 };
 
 }  // namespace

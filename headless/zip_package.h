@@ -4,8 +4,9 @@
 
 // Edits parts of a zip package (an .xlsx) after it was written. The writing library fixes a few
 // parts that we must state otherwise (the application, the calculation on load, the drawing
-// objects' names); those parts are inflated, edited and stored again, deflated, and every other
-// part is copied byte for byte. The package is replaced only once the edited copy is complete.
+// objects' names, the worksheets' numbers); those parts are inflated, edited and stored again,
+// deflated at the fastest level (the worksheets are megabytes of text), and every other part is
+// copied byte for byte. The package is replaced only once the edited copy is complete.
 namespace palvex::headless {
 
 // Called with the name of every part; `text` holds the part's content only when `wants` said

@@ -4,6 +4,7 @@
 
 #include "host/application.h"
 #include "nc/config_buttons.h"
+#include "nc/nc_form_inputs.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_parameter_inputs.h"
 #include "nc/process_row_controls.h"
@@ -87,12 +88,14 @@ void ShowToggleCaption(int16_t n) {
 
 void CreateProgramsFromForm() {
   // A failure is reported here: the person pressed 作成 and must learn why nothing was made.
+  std::vector<std::string> variableNames;
   try {
-    std::vector<std::string> variableNames;
     ReadVariableNames(variableNames);
   } catch (const RuntimeError& e) {
     host::App().UserDialogs().MsgBox(e.Description());
+    return;
   }
+  CreateMainProgramFromForm(variableNames);
 }
 
 void OnNcProgramFormCreated() { ResetRecordAbsent(); }

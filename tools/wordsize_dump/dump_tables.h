@@ -16,5 +16,6 @@ void DumpChartWindows(DumpWriter& out);
 void DumpHobDiagrams(DumpWriter& out);
 void DumpJobStore(DumpWriter& out);
 void DumpWorkbookInputs(DumpWriter& out);
+void DumpNcNumberTexts(DumpWriter& out);
 
 }  // namespace palvex::wordsize

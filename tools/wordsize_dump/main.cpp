@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   try {
     for (auto table : {W::DumpPortableMath, W::DumpGears, W::DumpGearFormulas, W::DumpHobProfiles, W::DumpToolShapes,
                        W::DumpFinishingRuns, W::DumpTipChamferRun, W::DumpRoughingRuns,
-                       W::DumpChartWindows, W::DumpHobDiagrams, W::DumpJobStore, W::DumpWorkbookInputs})
+                       W::DumpChartWindows, W::DumpHobDiagrams, W::DumpJobStore, W::DumpWorkbookInputs,
+                       W::DumpNcNumberTexts})
       table(out);
   } catch (const std::exception& e) {
     std::fclose(file);

@@ -1,0 +1,167 @@
+#include "headless/sheet_numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "headless/cell_address.h"
+
+namespace palvex::headless {
+namespace {
+
+// The cell reference "AB12" of the attribute r="AB12" that starts at `at`; false if there is none.
+bool ReadReference(const std::string& xml, size_t at, int32_t& row, int32_t& column) {
+  column = 0;
+  size_t i = at;
+  for (; i < xml.size() && xml[i] >= 'A' && xml[i] <= 'Z'; ++i) column = column * 26 + (xml[i] - 'A' + 1);
+  if (i == at || i >= xml.size() || xml[i] < '0' || xml[i] > '9') return false;
+  row = std::atoi(xml.c_str() + i);
+  return row > 0;
+}
+
+void AppendCell(std::string& out, const NumberCell& cell) {
+  // Built in place: a workbook holds tens of thousands of these.
+  char text[64] = "<c r=\"";
+  char* at = text + 6;
+  char letters[4];
+  int n = 0;
+  for (int32_t c = cell.column; c > 0; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+  while (n > 0) *at++ = letters[--n];
+  at = std::to_chars(at, text + sizeof text, cell.row).ptr;
+  for (char ch : {'"', '>', '<', 'v', '>'}) *at++ = ch;
+  at = std::to_chars(at, text + sizeof text, cell.value).ptr;
+  out.append(text, at);
+  out += "</v></c>";
+}
+
+// Writes the cells of `row` from `next` on whose column is before `beforeColumn`.
+void AppendCellsBefore(std::string& out, const std::vector<NumberCell>& cells, size_t& next, int32_t row,
+                       int32_t beforeColumn) {
+  for (; next < cells.size() && cells[next].row == row && cells[next].column < beforeColumn; ++next)
+    AppendCell(out, cells[next]);
+}
+
+void AppendRowsBefore(std::string& out, const std::vector<NumberCell>& cells, size_t& next, int32_t beforeRow) {
+  while (next < cells.size() && cells[next].row < beforeRow) {
+    const int32_t row = cells[next].row;
+    out += "<row r=\"" + std::to_string(row) + "\">";
+    AppendCellsBefore(out, cells, next, row, kSheetColumns + 1);
+    out += "</row>";
+  }
+}
+
+// Drops the row's optional spans="a:b" (a hint that the added cells could contradict).
+std::string RowStartTag(const std::string& tag) {
+  const size_t spans = tag.find(" spans=\"");
+  if (spans == std::string::npos) return tag;
+  const size_t close = tag.find('"', spans + 8);
+  return tag.substr(0, spans) + tag.substr(close + 1);
+}
+
+bool WidenDimension(std::string& xml, const std::vector<NumberCell>& cells) {
+  const std::string key = "<dimension ref=\"";
+  const size_t at = xml.find(key);
+  if (at == std::string::npos) return false;
+  const size_t from = at + key.size(), to = xml.find('"', from);
+  if (to == std::string::npos) return false;
+  const auto held = ParseAddress(xml.substr(from, to - from));
+  if (!held) return false;
+  CellRect all = *held;
+  for (const NumberCell& c : cells) all = BoundingRect(all, {c.row, c.column, c.row, c.column});
+  xml.replace(from, to - from, FormatAddress(all, false));
+  return true;
+}
+
+}  // namespace
+
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold) {
+  if (cells.empty() && retold.empty()) return true;
+  std::string result;
+  size_t data = xml.find("<sheetData");
+  if (data == std::string::npos) return false;
+  size_t body = xml.find('>', data);
+  if (body == std::string::npos) return false;
+  size_t end;  // where </sheetData> (or what follows an empty <sheetData/>) begins
+  std::string close;
+  if (xml[body - 1] == '/') {
+    end = body + 1;
+    close = "</sheetData>";
+    result.reserve(xml.size() + cells.size() * 40);
+    result.append(xml, 0, body - 1).append(">");
+  } else {
+    end = xml.find("</sheetData>", body);
+    if (end == std::string::npos) return false;
+    result.reserve(xml.size() + cells.size() * 40);
+    result.append(xml, 0, body + 1);
+  }
+  size_t next = 0, nextRetold = 0;
+  size_t at = body + 1;
+  while (at < end) {
+    if (xml.compare(at, 8, "<row r=\"") != 0) return false;
+    const size_t tagEnd = xml.find('>', at);
+    if (tagEnd == std::string::npos || tagEnd > end) return false;
+    const int32_t row = std::atoi(xml.c_str() + at + 8);
+    AppendRowsBefore(result, cells, next, row);
+    const bool empty = xml[tagEnd - 1] == '/';
+    const bool adds = (next < cells.size() && cells[next].row == row) ||
+                      (nextRetold < retold.size() && retold[nextRetold].row == row);
+    if (!adds) {
+      const size_t rowEnd = empty ? tagEnd + 1 : xml.find("</row>", tagEnd);
+      if (rowEnd == std::string::npos || rowEnd > end) return false;
+      const size_t stop = empty ? rowEnd : rowEnd + 6;
+      result.append(xml, at, stop - at);
+      at = stop;
+      continue;
+    }
+    if (empty) {
+      result += RowStartTag(xml.substr(at, tagEnd - 1 - at)) + ">";
+      AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
+      result += "</row>";
+      at = tagEnd + 1;
+      continue;
+    }
+    result += RowStartTag(xml.substr(at, tagEnd + 1 - at));
+    at = tagEnd + 1;
+    while (xml.compare(at, 6, "</row>") != 0) {
+      int32_t cellRow = 0, column = 0;
+      if (xml.compare(at, 6, "<c r=\"") != 0) return false;
+      if (!ReadReference(xml, at + 6, cellRow, column) || cellRow != row) return false;
+      AppendCellsBefore(result, cells, next, row, column);
+      const size_t open = xml.find('>', at);
+      if (open == std::string::npos || open > end) return false;
+      size_t cellEnd = open + 1;
+      if (xml[open - 1] != '/') {
+        const size_t closeTag = xml.find("</c>", open);
+        if (closeTag == std::string::npos || closeTag > end) return false;
+        cellEnd = closeTag + 4;
+      }
+      // A later write replaces what the library put there (the blank of a merged area), as the
+      // library itself would have done.
+      if (next < cells.size() && cells[next].row == row && cells[next].column == column) {
+        AppendCell(result, cells[next++]);
+      } else if (nextRetold < retold.size() && retold[nextRetold].row == row && retold[nextRetold].column == column) {
+        const size_t v = xml.find("<v>", open), vEnd = xml.find("</v>", open);
+        if (v == std::string::npos || vEnd == std::string::npos || vEnd > cellEnd) return false;
+        result.append(xml, at, v + 3 - at);
+        char text[32];
+        result.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
+        result.append(xml, vEnd, cellEnd - vEnd);
+      } else
+        result.append(xml, at, cellEnd - at);
+      at = cellEnd;
+    }
+    AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
+    result += "</row>";
+    at += 6;
+  }
+  AppendRowsBefore(result, cells, next, kSheetRows + 1);
+  if (next != cells.size() || nextRetold != retold.size()) return false;
+  result += close;
+  result.append(xml, end, std::string::npos);
+  if (!WidenDimension(result, cells)) return false;
+  xml = std::move(result);
+  return true;
+}
+
+}  // namespace palvex::headless

@@ -1,0 +1,149 @@
+#include "nc/main_program_steps.h"
+
+#include "host/application.h"
+#include "layout/sheet_access.h"
+#include "nc/main_program.h"
+#include "nc/nc_messages.h"
+#include "nc/nc_processes.h"
+#include "nc/nc_sheets.h"
+#include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
+#include "runtime/runtime_error.h"
+
+namespace palvex::nc {
+namespace {
+
+inline constexpr size_t kVariableNamesUsed = 34;
+inline constexpr size_t kProcessRowsOnForm = 12;
+
+host::Worksheet& MainProgramSheet() { return layout::SheetByTab(layout::SheetId::wsMainProgram); }
+
+// A diameter or tilt text as the number the program prints; a text that is no number would
+// leave the machine without its tool geometry, so it stops the run.
+double RowNumber(const std::string& text, int16_t k, const char* item) {
+  const std::optional<double> x = vb::ParseNumber(text);
+  if (!x) StopWithMessage("工程行 " + IntText(k) + " の" + item + "「" + text + "」" + kRowNumberNotNumeric);
+  return *x;
+}
+
+}  // namespace
+
+NcAssemblyState& AssemblyState() { return ModuleVariables<NcAssemblyState>(); }
+
+static const ModuleRegistrar kAssemblyLifecycle(41, [] {}, [] { AssemblyState() = NcAssemblyState{}; });
+
+MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, bool tiltForEndMill)
+    : inputs_(inputs), family_(family), column_(MainProgramSheet(), kProgramColumn) {
+  if (inputs.variableNames.size() < kVariableNamesUsed) StopWithMessage(kTooFewVariableNames);
+  if (inputs.rows.size() > kProcessRowsOnForm) RaiseError(kErrSubscript);
+  if (family == ProgramFamily::MacroB) {
+    for (size_t n = 1; n <= static_cast<size_t>(kProcessCount); ++n)
+      inputs.processCoordProgram[n] = OToP(inputs.processCoordProgram[n]);
+    for (size_t i = 1; i <= 6; ++i) inputs.pp[i] = OToP(inputs.pp[i]);
+  }
+  rows_.processRowCount = static_cast<int16_t>(inputs.rows.size());
+  for (int16_t k = 1; k <= rows_.processRowCount; ++k) {
+    const ProcessRowInput& row = inputs.rows[static_cast<size_t>(k - 1)];
+    if (row.rowProcessNumber < 0 || row.rowProcessNumber > kProcessCount) RaiseError(kErrSubscript);
+    const size_t n = static_cast<size_t>(row.rowProcessNumber);
+    const size_t i = static_cast<size_t>(k);
+    rows_.rowToolText[i] = inputs.tools.processToolText[n];
+    rows_.rowCutterDiameter[i] = inputs.tools.processCutterDiameter[n];
+    rows_.rowCoordProgram[i] = inputs.processCoordProgram[n];
+    rows_.rowToolNumber[i] = row.rowToolNumber;
+    rows_.rowOffsetNumber[i] = row.rowOffsetNumber;
+    rows_.rowSpeed[i] = row.rowSpeed;
+    rows_.rowFeed[i] = row.rowFeed;
+    rows_.rowToolKind[i] = inputs.tools.processToolKind[n];
+    rows_.rowTiltAngle[i] = inputs.tools.processTiltAngle[n];
+    const bool disk = rows_.rowToolKind[i] == kToolKindDiskCutter;
+    const bool endMill = rows_.rowToolKind[i] == kToolKindEndMill;
+    if (disk) diameters_[i] = RowNumber(rows_.rowCutterDiameter[i], k, "ディスクカッター径");
+    if (disk || (endMill && tiltForEndMill)) tilts_[i] = RowNumber(rows_.rowTiltAngle[i], k, "傾斜角");
+  }
+  AssemblyState().inputs = inputs;
+  AssemblyState().rows = rows_;
+
+  host::Worksheet& sheet = MainProgramSheet();
+  sheet.Unprotect();
+  sheet.Range(kMainProgramClearRange)->ClearContents();
+}
+
+void MainProgramRun::Advance(int32_t rows) {
+  const int32_t next = mainRow + rows;
+  if (next > INT16_MAX) RaiseError(kErrOverflow);
+  mainRow = static_cast<int16_t>(next);
+}
+
+LoopBlockWords BracketCommentWords(const MainProgramRun& run, const std::string& callWord) {
+  const ProcessRowTables& rows = run.Rows();
+  LoopBlockWords words;
+  words.title = [&rows](int16_t k) { return "(" + rows.rowToolText[static_cast<size_t>(k)] + ")"; };
+  words.diameterLine = [&run](int16_t k) { return run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) "; };
+  words.sequenceDecision = [&run, callWord] { return callWord + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; };
+  words.feedLine = [&run, &rows](int16_t k) {
+    return run.V(16) + "=" + rows.rowFeed[static_cast<size_t>(k)] + "(FEED RATE)";
+  };
+  words.coordinateCall = [&rows, callWord](int16_t k) { return callWord + rows.rowCoordProgram[static_cast<size_t>(k)]; };
+  words.endOfProcessing = [&run, callWord] { return callWord + run.PP(5) + "(END OF PROCESSING)"; };
+  return words;
+}
+
+bool WriteLoopBlocks(MainProgramRun& run, const LoopBlockWords& words, int16_t& failed) {
+  const ProcessRowTables& rows = run.Rows();
+  for (int16_t k = 1; k <= rows.processRowCount; ++k) {
+    const std::string& kind = rows.rowToolKind[static_cast<size_t>(k)];
+    int32_t r = run.mainRow;
+    run.Put(r + 1, words.title(k));
+    if (kind == kToolKindEndMill) {
+      run.Put(r + 2, words.endMillToolCall(k));
+    } else if (kind == kToolKindDiskCutter) {
+      run.Put(r + 2, words.diameterLine(k));
+      run.Put(r + 3, words.diskToolCall(k));
+      ++r;
+    }
+    run.Put(r + 3, "N" + IntText(2 * k - 1));
+    run.Put(r + 4, words.sequenceDecision());
+    run.Put(r + 5, run.V(12) + "=" + run.V(9) + "*" + run.V(11) + "-" + run.V(29));
+    run.Put(r + 6, words.exitTest(2 * k));
+    run.Put(r + 8, words.feedLine(k));
+    run.mainRow = static_cast<int16_t>(r);
+    run.Advance(9);
+    if (run.Inputs().integratedOutput == -1) {
+      int16_t count = rows.processRowCount;
+      CopyCoordinateProgramIntoMain(run.mainRow, k, count, failed);
+      if (failed == -1) return false;
+    } else {
+      run.Put(run.mainRow, words.coordinateCall(k));
+    }
+    const int32_t m = run.mainRow;
+    run.Put(m + 1, words.jumpBack(2 * k - 1));
+    run.Put(m + 2, "N" + IntText(2 * k));
+    run.Put(m + 3, words.endOfProcessing());
+    run.Put(m + 4, "M01");
+    run.Advance(5);
+  }
+  return true;
+}
+
+bool CreateMainProgram(const std::vector<std::string>& variableNames, const CoordinateProgramInputs& coordinates,
+                       const std::function<MainProgramInputs()>& readMainInputs) {
+  try {
+    CreateCoordinatePrograms(coordinates, variableNames);
+    MainProgramInputs inputs = readMainInputs();
+    inputs.variableNames = variableNames;
+    const ControllerDialectForm* form = FindDialect(inputs.currentDialect);
+    if (!form) StopWithMessage("「" + inputs.currentDialect + "」" + kUnknownDialect);
+    int16_t failed = 0;
+    form->writeMainProgram(inputs, failed);
+    if (failed == -1) return false;
+    host::Worksheet& sheet = layout::Sheet(layout::SheetId::wsMainProgram);
+    sheet.SetVisible(host::kSheetVisible);
+    sheet.Select();
+    return true;
+  } catch (const NcRunStopped&) {
+    return false;
+  }
+}
+
+}  // namespace palvex::nc

@@ -1,0 +1,173 @@
+#include "nc/nc_file_export.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "generation/cell_counts.h"
+#include "host/application.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
+#include "nc/nc_messages.h"
+#include "nc/nc_sheets.h"
+#include "nc/program_file_name.h"
+#include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
+
+namespace palvex::nc {
+namespace {
+
+using layout::SheetId;
+
+constexpr int32_t kFolderBrowserOptions = 17;  // file-system folders only, with an edit box
+constexpr int16_t kMainProgramStartRow = 3;
+constexpr int16_t kCoordinateProgramStartRow = 2;
+
+host::Dialogs& Dialogs() { return host::App().UserDialogs(); }
+
+std::string ControlText(const std::string& name) {
+  return vb::CStr(host::App().UserForms().Get(kNcProgramForm).Controls(name).GetValue());
+}
+
+std::string CellText(host::Worksheet& sheet, int32_t row, int32_t column) {
+  return vb::CStr(sheet.Cells(row, column)->GetValue());
+}
+
+// The configuration whose switches the files follow: the one named on the settings sheet, which
+// opening the form loads, whatever the form showed before.
+std::string ConfigurationName() {
+  return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Range(layout::DbSettingsCells::kMachineConfigName)->GetValue());
+}
+
+std::string ColumnLetters(int32_t column) {
+  std::string letters;
+  for (int32_t c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters;
+}
+
+void Refuse(const std::string& reason) { Dialogs().MsgBox(reason + "\r\n" + kNoFileWritten, host::kMsgCritical); }
+
+// The last non-empty cell of row 2, found going left from the sheet's last column; 1 when the
+// row is empty.
+int32_t LastProgramColumn(host::Worksheet& sheet) {
+  host::RangePtr last = sheet.Cells(kCoordinateProgramStartRow, sheet.ColumnsCount());
+  if (last->GetValue().IsEmpty()) last = last->End(host::EndDirection::ToLeft);
+  return last->GetValue().IsEmpty() ? 1 : last->Column();
+}
+
+struct ExportOptions {
+  std::string headPercent, endPercent, keepO, extension;
+};
+
+ExportOptions ReadOptions(const char* extensionBox) {
+  return {ControlText("ToggleButton1"), ControlText("ToggleButton2"), ControlText("ToggleButton3"),
+          ControlText(extensionBox)};
+}
+
+void Write(const std::string& folder, SheetId sheet, int16_t startRow, int16_t column, const ExportOptions& o) {
+  WriteSheetColumnToFile(folder, layout::TabName(sheet), startRow, column, o.headPercent, o.endPercent, o.keepO,
+                         o.extension);
+}
+
+}  // namespace
+
+NcFileExportState& ExportState() { return ModuleVariables<NcFileExportState>(); }
+
+static const ModuleRegistrar kFileExportLifecycle(42, [] {}, [] { ExportState() = NcFileExportState{}; });
+
+namespace {
+
+// False when the user cancelled the folder dialog.
+bool OpenFormAndChooseFolder(const std::function<void()>& openForm, const char* mode) {
+  openForm();
+  ExportState().exportMode = mode;
+  int16_t result = 0;
+  ChooseOutputFolder(result);
+  return result != -1;
+}
+
+}  // namespace
+
+
+void ExportMainProgram(const std::function<void()>& openForm) {
+  if (!OpenFormAndChooseFolder(openForm, "main")) return;
+  Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
+  host::Worksheet& coordinates = layout::SheetByTab(SheetId::wsCoordinatePrograms);
+  if (coordinates.Visible() == host::kSheetVisible) coordinates.Select();
+  else layout::SheetByTab(SheetId::wsAdjustment).Select();
+  layout::SheetByTab(SheetId::wsMainProgram).SetVisible(host::kSheetHidden);
+}
+
+void ExportCoordinatePrograms(const std::function<void()>& openForm) {
+  if (!OpenFormAndChooseFolder(openForm, "position")) return;
+  const ExportOptions options = ReadOptions("ComboBox15");
+  host::Worksheet& programs = layout::SheetByTab(SheetId::wsCoordinatePrograms);
+  const int32_t last = LastProgramColumn(programs);
+  for (int32_t c = 2; c <= last && c <= INT16_MAX; c += 2)
+    Write(ExportState().exportFolder, SheetId::wsCoordinatePrograms, kCoordinateProgramStartRow, static_cast<int16_t>(c),
+          options);
+  programs.SetVisible(host::kSheetHidden);
+  layout::SheetByTab(SheetId::wsAdjustment).Select();
+}
+
+void ChooseOutputFolder(int16_t& result) {
+  const std::string& mode = ExportState().exportMode;
+  const std::string prompt = mode == "main"       ? "メインNCプログラムを格納するフォルダを選んでください"
+                             : mode == "position" ? "座標情報NCプログラムを格納するフォルダを選んでください"
+                                                  : "";
+  const std::optional<std::string> folder =
+      Dialogs().BrowseForFolder(prompt, kFolderBrowserOptions, host::App().ActiveWorkbook().Path());
+  if (!folder) {
+    Dialogs().MsgBox(kStopLine, host::kMsgCritical);
+    result = -1;
+    return;
+  }
+  ExportState().exportFolder = *folder;
+}
+
+void WriteSheetColumnToFile(const std::string& folder, const std::string& sheetName, int16_t startRow, int16_t column,
+                            const std::string& headPercent, const std::string& endPercent, const std::string& keepO,
+                            const std::string& extension) {
+  host::Worksheet& sheet = host::App().ActiveWorkbook().Sheet(sheetName);
+  std::string line = CellText(sheet, startRow, column);
+  if (line == "G140") line = CellText(sheet, startRow + 2, column);
+  const std::string where = "「" + sheetName + "」の" + ColumnLetters(column) + "列";
+  if (line.empty()) {
+    Refuse(where + kNoProgramInColumn);
+    return;
+  }
+  const std::optional<std::string> name = ProgramFileName(line, keepO);
+  if (!name) {
+    Refuse(where + "のプログラム「" + line + "」" + kNoProgramName);
+    return;
+  }
+  // The name comes from a cell: it must name a file of the chosen folder and nothing else.
+  if (!IsSafeFileName(*name, extension)) {
+    Refuse(where + "のプログラム「" + line + "」のファイル名「" + *name + "." + extension + "」" + kUnsafeFileName);
+    return;
+  }
+  const std::filesystem::path file(*name + "." + extension);
+  const std::filesystem::path path = std::filesystem::path(folder) / file;
+  if (path.filename() != file) {
+    Refuse(where + "のプログラム「" + line + "」のファイル名「" + *name + "." + extension + "」" + kUnsafeFileName);
+    return;
+  }
+
+  host::TextFiles& files = host::App().Files();
+  if (files.FileExists(path.string())) {
+    const int32_t answer = Dialogs().MsgBox(*name + " は既に存在します。\r\n上書きしますか？", host::kMsgYesNo | host::kMsgQuestion);
+    if (answer != host::kAnswerYes) {
+      Dialogs().MsgBox(*name + " の上書きを中止しました。", host::kMsgCritical);
+      return;
+    }
+  }
+
+  std::vector<std::string> lines;
+  if (headPercent == "True") lines.push_back("%");
+  const int32_t last = generation::LastUsedRow(sheet, column, 1);
+  for (int32_t r = startRow; r <= last; ++r) lines.push_back(CellText(sheet, r, column));
+  if (endPercent == "True") lines.push_back("%");
+  files.WriteLines(path.string(), lines);
+  Dialogs().MsgBox(*name + " を作成しました。\r\n" + kConfigurationLead + ConfigurationName() + "」", host::kMsgInformation);
+}
+
+}  // namespace palvex::nc

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "host/object_model.h"
+
+// The pieces every NC writer formats and the sheet column it writes its lines into.
+namespace palvex::nc {
+
+// A number in one of the fixed formats "0", "0.0", "0.000", "0.0000" (the 15-digit decimal value
+// rounded half away from zero; a value that rounds to zero has no sign).
+std::string Fixed(double x, const char* pattern);
+// A whole number as plain decimal.
+std::string IntText(int32_t n);
+
+// Thrown after a message that ends the creation; the commands stop there without another word.
+struct NcRunStopped {};
+// Shows the reason and the stop line, then ends the creation.
+[[noreturn]] void StopWithMessage(const std::string& reason);
+
+// One column of an NC-program sheet: one line a row.
+class ProgramColumn {
+ public:
+  ProgramColumn(host::Worksheet& sheet, int32_t column) : sheet_(sheet), column_(column) {}
+  void Put(int32_t row, const std::string& line);
+  host::Worksheet& Sheet() { return sheet_; }
+
+ private:
+  host::Worksheet& sheet_;
+  int32_t column_;
+};
+
+}  // namespace palvex::nc

@@ -1,0 +1,140 @@
+// The main programs' edge cases: what stops a creation, what the sheet shows afterwards, and the
+// rows the Parts leave open.
+#include "nc/nc_messages.h"
+#include "nc/tests/nc_fixture.h"
+
+namespace palvex::nc::testing {
+namespace {
+
+struct MainRun : NcWorkbook {
+  std::string Line(int32_t row) { return vb::CStr(host.Sheet(kMainProgramTab).Cells(row, 2)->GetValue()); }
+  bool Run(MainProgramInputs in) { return CreateMainProgram(names, Coordinates(in.currentDialect), [in] { return in; }); }
+  int32_t MainVisibility() { return host.SheetByCode(kMainProgramCode).Visible(); }
+};
+
+TEST_F(MainRun, UnknownDialectShowsAMessageAndLeavesTheSheetHidden) {
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+  EXPECT_FALSE(Create("FANUC", Row::EndMill, false));
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string("「FANUC」") + kUnknownDialect + "\r\n" + kStopLine});
+  EXPECT_EQ(MainVisibility(), host::kSheetHidden);
+  EXPECT_EQ(Line(3), "O0001(OLD)");
+  EXPECT_EQ(CoordinateProgram(6).substr(0, 12), "\nO1009(E-9)\n");  // written all the same
+}
+
+TEST_F(MainRun, MissingCoordinateProgramStopsTheBlockAfterItsFeedLine) {
+  MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, true);
+  in.processCoordProgram[9] = "O4711";
+  EXPECT_FALSE(Run(in));
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>{kMissingCoordinateProgram});
+  EXPECT_EQ(Line(39), "#516=150(FEED RATE)");
+  EXPECT_EQ(Line(41), "");
+  EXPECT_EQ(MainVisibility(), host::kSheetHidden);
+}
+
+// An empty number on either side never matches, whatever the other side holds.
+TEST_F(MainRun, EmptyProgramNumbersNeverMatch) {
+  for (const char* dialect : {"FANUC MELDAS", "OSP", "SIEMENS", "HEIDENHAIN"}) {
+    MainProgramInputs in = Main(dialect, Row::EndMill, true);
+    in.processCoordProgram[9] = "";
+    CoordinateProgramInputs coordinates = Coordinates(dialect);
+    coordinates.coordProgramNumber[9] = "";
+    EXPECT_FALSE(CreateMainProgram(names, coordinates, [in] { return in; })) << dialect;
+  }
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>(4, kMissingCoordinateProgram));
+}
+
+TEST_F(MainRun, LeftmostOfTwoEqualHeadersIsCopied) {
+  CoordinateProgramInputs coordinates = Coordinates("SIEMENS");
+  coordinates.coordProgramNumber[8] = "O1009";  // process 8, column D, left of process 9
+  MainProgramInputs in = Main("SIEMENS", Row::EndMill, true);
+  ASSERT_TRUE(CreateMainProgram(names, coordinates, [in] { return in; }));
+  EXPECT_EQ(Line(43), "#513 =12.3457");  // the first pass of process 8
+  EXPECT_EQ(Line(46), "EXTCALL(\"O9003\")");
+  EXPECT_EQ(Line(47), "EXTCALL(\"O9004\")");
+}
+
+TEST_F(MainRun, SiemensAndHeidenhainClearAsFarAsTheOtherForms) {
+  for (const char* dialect : {"SIEMENS", "HEIDENHAIN"}) {
+    Earlier(kMainProgramTab, 20000, 2, "stale");
+    ASSERT_TRUE(Create(dialect, Row::None, false));
+    EXPECT_EQ(Line(20000), "") << dialect;
+  }
+}
+
+TEST_F(MainRun, HeidenhainUnknownToolKindKeepsTheTitleRow) {
+  MainProgramInputs in = Main("HEIDENHAIN", Row::EndMill, false);
+  in.tools.processToolKind[9] = "";
+  in.tools.processTiltAngle[9] = "";
+  ASSERT_TRUE(Run(in));
+  EXPECT_EQ(Line(34), "* - E-9 TOOL");
+  EXPECT_EQ(Line(35), "TOOL CALL \"T12\" Z S800");
+  EXPECT_EQ(Line(36), "CALL PGM O9102");
+}
+
+TEST_F(MainRun, UnknownToolKindLeavesTheToolRowEmptyInTheOtherForms) {
+  MainProgramInputs in = Main("OSP", Row::EndMill, false);
+  in.tools.processToolKind[9] = "endmill";
+  ASSERT_TRUE(Run(in));
+  EXPECT_EQ(Line(35), "(E-9 TOOL)");
+  EXPECT_EQ(Line(36), "");
+  EXPECT_EQ(Line(37), "N1");
+}
+
+TEST_F(MainRun, UnknownProcessTakesTheEmptyProcessZero) {
+  MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, false);
+  in.rows[0].rowProcessNumber = 0;
+  ASSERT_TRUE(Run(in));
+  EXPECT_EQ(Line(32), "()");
+  EXPECT_EQ(Line(33), "");
+  EXPECT_EQ(Line(40), "M98");
+}
+
+TEST_F(MainRun, LaterRowsNumberTheirLabelsByRow) {
+  MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, false);
+  in.rows.push_back({12, "T5", "H5", "300", "80"});
+  ASSERT_TRUE(Run(in));
+  EXPECT_EQ(Line(46), "(D-12 CUTTER)");
+  EXPECT_EQ(Line(49), "N3");
+  EXPECT_EQ(Line(52), "IF[#511EQ-1]GOTO4");
+  EXPECT_EQ(Line(56), "GOTO3");
+  EXPECT_EQ(Line(57), "N4");
+  EXPECT_EQ(Line(62), "M30");
+}
+
+TEST_F(MainRun, TooFewVariableNamesForTheMainProgramStopBeforeItIsWritten) {
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+  names.resize(33);
+  EXPECT_FALSE(Create("OSP", Row::EndMill, false));
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string(kTooFewVariableNames) + "\r\n" + kStopLine});
+  EXPECT_EQ(Line(3), "O0001(OLD)");
+  EXPECT_EQ(CoordinateProgram(2).substr(0, 9), "\n(O1006)\n");
+}
+
+TEST_F(MainRun, DiameterThatIsNoNumberStopsBeforeTheSheetIsTouched) {
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+  MainProgramInputs in = Main("SIEMENS", Row::DiskCutter, false);
+  in.tools.processCutterDiameter[12] = "";
+  EXPECT_FALSE(Run(in));
+  EXPECT_EQ(host.Prompts().size(), 1u);
+  EXPECT_EQ(Line(3), "O0001(OLD)");
+}
+
+TEST_F(MainRun, ProgramTextsThroughTheAddressPOnlyInTheFanucForm) {
+  MainProgramInputs in = Main("FANUC MELDAS", Row::None, false);
+  in.pp[1] = "O9001o";
+  in.mainProgramNumber = "O1000";
+  ASSERT_TRUE(Run(in));
+  EXPECT_EQ(Line(3), "O1000(GEAR)");
+  EXPECT_EQ(Line(4), "M98P9001o(BEGINNING OF PROGRAM)");
+}
+
+TEST(NumberFormats, FifteenDigitDecimalRoundingAndNoNegativeZero) {
+  const std::vector<std::tuple<double, const char*, std::string>> cases{
+      {2.00005, "0.0000", "2.0001"}, {-0.00001, "0.0000", "0.0000"}, {-0.0, "0.0000", "0.0000"},
+      {-0.04, "0.0", "0.0"},         {150.25, "0.0", "150.3"},       {-702.74315, "0.0000", "-702.7432"},
+      {64.1234, "0.000", "64.123"},  {-2.5, "0.0", "-2.5"}};
+  for (const auto& [x, pattern, text] : cases) EXPECT_EQ(Fixed(x, pattern), text) << x << " " << pattern;
+}
+
+}  // namespace
+}  // namespace palvex::nc::testing

@@ -1,0 +1,114 @@
+// The entries of the NC output: declared with their argument forms, and reading NcProgramForm
+// when the workbook calls them.
+#include <gmock/gmock.h>
+
+#include "headless/headless_forms.h"
+#include "nc/nc_form_inputs.h"
+#include "nc/tests/nc_fixture.h"
+#include "runtime/entry_table.h"
+
+namespace palvex::nc::testing {
+namespace {
+
+TEST(NcEntries, EveryProcedureIsOfferedWithItsArgumentForms) {
+  const std::vector<std::pair<const char*, const char*>> entries{
+      {"CreateCoordinatePrograms", "v"}, {"WriteCoordinatePrograms", ""},    {"CollectCoordinateTables", ""},
+      {"CountRoughingRows", "vii"},      {"CountCoordinateRows", "vii"},     {"WriteProcessProgram", "i"},
+      {"WriteRoughingProgram", "i"},     {"WriteFlankRoughRootProgram", "i"}, {"WriteFlankFinishProgram", "i"},
+      {"WriteTipChamferProgram", "i"},   {"CreateMainProgram", "v"},         {"WriteMainProgramMacroB", "vi"},
+      {"WriteMainProgramOsp", "vi"},     {"WriteMainProgramSiemens", "vi"},  {"WriteMainProgramHeidenhain", "vi"},
+      {"CopyCoordinateProgramIntoMain", "iiii"}};
+  for (const auto& [name, forms] : entries) {
+    const EntryDescriptor* e = EntryTable::Find(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->kind, EntryKind::Command) << name;
+    EXPECT_STREQ(e->forms, forms) << name;
+  }
+}
+
+struct NcFormEntries : NcWorkbook {
+  void SetUp() override {
+    NcWorkbook::SetUp();
+    host.App().InstallForms(headless::HeadlessForms::FromFolder(headless::DefaultTemplateFolder() + "/forms"));
+  }
+  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(kNcProgramForm).Controls(name); }
+  void Type(const std::string& name, const std::string& text) { Control(name).SetValue(Value(text)); }
+  Value NameArray() {
+    std::vector<Value> items(names.begin(), names.end());
+    return Value(ValueArray::FromList(items));
+  }
+  void Call(const char* entry, Value& names) {
+    void* args[] = {&names};
+    Value result;
+    EntryTable::Find(entry)->invoke(&result, args);
+  }
+  // The form as a configuration of the fixture's programs shows it, with one end-mill row.
+  void FillForm(const char* dialect) {
+    const MainProgramInputs in = Main(dialect, Row::EndMill, false);
+    const CoordinateProgramInputs c = Coordinates(dialect);
+    Type("ComboBox16", dialect);
+    for (int n = 1; n <= 13; ++n) Type("TextBox_C" + std::to_string(n), c.coordProgramNumber[static_cast<size_t>(n)]);
+    for (int k = 2; k <= 10; ++k) Type("TextBox_P" + std::to_string(k), c.processProgramText[static_cast<size_t>(k)]);
+    for (int i = 1; i <= 6; ++i) Type("TextBox_PP" + std::to_string(i), in.pp[static_cast<size_t>(i)]);
+    Type("TextBox_MP", in.mainProgramNumber);
+    Type("TextBox_PC", in.programComment);
+    Control("CheckBox_integrat").SetValue(Value(false));
+    Type("ComboBox1", "エンドミル_歯面仕上げ");
+    for (int k = 2; k <= 12; ++k) Control("ComboBox" + std::to_string(k)).SetVisible(false);
+    Type("TextBox1", "T12");
+    Type("TextBox13", "H12");
+    Type("TextBox25", "800");
+    Type("TextBox37", "150");
+  }
+  void TearDown() override { AdjustmentReader() = &ReadAdjustmentInputs; }
+};
+
+TEST_F(NcFormEntries, CreateCoordinateProgramsReadsTheDialectAndNumbersFromTheForm) {
+  FillForm("FANUC MELDAS");
+  Value list = NameArray();
+  Call("CreateCoordinatePrograms", list);
+  EXPECT_EQ(CoordinateProgram(6), Golden("coord-fanuc-flank-finish-end-mill.txt"));
+}
+
+// The run's own message says why it stopped; the entry adds no failure message of its own.
+TEST_F(NcFormEntries, AStoppedRunShowsOnlyItsOwnMessage) {
+  FillForm("FANUC MELDAS");
+  names.resize(26);
+  Value list = NameArray();
+  Call("CreateCoordinatePrograms", list);
+  Value sheet(kEndmilCoordinatesTab);
+  int16_t column = 2, n = 9;
+  SetPasses(kEndmilCoordinatesTab, 2, {{1, 2, 3}});
+  host.Sheet(kEndmilCoordinatesTab).Cells(8, 3)->SetValue(Value("x"));
+  void* args[] = {&sheet, &column, &n};
+  Value result;
+  EntryTable::Find("CountCoordinateRows")->invoke(&result, args);
+  EXPECT_THAT(host.Prompts(), ::testing::ElementsAre("変数セットの変数名が足りません。\r\n処理を中止します。",
+                                                     "「ｴﾝﾄﾞﾐﾙ加工座標」の8行目の加工座標に数値でないセルが有ります。\r\n処理を中止します。"));
+}
+
+TEST_F(NcFormEntries, CreateMainProgramWritesTheFormsProgramWithTheInstalledAdjustmentReading) {
+  FillForm("FANUC MELDAS");
+  Value list = NameArray();
+  const MainProgramInputs fixture = Main("FANUC MELDAS", Row::EndMill, false);
+  AdjustmentReader() = [fixture](NcParameterValues& values, ProcessToolTables& tools) {
+    values = fixture.parameters;
+    tools = fixture.tools;
+  };
+  Call("CreateMainProgram", list);
+  EXPECT_EQ(MainProgram(), Golden("main-fanuc-end-mill.txt"));
+}
+
+TEST_F(NcFormEntries, IntegratedCopyEntryWorksOnTheLastRun) {
+  ASSERT_TRUE(Create("OSP", Row::EndMill, false));
+  int16_t mainRow = 100, k = 1, count = 1, failed = 0;
+  void* args[] = {&mainRow, &k, &count, &failed};
+  Value result;
+  EntryTable::Find("CopyCoordinateProgramIntoMain")->invoke(&result, args);
+  EXPECT_EQ(mainRow, 100 + 20 + 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(vb::CStr(host.Sheet(kMainProgramTab).Cells(101, 2)->GetValue()), "#513 =1.0000");
+}
+
+}  // namespace
+}  // namespace palvex::nc::testing

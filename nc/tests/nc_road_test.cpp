@@ -1,0 +1,111 @@
+// The whole road of the NC output after the worked example's runs, for the stored configuration
+// of every controller family: the form opened, 作成 pressed, and both exports into a folder
+// below the workbook's. The files are read back byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "layout/sheets.h"
+#include "tooldb/tests/config_scenario.h"
+
+namespace palvex::nc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRuns =
+    "select ｴﾝﾄﾞﾐﾙ創成図\n"
+    "press ｴﾝﾄﾞﾐﾙ創成図 CommandButton_tool1\n"
+    "select ﾃﾞｨｽｸｶｯﾀｰ創成図\n"
+    "press ﾃﾞｨｽｸｶｯﾀｰ創成図 CommandButton_tool1\n"
+    "select 歯先面取り\n"
+    "press 歯先面取り CommandButton_semitop\n";
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file's lines when every one of them ends in CR LF; a bare CR or LF fails the test.
+std::vector<std::string> CrLfLines(const std::string& bytes, const std::string& what) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = bytes.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << what << ": the last line has no CR LF";
+    if (end == std::string::npos) break;
+    const std::string line = bytes.substr(start, end - start);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << what << ": a bare line end in " << line;
+    lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST(NcRoad, EveryFamilysStoredConfigurationExportsTheWorkedExample) {
+  tooldb::testing::ConfigScenario scenario;
+  ASSERT_EQ(scenario.Play(kRuns).code, 0);
+  const fs::path book = fs::path(scenario.DatabasePath()).parent_path();
+  host::Workbook& workbook = scenario.App().Book();
+  for (const char* family : {"FANUC MELDAS", "Kashifuji", "OSP", "SIEMENS", "HEIDENHAIN"}) {
+    const std::string configuration = std::string("サンプル ") + family;
+    workbook.Sheet(layout::TabName(layout::SheetId::wsDbSettings)).Range("K22")->SetValue(Value(configuration));
+    fs::create_directory(book / family);
+    scenario.App().Dialogs().ClearRecords();
+    ASSERT_EQ(scenario.PlayMore("call OpenNcProgramForm\n").code, 0);
+    // The HEIDENHAIN main program finds its inline sub-programs only by "O" and the number; the
+    // sample configuration stores bare numbers, so they are typed with the "O" before 作成.
+    if (std::string(family) == "HEIDENHAIN")
+      for (int n = 1; n <= 13; ++n) {
+        auto& box = scenario.Control("TextBox_C" + std::to_string(n));
+        box.SetValue(Value("O" + box.Text()));
+      }
+    const auto played = scenario.PlayMore(std::string("click NcProgramForm CommandButton_Create\n") + "pick " + family +
+                                          "\ncall ExportMainProgram\n" + "pick " + family +
+                                          "\ncall ExportCoordinatePrograms\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    ASSERT_EQ(scenario.Control("ComboBox16").Text(), family);
+    const bool head = vb::CBool(scenario.Control("ToggleButton1").GetValue());
+    const bool end = vb::CBool(scenario.Control("ToggleButton2").GetValue());
+
+    // One file a program of the two sheets, each named in a completion message with the configuration.
+    host::Worksheet& programs = workbook.Sheet(layout::TabName(layout::SheetId::wsCoordinatePrograms));
+    size_t expected = 1;
+    for (int32_t c = 2; c <= 26; c += 2) expected += !programs.Cells(2, c)->GetValue().IsEmpty();
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(book / family)) {
+      ++files;
+      const std::string what = std::string(family) + " " + entry.path().filename().string();
+      const std::string bytes = Bytes(entry.path());
+      EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << what;
+      const std::vector<std::string> lines = CrLfLines(bytes, what);
+      ASSERT_GE(lines.size(), 3u) << what;
+      EXPECT_EQ(lines.front() == "%", head) << what;
+      EXPECT_EQ(lines.back() == "%", end) << what;
+      // The lines between the "%" lines are the program's column, from its first row down.
+      const std::vector<std::string> body(lines.begin() + (head ? 1 : 0), lines.end() - (end ? 1 : 0));
+      host::Worksheet& main = workbook.Sheet(layout::TabName(layout::SheetId::wsMainProgram));
+      const bool isMain = vb::CStr(main.Cells(3, 2)->GetValue()) == body.front();
+      int32_t column = 2;
+      while (!isMain && column <= 26 && vb::CStr(programs.Cells(2, column)->GetValue()) != body.front()) column += 2;
+      host::Worksheet& sheet = isMain ? main : programs;
+      const int32_t first = isMain ? 3 : 2;
+      ASSERT_LE(column, 26) << what;
+      for (size_t i = 0; i < body.size(); ++i)
+        ASSERT_EQ(body[i], vb::CStr(sheet.Cells(first + static_cast<int32_t>(i), column)->GetValue())) << what << " line " << i;
+      EXPECT_TRUE(sheet.Cells(first + static_cast<int32_t>(body.size()), column)->GetValue().IsEmpty()) << what;
+    }
+    EXPECT_EQ(files, expected) << family;
+    size_t done = 0;
+    for (const auto& prompt : scenario.Prompts()) {
+      EXPECT_NE(prompt.find(" を作成しました。\r\n機械設定「" + configuration + "」"), std::string::npos) << prompt;
+      ++done;
+    }
+    EXPECT_EQ(done, expected) << family;
+  }
+}
+
+}  // namespace
+}  // namespace palvex::nc
