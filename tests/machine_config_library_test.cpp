@@ -23,6 +23,7 @@ TEST(MachineConfigThroughTheLibrary, TheMenuPageLoadsAddsAndDeletesAConfiguratio
   const std::string steps =
       "open\n"
       "db tools.db tooldb-schema.sql tooldb-sample.sql\n"
+      "select メニュー画面\n"
       "set メニュー画面!K24 " + out.Path() + "/tools.db\n"
       "set メニュー画面!AB24 サンプル OSP\n"
       "press メニュー画面 CommandButton_MachineConfig\n"

@@ -46,10 +46,11 @@ class ToolFormsScenario {
 
   std::string DatabasePath() const { return out_.Path() + "/tools.db"; }
 
-  // The workbook opened, the tool database made from the example SQL (and `dbFiles` after it),
-  // its path typed into K24 of the menu, then `steps`.
+  // The workbook opened (on the stored-job sheet), the tool database made from the example SQL
+  // (and `dbFiles` after it), its path typed into K24 of the menu, then `steps`.
   Played Play(const std::string& steps, const std::string& dbFiles = "") {
-    return PlayMore("open\ndb tools.db tooldb-schema.sql tooldb-sample.sql " + dbFiles + "\nset メニュー画面!K24 " +
+    return PlayMore("open\ndb tools.db tooldb-schema.sql tooldb-sample.sql " + dbFiles +
+                    "\nselect メニュー画面\nset メニュー画面!K24 " +
                     DatabasePath() + "\n" + steps);
   }
   Played PlayMore(const std::string& steps) {

@@ -220,7 +220,10 @@ TEST(ToolTransfer, MarkingRefusesAPartnerColumnOrOneOutsideTheSlots) {
 TEST(ToolTransfer, MarkingReachesTheRoughingSheetWhateverSheetIsActiveAndIsIdempotent) {
   ToolFormsScenario sc;
   ASSERT_EQ(sc.Play("select ｴﾝﾄﾞﾐﾙ創成図\n").code, 0);
+  // As every caller does: unprotected, and events off so that the sheet's own change handler
+  // does not run for the clearing of row 17.
   sc.Sheet(kRough).Unprotect();
+  sc.App().SetEnableEvents(false);
   MarkEndMillSlot(13);
   MarkEndMillSlot(13);
   MarkDiskCutterSlot(13);
@@ -229,6 +232,7 @@ TEST(ToolTransfer, MarkingReachesTheRoughingSheetWhateverSheetIsActiveAndIsIdemp
   EXPECT_EQ(sc.Format(kRough, "N17", "Borders(5).LineStyle"), Value(int32_t{-4142}));
   EXPECT_EQ(sc.Format("ｴﾝﾄﾞﾐﾙ創成図", "M17", "Interior.ThemeColor"), Value(int32_t{0}));
   sc.Sheet(kRough).Protect();
+  sc.App().SetEnableEvents(true);
   // The marking needs its caller to unprotect the sheet: a protected sheet refuses the clearing.
   EXPECT_THROW(MarkEndMillSlot(13), RuntimeError);
 }
