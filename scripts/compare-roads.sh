@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Runs the five road scenarios with build/64 and build/32 and holds what they wrote byte for
 # byte: every NC file, the printed cells of the result and coordinate sheets, the stored job
-# row (without its two time stamps, which tell when the run happened).
+# row (without its two time stamps, which tell when the run happened); every entry the template
+# binds must be built and resolve when the roads run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-roads-alike.sh
 status=0
-waiting=()
+# The completeness check: the list of bound entries not built yet holds no entry.
+unbuilt=$(grep -v -e '^#' -e '^\[' -e '^[[:space:]]*$' workbook/template/entries-not-built.txt || true)
+if [ -n "$unbuilt" ]; then
+  echo "== roads: entries the template binds and the library does not build: $(echo $unbuilt)"
+  status=1
+fi
 for road in examples/road-*.scenario; do
   name=$(basename "$road" .scenario)
   for bits in 64 32; do
@@ -19,16 +25,12 @@ for road in examples/road-*.scenario; do
       status=1
       continue
     fi
-    # An entry the template binds and the library lacks is allowed only while it is listed as
-    # not built yet; any other unresolved entry fails the road.
-    while read -r entry; do
-      if grep -qx "$entry" <(grep -v '^[#[]' workbook/template/entries-not-built.txt); then
-        waiting+=("$entry")
-      else
-        echo "== roads: $name in $bits bits: the entry $entry is bound but unresolved"
-        status=1
-      fi
-    done < <(grep -o 'the library has no entry [A-Za-z0-9_]*' "$out.log" | awk '{print $NF}' | sort -u)
+    # Every entry the template binds is built: a road that meets an unresolved one fails.
+    if grep -q 'the library has no entry' "$out.log"; then
+      echo "== roads: $name in $bits bits met bound entries the library lacks:"
+      grep -o 'the library has no entry [A-Za-z0-9_]*' "$out.log" | sort -u
+      status=1
+    fi
     # The printed cells: every "ADDRESS<tab>value" line of the log.
     grep -P '^[A-Z]+[0-9]+\t' "$out.log" >"$out.cells" || true
     # The stored job row, every column but the two stamps.
@@ -54,7 +56,4 @@ for road in examples/road-*.scenario; do
   done <"$a.files"
   [ "$status" -eq 0 ] && echo "== roads: $name agrees in both word sizes ($(wc -l <"$a.cells") cells, $(wc -l <"$a.files") files, $(($(wc -l <"$a.job") - 1)) stored jobs)"
 done
-if [ "${#waiting[@]}" -gt 0 ]; then
-  echo "== roads: entries not built yet that the roads met: $(printf '%s\n' "${waiting[@]}" | sort -u | tr '\n' ' ')"
-fi
 exit "$status"
