@@ -10,6 +10,10 @@ build/64/bin/palvex run examples/worked-example.scenario --out out/example
 for road in examples/road-*.scenario; do
   name=$(basename "$road" .scenario)
   rm -rf "out/$name"
-  build/64/bin/palvex run "$road" --out "out/$name" >"out/$name.log"
+  if ! build/64/bin/palvex run "$road" --out "out/$name" >"out/$name.log"; then
+    grep -A3 'FAILED' "out/$name.log" | head -n 20 || true
+    echo "$name: $(tail -n 1 "out/$name.log") (steps in out/$name.log)"
+    exit 1
+  fi
   echo "$name: $(tail -n 1 "out/$name.log") (steps in out/$name.log)"
 done
