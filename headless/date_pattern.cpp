@@ -54,11 +54,9 @@ std::string Number(int n, size_t width) {
 }  // namespace
 
 std::optional<std::string> FormatDatePattern(double serial, const std::string& pattern) {
+  // Most cells carry the general format: tell that from a date pattern without building tokens.
+  if (pattern.find_first_of("yYdD") == std::string::npos) return std::nullopt;
   const std::vector<Token> tokens = Tokens(pattern);
-  bool anyDate = false;
-  for (const Token& t : tokens)
-    if (t.letter == 'y' || t.letter == 'd') anyDate = true;
-  if (!anyDate) return std::nullopt;
   int year, month, day, hour, minute, second;
   vb::SplitDate(serial, year, month, day, hour, minute, second);
   std::string out;
