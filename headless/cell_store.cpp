@@ -9,9 +9,18 @@ const Cell* CellStore::Find(int32_t row, int32_t column) const {
   return r == c->second.end() ? nullptr : &r->second;
 }
 
-Cell& CellStore::At(int32_t row, int32_t column) { return columns_[column][row]; }
+Cell& CellStore::At(int32_t row, int32_t column) {
+  if (!last_.cells || last_.column != column) {
+    last_.column = column;
+    last_.cells = &columns_[column];
+  }
+  Column& cells = *last_.cells;
+  if (cells.empty() || cells.rbegin()->first < row) return cells.emplace_hint(cells.end(), row, Cell{})->second;
+  return cells[row];
+}
 
 void CellStore::Erase(const CellRect& rect, const std::function<void(int32_t, int32_t, const Cell&)>& erased) {
+  last_.cells = nullptr;  // the column it points to may go
   for (auto c = columns_.lower_bound(rect.column1); c != columns_.end() && c->first <= rect.column2;) {
     auto& cells = c->second;
     auto first = cells.lower_bound(rect.row1);

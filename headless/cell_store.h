@@ -32,7 +32,20 @@ class CellStore {
   size_t FilledCount() const;
 
  private:
+  // Writes come in runs down one column: the last column touched is kept at hand. A copy of the
+  // store starts without it, since it points into this store's own columns.
+  struct LastColumn {
+    int32_t column = 0;
+    Column* cells = nullptr;
+    LastColumn() = default;
+    LastColumn(const LastColumn&) {}
+    LastColumn& operator=(const LastColumn&) {
+      cells = nullptr;
+      return *this;
+    }
+  };
   std::map<int32_t, Column> columns_;
+  LastColumn last_;
 };
 
 }  // namespace palvex::headless

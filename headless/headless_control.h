@@ -19,6 +19,8 @@ class HeadlessControl : public host::Control, public std::enable_shared_from_thi
   HeadlessControl(HeadlessForm& form, const ControlDesign& design);
 
   std::string Name() const override { return name_; }
+  // The form looks its controls up by name often; this spares a copy per comparison.
+  const std::string& NameRef() const { return name_; }
   std::string Type() const override { return ControlKindName(kind_); }
   ControlKind Kind() const { return kind_; }
   Value GetValue() const override;

@@ -16,7 +16,7 @@ HeadlessForm::HeadlessForm(HeadlessForms& runtime, const FormDesign& design)
 
 HeadlessControl& HeadlessForm::Control(const std::string& name) {
   for (const auto& c : controls_)
-    if (c->Name() == name) return *c;
+    if (c->NameRef() == name) return *c;
   RaiseError(kErrNoSuchObject, "Could not find the specified object: " + design_.name + "." + name);
 }
 

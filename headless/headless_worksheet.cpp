@@ -1,6 +1,7 @@
 #include "headless/headless_worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "headless/formula_evaluator.h"
 #include "headless/headless_application.h"
@@ -173,7 +174,7 @@ std::vector<Value> HeadlessWorksheet::ReadFilledValues(const CellRect& rect) {
 
 void HeadlessWorksheet::PrepareRead(const CellRect& rect) { App().Recalc().BeforeRead(*this, rect); }
 
-void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, const Value& v) {
+void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, Value v) {
   if (v.IsEmpty()) {
     DropCells({row, column, row, column});
     return;
@@ -183,7 +184,7 @@ void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, const Value& v) 
     App().Recalc().FormulaRemoved(*this, row, column);
     cell.formula.clear();
   }
-  cell.value = v;
+  cell.value = std::move(v);
 }
 
 void HeadlessWorksheet::DropCells(const CellRect& rect) {

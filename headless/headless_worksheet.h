@@ -119,7 +119,7 @@ class HeadlessWorksheet : public host::Worksheet {
   std::optional<CellRect> Resolve(const std::string& address) const;
 
  private:
-  void StoreValue(int32_t row, int32_t column, const Value& v);
+  void StoreValue(int32_t row, int32_t column, Value v);
   void StoreWritten(int32_t row, int32_t column, const Value& v);
   void DropCells(const CellRect& rect);
   void ContentChanged(const CellRect& rect);
