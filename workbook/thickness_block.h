@@ -2,7 +2,7 @@
 #include "host/object_model.h"
 #include "layout/sheets.h"
 
-// The rows of a sheet that hold one tooth-thickness specification: the kind cell, the value rows
+// The rows of a sheet that hold one tooth thickness as given: the kind cell, the value rows
 // with their captions one column to the left, and the measuring-parameter row. Three sheets
 // carry one each; a change of the kind relabels the captions and the look of the parameter.
 namespace palvex::workbook {
