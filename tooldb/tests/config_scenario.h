@@ -102,9 +102,7 @@ class ConfigScenario {
   // The steps after the opening: the workbook opened (on the stored-job sheet), the tool database
   // made from the example SQL (and `dbFiles` after it) and its path typed into K24 of the menu.
   Played Play(const std::string& steps, const std::string& dbFiles = "") {
-    return PlayMore("open\ndb tools.db tooldb-schema.sql tooldb-sample.sql " + dbFiles +
-                    "\nselect メニュー画面\nset メニュー画面!K24 " +
-                    DatabasePath() + "\n" + steps);
+    return PlayMore(testing_support::ToolDatabaseOpening(DatabasePath(), dbFiles) + steps);
   }
   // Further steps on the same workbook, its forms as the last steps left them.
   Played PlayMore(const std::string& steps) {

@@ -11,6 +11,14 @@
 
 namespace palvex::testing_support {
 
+// The opening steps of a tool-database scenario: the workbook opened (on the stored-job sheet), the
+// tool database made from the example SQL (and `dbFiles` after it), its path typed into K24 of the
+// menu.
+inline std::string ToolDatabaseOpening(const std::string& databasePath, const std::string& dbFiles) {
+  return "open\ndb tools.db tooldb-schema.sql tooldb-sample.sql " + dbFiles + "\nselect メニュー画面\nset メニュー画面!K24 " +
+         databasePath + "\n";
+}
+
 // The rows of a query, each column by name as text ("NULL" for none).
 inline std::vector<std::map<std::string, std::string>> DatabaseRows(headless::HeadlessApplication& app,
                                                                     const std::string& path, const std::string& sql,

@@ -49,9 +49,7 @@ class ToolFormsScenario {
   // The workbook opened (on the stored-job sheet), the tool database made from the example SQL
   // (and `dbFiles` after it), its path typed into K24 of the menu, then `steps`.
   Played Play(const std::string& steps, const std::string& dbFiles = "") {
-    return PlayMore("open\ndb tools.db tooldb-schema.sql tooldb-sample.sql " + dbFiles +
-                    "\nselect メニュー画面\nset メニュー画面!K24 " +
-                    DatabasePath() + "\n" + steps);
+    return PlayMore(testing_support::ToolDatabaseOpening(DatabasePath(), dbFiles) + steps);
   }
   Played PlayMore(const std::string& steps) {
     std::ostringstream report;
