@@ -26,9 +26,9 @@ class CellStore {
   void Erase(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& erased = {});
   // Visits the filled cells of a block, column by column, rows ascending.
   void ForEach(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& visit) const;
-  // Writes a column of cells from the top down, rows ascending (cheap appends).
-  Column& ColumnAt(int32_t column) { return columns_[column]; }
   const std::map<int32_t, Column>& Columns() const { return columns_; }
+  // The rightmost column holding a cell, 0 on an empty sheet.
+  int32_t LastFilledColumn() const { return columns_.empty() ? 0 : columns_.rbegin()->first; }
   size_t FilledCount() const;
 
  private:

@@ -501,8 +501,7 @@ class XlsxWriter {
   // one drawn with neither line nor marker and left out of the legend, as the host shows them.
   // The axes get the scales the picture is drawn at, so that a client shows the same window.
   void WriteCharts(lxw_worksheet* ws, HeadlessWorksheet& sheet) {
-    int32_t lastColumn = 1;
-    if (!sheet.Store().Columns().empty()) lastColumn = sheet.Store().Columns().rbegin()->first;
+    const int32_t lastColumn = std::max(sheet.Store().LastFilledColumn(), 1);
     lxw_col_t at = static_cast<lxw_col_t>(std::min(lastColumn + 1, 60));
     std::vector<std::string> names;
     for (const auto& chart : sheet.Charts()) {
