@@ -1,12 +1,142 @@
 #include "headless/cell_store.h"
 
+#include <bit>
+
 namespace palvex::headless {
 
+CellColumn::CellColumn(const CellColumn& other) : size_(other.size_) {
+  for (const auto& [index, page] : other.pages_) pages_.emplace(index, std::make_unique<Page>(*page));
+}
+
+CellColumn& CellColumn::operator=(const CellColumn& other) {
+  if (this != &other) *this = CellColumn(other);
+  return *this;
+}
+
+CellColumn::CellColumn(CellColumn&& other) noexcept
+    : pages_(std::move(other.pages_)), size_(other.size_), lastPage_(other.lastPage_), last_(other.last_) {
+  other.pages_.clear();
+  other.size_ = 0;
+  other.last_ = nullptr;
+}
+
+CellColumn& CellColumn::operator=(CellColumn&& other) noexcept {
+  if (this != &other) {
+    pages_ = std::move(other.pages_);
+    size_ = other.size_;
+    lastPage_ = other.lastPage_;
+    last_ = other.last_;
+    other.pages_.clear();
+    other.size_ = 0;
+    other.last_ = nullptr;
+  }
+  return *this;
+}
+
+CellColumn::Page* CellColumn::PageAt(int32_t page) {
+  if (last_ && lastPage_ == page) return last_;
+  auto it = pages_.find(page);
+  if (it == pages_.end()) return nullptr;
+  lastPage_ = page;
+  last_ = it->second.get();
+  return last_;
+}
+
+const Cell* CellColumn::Find(int32_t row) const {
+  const Page* page = nullptr;
+  if (last_ && lastPage_ == PageOf(row)) {
+    page = last_;
+  } else {
+    auto it = pages_.find(PageOf(row));
+    if (it == pages_.end()) return nullptr;
+    page = it->second.get();
+  }
+  const int slot = SlotOf(row);
+  return (page->filled >> slot) & 1u ? &page->cells[static_cast<size_t>(slot)] : nullptr;
+}
+
+Cell& CellColumn::At(int32_t row) {
+  const int32_t index = PageOf(row);
+  Page* page = PageAt(index);
+  if (!page) {
+    auto hint = pages_.empty() || pages_.rbegin()->first < index ? pages_.end() : pages_.lower_bound(index);
+    page = pages_.emplace_hint(hint, index, std::make_unique<Page>())->second.get();
+    lastPage_ = index;
+    last_ = page;
+  }
+  const int slot = SlotOf(row);
+  const uint64_t bit = uint64_t{1} << slot;
+  if (!(page->filled & bit)) {
+    page->filled |= bit;
+    ++size_;
+  }
+  return page->cells[static_cast<size_t>(slot)];
+}
+
+void CellColumn::Erase(int32_t first, int32_t last, const std::function<void(int32_t, const Cell&)>& erased) {
+  if (first > last) return;
+  for (auto it = pages_.lower_bound(PageOf(first)); it != pages_.end() && it->first <= PageOf(last);) {
+    Page& page = *it->second;
+    const int32_t base = it->first << kPageBits;
+    for (uint64_t bits = page.filled; bits; bits &= bits - 1) {
+      const int slot = std::countr_zero(bits);
+      const int32_t row = base + slot;
+      if (row < first || row > last) continue;
+      Cell& cell = page.cells[static_cast<size_t>(slot)];
+      if (erased) erased(row, cell);
+      cell = Cell{};  // a slot filled again starts empty
+      page.filled &= ~(uint64_t{1} << slot);
+      --size_;
+    }
+    if (page.filled) {
+      ++it;
+      continue;
+    }
+    if (last_ == &page) last_ = nullptr;
+    it = pages_.erase(it);
+  }
+}
+
+void CellColumn::ForEach(int32_t first, int32_t last, const std::function<void(int32_t, const Cell&)>& visit) const {
+  if (first > last) return;
+  for (auto it = pages_.lower_bound(PageOf(first)); it != pages_.end() && it->first <= PageOf(last); ++it) {
+    const Page& page = *it->second;
+    const int32_t base = it->first << kPageBits;
+    for (uint64_t bits = page.filled; bits; bits &= bits - 1) {
+      const int slot = std::countr_zero(bits);
+      const int32_t row = base + slot;
+      if (row > last) return;
+      if (row >= first) visit(row, page.cells[static_cast<size_t>(slot)]);
+    }
+  }
+}
+
+std::optional<int32_t> CellColumn::NextFilledAfter(int32_t row) const {
+  for (auto it = pages_.lower_bound(PageOf(row)); it != pages_.end(); ++it) {
+    uint64_t bits = it->second->filled;
+    if (it->first == PageOf(row)) {
+      const int slot = SlotOf(row);
+      bits = slot == kPageRows - 1 ? 0 : bits & (~uint64_t{0} << (slot + 1));
+    }
+    if (bits) return (it->first << kPageBits) + std::countr_zero(bits);
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> CellColumn::LastFilledBefore(int32_t row) const {
+  for (auto it = pages_.upper_bound(PageOf(row)); it != pages_.begin();) {
+    --it;
+    uint64_t bits = it->second->filled;
+    if (it->first == PageOf(row)) bits &= (uint64_t{1} << SlotOf(row)) - 1;
+    if (bits) return (it->first << kPageBits) + (kPageRows - 1 - std::countl_zero(bits));
+  }
+  return std::nullopt;
+}
+
 const Cell* CellStore::Find(int32_t row, int32_t column) const {
+  if (last_.cells && last_.column == column) return last_.cells->Find(row);
   auto c = columns_.find(column);
-  if (c == columns_.end()) return nullptr;
-  auto r = c->second.find(row);
-  return r == c->second.end() ? nullptr : &r->second;
+  return c == columns_.end() ? nullptr : c->second.Find(row);
 }
 
 Cell& CellStore::At(int32_t row, int32_t column) {
@@ -14,35 +144,54 @@ Cell& CellStore::At(int32_t row, int32_t column) {
     last_.column = column;
     last_.cells = &columns_[column];
   }
-  Column& cells = *last_.cells;
-  if (cells.empty() || cells.rbegin()->first < row) return cells.emplace_hint(cells.end(), row, Cell{})->second;
-  return cells[row];
+  return last_.cells->At(row);
 }
 
 void CellStore::Erase(const CellRect& rect, const std::function<void(int32_t, int32_t, const Cell&)>& erased) {
   last_.cells = nullptr;  // the column it points to may go
   for (auto c = columns_.lower_bound(rect.column1); c != columns_.end() && c->first <= rect.column2;) {
-    auto& cells = c->second;
-    auto first = cells.lower_bound(rect.row1);
-    auto last = cells.upper_bound(rect.row2);
-    if (erased)
-      for (auto it = first; it != last; ++it) erased(it->first, c->first, it->second);
-    cells.erase(first, last);
-    c = cells.empty() ? columns_.erase(c) : std::next(c);
+    const int32_t column = c->first;
+    std::function<void(int32_t, const Cell&)> each;
+    if (erased) each = [&](int32_t row, const Cell& cell) { erased(row, column, cell); };
+    c->second.Erase(rect.row1, rect.row2, each);
+    c = c->second.Empty() ? columns_.erase(c) : std::next(c);
   }
 }
 
 void CellStore::ForEach(const CellRect& rect, const std::function<void(int32_t, int32_t, const Cell&)>& visit) const {
   for (auto c = columns_.lower_bound(rect.column1); c != columns_.end() && c->first <= rect.column2; ++c) {
-    const auto& cells = c->second;
-    for (auto it = cells.lower_bound(rect.row1); it != cells.end() && it->first <= rect.row2; ++it)
-      visit(it->first, c->first, it->second);
+    const int32_t column = c->first;
+    c->second.ForEach(rect.row1, rect.row2, [&](int32_t row, const Cell& cell) { visit(row, column, cell); });
   }
+}
+
+std::optional<int32_t> CellStore::NextFilledColumn(int32_t row, int32_t column) const {
+  for (auto it = columns_.upper_bound(column); it != columns_.end(); ++it)
+    if (it->second.Find(row)) return it->first;
+  return std::nullopt;
+}
+
+std::optional<int32_t> CellStore::PreviousFilledColumn(int32_t row, int32_t column) const {
+  for (auto it = columns_.lower_bound(column); it != columns_.begin();) {
+    --it;
+    if (it->second.Find(row)) return it->first;
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> CellStore::NextFilledRow(int32_t row, int32_t column) const {
+  auto c = columns_.find(column);
+  return c == columns_.end() ? std::nullopt : c->second.NextFilledAfter(row);
+}
+
+std::optional<int32_t> CellStore::PreviousFilledRow(int32_t row, int32_t column) const {
+  auto c = columns_.find(column);
+  return c == columns_.end() ? std::nullopt : c->second.LastFilledBefore(row);
 }
 
 size_t CellStore::FilledCount() const {
   size_t n = 0;
-  for (const auto& [column, cells] : columns_) n += cells.size();
+  for (const auto& [column, cells] : columns_) n += cells.Size();
   return n;
 }
 

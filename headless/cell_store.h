@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "headless/cell_address.h"
@@ -16,17 +19,62 @@ struct Cell {
   std::string formula;  // "" when the cell holds a constant
 };
 
+// One column's cells in pages of 64 rows. Result tables fill long runs of rows, so a page holds
+// many cells for one allocation; a page goes with its last cell. A cell's address stays put while
+// its page lives, as the callers keep references across writes to other cells.
+class CellColumn {
+ public:
+  CellColumn() = default;
+  CellColumn(const CellColumn& other);
+  CellColumn& operator=(const CellColumn& other);
+  CellColumn(CellColumn&& other) noexcept;
+  CellColumn& operator=(CellColumn&& other) noexcept;
+
+  const Cell* Find(int32_t row) const;
+  // The cell at a row, a new empty one if the row held none.
+  Cell& At(int32_t row);
+  // Erases the rows first..last; calls `erased` with each filled cell before it goes.
+  void Erase(int32_t first, int32_t last, const std::function<void(int32_t row, const Cell&)>& erased);
+  // Visits the filled rows first..last, ascending.
+  void ForEach(int32_t first, int32_t last, const std::function<void(int32_t row, const Cell&)>& visit) const;
+  // The nearest filled row below / above a row.
+  std::optional<int32_t> NextFilledAfter(int32_t row) const;
+  std::optional<int32_t> LastFilledBefore(int32_t row) const;
+  bool Empty() const { return pages_.empty(); }
+  size_t Size() const { return size_; }
+
+ private:
+  static constexpr int kPageBits = 6;
+  static constexpr int32_t kPageRows = 1 << kPageBits;
+  struct Page {
+    uint64_t filled = 0;  // bit i: row (page << kPageBits) + i holds a cell
+    std::array<Cell, kPageRows> cells;
+  };
+  using Pages = std::map<int32_t, std::unique_ptr<Page>>;
+  static int32_t PageOf(int32_t row) { return row >> kPageBits; }
+  static int SlotOf(int32_t row) { return row & (kPageRows - 1); }
+  Page* PageAt(int32_t page);
+
+  Pages pages_;
+  size_t size_ = 0;
+  // Writes come in runs down the column: the page touched last is kept at hand.
+  int32_t lastPage_ = -1;
+  Page* last_ = nullptr;
+};
+
 class CellStore {
  public:
-  using Column = std::map<int32_t, Cell>;
-
   const Cell* Find(int32_t row, int32_t column) const;
   Cell& At(int32_t row, int32_t column);
   // Erases the cells of a block; calls `erased` with each filled cell before it goes.
   void Erase(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& erased = {});
   // Visits the filled cells of a block, column by column, rows ascending.
   void ForEach(const CellRect& rect, const std::function<void(int32_t row, int32_t column, const Cell&)>& visit) const;
-  const std::map<int32_t, Column>& Columns() const { return columns_; }
+  // The nearest filled cell of a row right / left of a column, of a column below / above a row.
+  std::optional<int32_t> NextFilledColumn(int32_t row, int32_t column) const;
+  std::optional<int32_t> PreviousFilledColumn(int32_t row, int32_t column) const;
+  std::optional<int32_t> NextFilledRow(int32_t row, int32_t column) const;
+  std::optional<int32_t> PreviousFilledRow(int32_t row, int32_t column) const;
   // The rightmost column holding a cell, 0 on an empty sheet.
   int32_t LastFilledColumn() const { return columns_.empty() ? 0 : columns_.rbegin()->first; }
   size_t FilledCount() const;
@@ -36,7 +84,7 @@ class CellStore {
   // store starts without it, since it points into this store's own columns.
   struct LastColumn {
     int32_t column = 0;
-    Column* cells = nullptr;
+    CellColumn* cells = nullptr;
     LastColumn() = default;
     LastColumn(const LastColumn&) {}
     LastColumn& operator=(const LastColumn&) {
@@ -44,7 +92,7 @@ class CellStore {
       return *this;
     }
   };
-  std::map<int32_t, Column> columns_;
+  std::map<int32_t, CellColumn> columns_;
   LastColumn last_;
 };
 

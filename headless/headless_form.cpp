@@ -11,12 +11,14 @@ constexpr int kErrNoSuchObject = -2147024809;
 
 HeadlessForm::HeadlessForm(HeadlessForms& runtime, const FormDesign& design)
     : runtime_(runtime), design_(design), caption_(design.caption), backColor_(design.backColor) {
-  for (const auto& c : design.controls) controls_.push_back(std::make_shared<HeadlessControl>(*this, c));
+  for (const auto& c : design.controls) {
+    controls_.push_back(std::make_shared<HeadlessControl>(*this, c));
+    byName_.emplace(controls_.back()->NameRef(), controls_.back().get());
+  }
 }
 
 HeadlessControl& HeadlessForm::Control(const std::string& name) {
-  for (const auto& c : controls_)
-    if (c->NameRef() == name) return *c;
+  if (auto found = byName_.find(name); found != byName_.end()) return *found->second;
   RaiseError(kErrNoSuchObject, "Could not find the specified object: " + design_.name + "." + name);
 }
 

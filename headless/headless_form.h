@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "headless/form_design.h"
@@ -46,6 +47,8 @@ class HeadlessForm : public host::Form, public std::enable_shared_from_this<Head
   bool shownModal_ = false;
   bool unloading_ = false;
   std::vector<std::shared_ptr<HeadlessControl>> controls_;
+  // Code reaches a control by name many times a run; the first of a name answers, as in the list.
+  std::unordered_map<std::string, HeadlessControl*> byName_;
 };
 
 }  // namespace palvex::headless

@@ -200,14 +200,9 @@ bool IsFormulaText(const Value& v) { return v.IsString() && v.AsString().size() 
 
 }  // namespace
 
-void HeadlessWorksheet::StoreWritten(int32_t row, int32_t column, const Value& v) {
-  if (!IsFormulaText(v)) {
-    StoreValue(row, column, CellValueOf(v));
-    return;
-  }
-  CheckFormulaSyntax(v.AsString());  // the host refuses a formula it cannot read
+void HeadlessWorksheet::StoreFormula(int32_t row, int32_t column, const std::string& formula) {
   Cell& cell = cells_.At(row, column);
-  cell.formula = v.AsString();
+  cell.formula = formula;
   cell.value = Value();
   App().Recalc().FormulaSet(*this, row, column);
 }
@@ -225,24 +220,38 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     if (a.Rank() != 1 && a.Rank() != 2) RaiseError(kErrTypeMismatch);
     const int32_t rows = a.Rank() == 1 ? 1 : a.Count(1);
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
-    // Every item is checked before the first is written: a refused block leaves the sheet as it was.
-    for (const Value& item : a.Items())
-      if (IsFormulaText(item)) CheckFormulaSyntax(item.AsString());
-      else CellValueOf(item);
+    // Every item is converted before the first is written: a refused block leaves the sheet as it was.
+    // Items are in row order, as the array holds them.
+    std::vector<Value> items;
+    std::vector<bool> formulas;
+    items.reserve(a.Size());
+    formulas.reserve(a.Size());
+    for (const Value& item : a.Items()) {
+      const bool formula = IsFormulaText(item);
+      if (formula) CheckFormulaSyntax(item.AsString());
+      items.push_back(formula ? item : CellValueOf(item));
+      formulas.push_back(formula);
+    }
     // A single row or column repeats over the block; cells beyond the array show #N/A.
+    const bool eachOnce = !(rows == 1 && rect.Rows() > 1) && !(columns == 1 && rect.Columns() > 1);
     for (int32_t j = 0; j < rect.Columns(); ++j) {
       int32_t aj = (columns == 1) ? 0 : j;
       for (int32_t i = 0; i < rect.Rows(); ++i) {
         int32_t ai = (rows == 1) ? 0 : i;
-        if (ai >= rows || aj >= columns) StoreValue(rect.row1 + i, rect.column1 + j, Value::Error(kCellErrorNA));
-        else if (a.Rank() == 1) StoreWritten(rect.row1 + i, rect.column1 + j, a.At(a.LBound(1) + aj));
-        else StoreWritten(rect.row1 + i, rect.column1 + j, a.At(a.LBound(1) + ai, a.LBound(2) + aj));
+        const int32_t row = rect.row1 + i, column = rect.column1 + j;
+        if (ai >= rows || aj >= columns) {
+          StoreValue(row, column, Value::Error(kCellErrorNA));
+          continue;
+        }
+        const size_t at = static_cast<size_t>(ai) * static_cast<size_t>(columns) + static_cast<size_t>(aj);
+        if (formulas[at]) StoreFormula(row, column, items[at].AsString());
+        else StoreValue(row, column, eachOnce ? std::move(items[at]) : items[at]);
       }
     }
   } else if (IsFormulaText(v)) {
     CheckFormulaSyntax(v.AsString());
     for (int32_t column = rect.column1; column <= rect.column2; ++column)
-      for (int32_t row = rect.row1; row <= rect.row2; ++row) StoreWritten(row, column, v);
+      for (int32_t row = rect.row1; row <= rect.row2; ++row) StoreFormula(row, column, v.AsString());
   } else {
     Value cell = CellValueOf(v);
     if (cell.IsEmpty()) {
@@ -367,30 +376,8 @@ host::RangePtr HeadlessWorksheet::EndFrom(const CellRect& rect, host::EndDirecti
     return Cells(row, column);
   }
   std::optional<int32_t> next;
-  if (vertical) {
-    auto c = cells_.Columns().find(column);
-    if (c != cells_.Columns().end()) {
-      const auto& cells = c->second;
-      if (step > 0) {
-        auto it = cells.upper_bound(pos);
-        if (it != cells.end()) next = it->first;
-      } else {
-        auto it = cells.lower_bound(pos);
-        if (it != cells.begin()) next = std::prev(it)->first;
-      }
-    }
-  } else {
-    const auto& columns = cells_.Columns();
-    if (step > 0) {
-      for (auto it = columns.upper_bound(pos); it != columns.end() && !next; ++it)
-        if (it->second.count(row)) next = it->first;
-    } else {
-      for (auto it = columns.lower_bound(pos); it != columns.begin() && !next;) {
-        --it;
-        if (it->second.count(row)) next = it->first;
-      }
-    }
-  }
+  if (vertical) next = step > 0 ? cells_.NextFilledRow(pos, column) : cells_.PreviousFilledRow(pos, column);
+  else next = step > 0 ? cells_.NextFilledColumn(row, pos) : cells_.PreviousFilledColumn(row, pos);
   pos = next.value_or(step > 0 ? limit : 1);
   return Cells(row, column);
 }

@@ -120,7 +120,8 @@ class HeadlessWorksheet : public host::Worksheet {
 
  private:
   void StoreValue(int32_t row, int32_t column, Value v);
-  void StoreWritten(int32_t row, int32_t column, const Value& v);
+  // A formula already checked.
+  void StoreFormula(int32_t row, int32_t column, const std::string& formula);
   void DropCells(const CellRect& rect);
   void ContentChanged(const CellRect& rect);
   bool Filled(int32_t row, int32_t column) const { return cells_.Find(row, column) != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
@@ -10,9 +11,10 @@
 namespace palvex::headless {
 namespace {
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+bool SameIgnoringCase(const std::string& text, std::string_view lower) {
+  return text.size() == lower.size() && std::equal(text.begin(), text.end(), lower.begin(), [](unsigned char c, char l) {
+           return std::tolower(c) == l;
+         });
 }
 
 }  // namespace
@@ -28,9 +30,8 @@ Value CoerceTypedText(const std::string& text) {
       if (auto number = vb::ParseNumber(text.substr(0, text.size() - 1))) return Value(*number / 100);
     }
   }
-  std::string lower = Lower(text);
-  if (lower == "true") return Value(true);
-  if (lower == "false") return Value(false);
+  if (SameIgnoringCase(text, "true")) return Value(true);
+  if (SameIgnoringCase(text, "false")) return Value(false);
   if (text.find('/') != std::string::npos) {
     try {
       return Value::Date(vb::CDate(Value(text)));
@@ -49,7 +50,8 @@ constexpr long kMaxCellText = 32767;
 const Value& Storable(const Value& v) {
   if ((v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date) && !std::isfinite(v.AsDouble()))
     RaiseError(kErrHost, std::string("A cell cannot hold ") + (std::isnan(v.AsDouble()) ? "a value that is not a number" : "an infinite number") + ".");
-  if (v.IsString() && vb::Len(v.AsString()) > kMaxCellText)
+  // A text of no more bytes than the limit has no more UTF-16 units either.
+  if (v.IsString() && v.AsString().size() > static_cast<size_t>(kMaxCellText) && vb::Len(v.AsString()) > kMaxCellText)
     RaiseError(kErrHost, "A cell holds at most 32,767 characters; the text has " + std::to_string(vb::Len(v.AsString())) + ".");
   return v;
 }
