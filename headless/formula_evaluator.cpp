@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include "headless/cell_errors.h"
 #include "headless/formula_parser.h"
@@ -406,10 +408,26 @@ EntryResolver ResolverOver(const std::vector<EntryDescriptor>& entries) {
   };
 }
 
+namespace {
+
+// The same formulas are read again at every recalculation; a formula's tree depends on its text
+// alone, so each text is read once (the store is emptied when it grows large).
+std::shared_ptr<const FormulaNode> ParsedFormula(const std::string& formula) {
+  constexpr size_t kKept = 4096;
+  thread_local std::unordered_map<std::string, std::shared_ptr<const FormulaNode>> parsed;
+  if (auto found = parsed.find(formula); found != parsed.end()) return found->second;
+  std::shared_ptr<const FormulaNode> root = ParseFormula(formula);
+  if (parsed.size() >= kKept) parsed.clear();
+  parsed.emplace(formula, root);
+  return root;
+}
+
+}  // namespace
+
 Value EvaluateFormula(const std::string& formula, host::Worksheet& sheet, host::Workbook& workbook,
                       const EntryResolver& resolve) {
   try {
-    const auto root = ParseFormula(formula);
+    const auto root = ParsedFormula(formula);
     return Evaluator(sheet, workbook, resolve).Result(*root);
   } catch (const FormulaSyntaxError&) {
     return Value::Error(kCellErrorName);
@@ -422,7 +440,7 @@ Value EvaluateFormula(const std::string& formula, host::Worksheet& sheet, host::
 
 void CheckFormulaSyntax(const std::string& formula) {
   try {
-    ParseFormula(formula);
+    ParsedFormula(formula);
   } catch (const FormulaSyntaxError& e) {
     RaiseError(kErrHost, std::string("The formula contains an error: ") + e.what());
   }

@@ -33,10 +33,7 @@ Value CoerceTypedText(const std::string& text) {
   if (SameIgnoringCase(text, "true")) return Value(true);
   if (SameIgnoringCase(text, "false")) return Value(false);
   if (text.find('/') != std::string::npos) {
-    try {
-      return Value::Date(vb::CDate(Value(text)));
-    } catch (const RuntimeError&) {
-    }
+    if (auto serial = vb::DateFromText(text)) return Value::Date(*serial);
   }
   return Value(text);
 }

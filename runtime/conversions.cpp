@@ -293,20 +293,25 @@ bool ReadDateText(const std::string& s, int& y, int& mo, int& d, int& h, int& mi
 
 }  // namespace
 
+std::optional<double> DateFromText(const std::string& text) {
+  const std::string s = Trim(text);
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+  if (!ReadDateText(s, y, mo, d, h, mi, sec) || y < 100 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 ||
+      h > 23 || mi > 59 || sec > 59)
+    return std::nullopt;
+  double serial = DateSerial(y, mo, d);
+  int cy, cm, cd, ch, cmi, cs;
+  SplitDate(serial, cy, cm, cd, ch, cmi, cs);
+  if (cm != mo) return std::nullopt;  // 2/30 and the like
+  return serial + TimeSerial(h, mi, sec);
+}
+
 double CDate(const Value& v) {
   if (v.Kind() == ValueKind::Date) return v.AsDouble();
   if (v.IsNumber()) return v.AsDouble();
   if (!v.IsString()) RaiseError(kErrTypeMismatch);
-  const std::string s = Trim(v.AsString());
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
-  if (!ReadDateText(s, y, mo, d, h, mi, sec) || y < 100 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 ||
-      h > 23 || mi > 59 || sec > 59)
-    RaiseError(kErrTypeMismatch);
-  double serial = DateSerial(y, mo, d);
-  int cy, cm, cd, ch, cmi, cs;
-  SplitDate(serial, cy, cm, cd, ch, cmi, cs);
-  if (cm != mo) RaiseError(kErrTypeMismatch);  // 2/30 and the like
-  return serial + TimeSerial(h, mi, sec);
+  if (auto serial = DateFromText(v.AsString())) return *serial;
+  RaiseError(kErrTypeMismatch);
 }
 
 int Weekday(double serial) {

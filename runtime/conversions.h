@@ -44,6 +44,8 @@ double TimeSerial(int hour, int minute, int second);
 void SplitDate(double serial, int& year, int& month, int& day, int& hour, int& minute, int& second);
 // CDate of "y/m/d" and "y/m/d h:mm:ss" texts; error 13 otherwise.
 double CDate(const Value& v);
+// The same reading of a text, without an error when it is no date.
+std::optional<double> DateFromText(const std::string& text);
 std::string DateToText(double serial);
 // Weekday with Sunday = 1.
 int Weekday(double serial);
