@@ -4,6 +4,36 @@
 
 namespace palvex::headless {
 
+CellColumn::Page::Page(const Page& other) {
+  try {
+    for (uint64_t bits = other.filled_; bits; bits &= bits - 1) {
+      const int slot = std::countr_zero(bits);
+      Fill(slot) = other.At(slot);
+    }
+  } catch (...) {
+    DestroyAll();
+    throw;
+  }
+}
+
+CellColumn::Page::~Page() { DestroyAll(); }
+
+void CellColumn::Page::DestroyAll() {
+  for (uint64_t bits = filled_; bits; bits &= bits - 1) At(std::countr_zero(bits)).~Cell();
+  filled_ = 0;
+}
+
+Cell& CellColumn::Page::Fill(int slot) {
+  Cell* cell = new (storage_ + Offset(slot)) Cell{};
+  filled_ |= uint64_t{1} << slot;
+  return *cell;
+}
+
+void CellColumn::Page::Empty(int slot) {
+  At(slot).~Cell();
+  filled_ &= ~(uint64_t{1} << slot);
+}
+
 CellColumn::CellColumn(const CellColumn& other) : size_(other.size_) {
   for (const auto& [index, page] : other.pages_) pages_.emplace(index, std::make_unique<Page>(*page));
 }
@@ -33,6 +63,15 @@ CellColumn& CellColumn::operator=(CellColumn&& other) noexcept {
   return *this;
 }
 
+uint64_t CellColumn::RowsMask(int32_t page, int32_t first, int32_t last) {
+  const int32_t base = page << kPageBits;
+  const int low = first <= base ? 0 : first - base;
+  const int high = last >= base + kPageRows - 1 ? kPageRows - 1 : last - base;
+  if (low > high) return 0;
+  const uint64_t upTo = high == kPageRows - 1 ? ~uint64_t{0} : (uint64_t{1} << (high + 1)) - 1;
+  return upTo & (~uint64_t{0} << low);
+}
+
 CellColumn::Page* CellColumn::PageAt(int32_t page) {
   if (last_ && lastPage_ == page) return last_;
   auto it = pages_.find(page);
@@ -52,7 +91,7 @@ const Cell* CellColumn::Find(int32_t row) const {
     page = it->second.get();
   }
   const int slot = SlotOf(row);
-  return (page->filled >> slot) & 1u ? &page->cells[static_cast<size_t>(slot)] : nullptr;
+  return page->Filled(slot) ? &page->At(slot) : nullptr;
 }
 
 Cell& CellColumn::At(int32_t row) {
@@ -60,17 +99,14 @@ Cell& CellColumn::At(int32_t row) {
   Page* page = PageAt(index);
   if (!page) {
     auto hint = pages_.empty() || pages_.rbegin()->first < index ? pages_.end() : pages_.lower_bound(index);
-    page = pages_.emplace_hint(hint, index, std::make_unique<Page>())->second.get();
+    page = pages_.emplace_hint(hint, index, std::make_unique_for_overwrite<Page>())->second.get();
     lastPage_ = index;
     last_ = page;
   }
   const int slot = SlotOf(row);
-  const uint64_t bit = uint64_t{1} << slot;
-  if (!(page->filled & bit)) {
-    page->filled |= bit;
-    ++size_;
-  }
-  return page->cells[static_cast<size_t>(slot)];
+  if (page->Filled(slot)) return page->At(slot);
+  ++size_;
+  return page->Fill(slot);
 }
 
 void CellColumn::Erase(int32_t first, int32_t last, const std::function<void(int32_t, const Cell&)>& erased) {
@@ -78,17 +114,13 @@ void CellColumn::Erase(int32_t first, int32_t last, const std::function<void(int
   for (auto it = pages_.lower_bound(PageOf(first)); it != pages_.end() && it->first <= PageOf(last);) {
     Page& page = *it->second;
     const int32_t base = it->first << kPageBits;
-    for (uint64_t bits = page.filled; bits; bits &= bits - 1) {
+    for (uint64_t bits = page.FilledBits() & RowsMask(it->first, first, last); bits; bits &= bits - 1) {
       const int slot = std::countr_zero(bits);
-      const int32_t row = base + slot;
-      if (row < first || row > last) continue;
-      Cell& cell = page.cells[static_cast<size_t>(slot)];
-      if (erased) erased(row, cell);
-      cell = Cell{};  // a slot filled again starts empty
-      page.filled &= ~(uint64_t{1} << slot);
+      if (erased) erased(base + slot, page.At(slot));
+      page.Empty(slot);
       --size_;
     }
-    if (page.filled) {
+    if (page.FilledBits()) {
       ++it;
       continue;
     }
@@ -102,18 +134,16 @@ void CellColumn::ForEach(int32_t first, int32_t last, const std::function<void(i
   for (auto it = pages_.lower_bound(PageOf(first)); it != pages_.end() && it->first <= PageOf(last); ++it) {
     const Page& page = *it->second;
     const int32_t base = it->first << kPageBits;
-    for (uint64_t bits = page.filled; bits; bits &= bits - 1) {
+    for (uint64_t bits = page.FilledBits() & RowsMask(it->first, first, last); bits; bits &= bits - 1) {
       const int slot = std::countr_zero(bits);
-      const int32_t row = base + slot;
-      if (row > last) return;
-      if (row >= first) visit(row, page.cells[static_cast<size_t>(slot)]);
+      visit(base + slot, page.At(slot));
     }
   }
 }
 
 std::optional<int32_t> CellColumn::NextFilledAfter(int32_t row) const {
   for (auto it = pages_.lower_bound(PageOf(row)); it != pages_.end(); ++it) {
-    uint64_t bits = it->second->filled;
+    uint64_t bits = it->second->FilledBits();
     if (it->first == PageOf(row)) {
       const int slot = SlotOf(row);
       bits = slot == kPageRows - 1 ? 0 : bits & (~uint64_t{0} << (slot + 1));
@@ -126,7 +156,7 @@ std::optional<int32_t> CellColumn::NextFilledAfter(int32_t row) const {
 std::optional<int32_t> CellColumn::LastFilledBefore(int32_t row) const {
   for (auto it = pages_.upper_bound(PageOf(row)); it != pages_.begin();) {
     --it;
-    uint64_t bits = it->second->filled;
+    uint64_t bits = it->second->FilledBits();
     if (it->first == PageOf(row)) bits &= (uint64_t{1} << SlotOf(row)) - 1;
     if (bits) return (it->first << kPageBits) + (kPageRows - 1 - std::countl_zero(bits));
   }

@@ -1,9 +1,10 @@
 #pragma once
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -46,14 +47,33 @@ class CellColumn {
  private:
   static constexpr int kPageBits = 6;
   static constexpr int32_t kPageRows = 1 << kPageBits;
-  struct Page {
-    uint64_t filled = 0;  // bit i: row (page << kPageBits) + i holds a cell
-    std::array<Cell, kPageRows> cells;
+  // A page builds a cell only when its row is filled: most rows of a fresh page are never
+  // written, and building 64 cells to fill one would cost more than the write itself.
+  class Page {
+   public:
+    Page() {}
+    Page(const Page& other);
+    Page& operator=(const Page&) = delete;
+    ~Page();
+    bool Filled(int slot) const { return (filled_ >> slot) & 1u; }
+    uint64_t FilledBits() const { return filled_; }
+    Cell& At(int slot) { return *std::launder(reinterpret_cast<Cell*>(storage_ + Offset(slot))); }
+    const Cell& At(int slot) const { return *std::launder(reinterpret_cast<const Cell*>(storage_ + Offset(slot))); }
+    Cell& Fill(int slot);  // the slot must be empty
+    void Empty(int slot);  // the slot must be filled
+
+   private:
+    static size_t Offset(int slot) { return static_cast<size_t>(slot) * sizeof(Cell); }
+    void DestroyAll();
+    uint64_t filled_ = 0;  // bit i: row (page << kPageBits) + i holds a cell
+    alignas(Cell) std::byte storage_[kPageRows * sizeof(Cell)];
   };
   using Pages = std::map<int32_t, std::unique_ptr<Page>>;
   static int32_t PageOf(int32_t row) { return row >> kPageBits; }
   static int SlotOf(int32_t row) { return row & (kPageRows - 1); }
   Page* PageAt(int32_t page);
+  // The slots of a page whose rows lie within first..last.
+  static uint64_t RowsMask(int32_t page, int32_t first, int32_t last);
 
   Pages pages_;
   size_t size_ = 0;

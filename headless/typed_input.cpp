@@ -61,6 +61,9 @@ Value CellValueOf(const Value& v) {
     case ValueKind::Null: return Value();
     case ValueKind::Integer:
     case ValueKind::Long: return Value(v.AsDouble());
+    case ValueKind::Double:
+      if (std::isfinite(v.AsDouble())) return Value(v.AsDouble());
+      return Storable(v);
     case ValueKind::String: return Storable(CoerceTypedText(v.AsString()));
     case ValueKind::Object:
     case ValueKind::Array: RaiseError(kErrTypeMismatch, "A cell cannot hold an object or an array.");
