@@ -179,13 +179,19 @@ DrawnScales ChartScales(host::Chart& chart) {
   return ScalesOf(chart, PlotChartSeries(chart));
 }
 
-std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
-  const std::vector<PlottedSeries> plotted = PlotChartSeries(chart);
-  const DrawnScales scales = ScalesOf(chart, plotted);
+ChartDrawing ReadChartDrawing(host::Chart& chart) {
+  ChartDrawing drawing{chart.Name(), PlotChartSeries(chart), {}, HasSquareWindow(chart)};
+  drawing.scales = ScalesOf(chart, drawing.plotted);
+  return drawing;
+}
+
+std::string DrawChartSvg(const ChartDrawing& drawing, const ChartPictureSize& size) {
+  const std::vector<PlottedSeries>& plotted = drawing.plotted;
+  const DrawnScales& scales = drawing.scales;
   const double width = size.width > kLeft + kRight + 10 ? size.width : kLeft + kRight + 10;
   const double height = size.height > kTop + kBottom + 10 ? size.height : kTop + kBottom + 10;
   double plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
-  if (HasSquareWindow(chart)) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
+  if (drawing.squareWindow) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
   const Frame f{kLeft, kTop, plotWidth, plotHeight, scales.x, scales.y};
 
   // A point takes some 50 characters: its pixels and its values.
@@ -198,7 +204,7 @@ std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
   AppendNumber(svg, width);
   svg += "\" height=\"";
   AppendNumber(svg, height);
-  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + XmlEscaped(chart.Name()) + "</title>\n";
+  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + XmlEscaped(drawing.name) + "</title>\n";
   svg += "<defs><clipPath id=\"plot-area\"><rect";
   AppendPlotArea(svg, f);
   svg += "/></clipPath></defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
 #include "headless/sheet_numbers.h"
+#include "headless/side_by_side.h"
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
 #include "headless/theme_colors.h"
@@ -632,19 +634,31 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder))
     RaiseError(kErrHost, "The folder " + folder + " for the chart pictures cannot be made.");
-  std::vector<std::string> written;
+  // The charts are read one after another (reading brings their cells up to date), drawn side
+  // by side, and written in their order.
+  struct Picture {
+    std::string path;
+    ChartDrawing drawing;
+    std::string svg;
+  };
+  std::vector<Picture> pictures;
   for (int32_t i = 1; i <= book.SheetCount(); ++i) {
     HeadlessWorksheet& sheet = book.At(i);
     std::string stem = sheet.CodeName().empty() ? "sheet" + std::to_string(i) : sheet.CodeName();
-    for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n) {
-      std::string path = folder + "/" + stem + "_chart" + std::to_string(n) + ".svg";
-      std::string svg = DrawChartSvg(*sheet.ChartObject(n));
-      std::ofstream out(path, std::ios::binary);
-      out << svg;
-      out.close();
-      if (!out) RaiseError(kErrHost, "The chart picture " + path + " cannot be written.");
-      written.push_back(path);
-    }
+    for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n)
+      pictures.push_back({folder + "/" + stem + "_chart" + std::to_string(n) + ".svg",
+                          ReadChartDrawing(*sheet.ChartObject(n)), {}});
+  }
+  std::vector<std::function<void()>> drawings;
+  for (Picture& picture : pictures) drawings.push_back([&picture] { picture.svg = DrawChartSvg(picture.drawing); });
+  RunSideBySide(drawings);
+  std::vector<std::string> written;
+  for (const Picture& picture : pictures) {
+    std::ofstream out(picture.path, std::ios::binary);
+    out << picture.svg;
+    out.close();
+    if (!out) RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written.");
+    written.push_back(picture.path);
   }
   return written;
 }

@@ -3,17 +3,14 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "headless/side_by_side.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -25,7 +22,6 @@ constexpr uint16_t kStored = 0, kDeflated = 8;
 // A part is deflated in pieces of this size side by side; each piece starts from the window of
 // text before it, so the pieces cost hardly any compression.
 constexpr size_t kPiece = size_t{1} << 18, kWindow = size_t{1} << 15;
-constexpr unsigned kMostThreads = 8;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
   RaiseError(kErrHost, "The workbook " + path + " cannot be completed: " + why + ".");
@@ -90,35 +86,6 @@ Piece DeflatePiece(const std::string& path, const std::string& text, size_t from
   if (!done) Fail(path, "a part cannot be compressed");
   piece.crc = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data() + from), static_cast<uInt>(to - from)));
   return piece;
-}
-
-// Runs every task, on several threads when the machine has them; the tasks share nothing they
-// write. The first failure, in the tasks' order, is raised once all of them have ended.
-void RunSideBySide(const std::vector<std::function<void()>>& tasks) {
-  std::vector<std::exception_ptr> failures(tasks.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < tasks.size(); i = next++) {
-      try {
-        tasks[i]();
-      } catch (...) {
-        failures[i] = std::current_exception();
-      }
-    }
-  };
-  const size_t threads = std::min<size_t>({tasks.size(), std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer threads do the same work
-    }
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
 }
 
 std::string ReadWhole(const std::string& path) {
