@@ -5,11 +5,14 @@
 namespace palvex::headless {
 namespace {
 
-// The cells of a bound range in reading order (a one-column block, as the series bind them).
-std::vector<Value> CellsOf(const host::Range& range) {
+// The cells of a bound range in reading order (a one-column block, as the series bind them),
+// as an array whose items are read in place: a series holds up to tens of thousands of cells.
+Value CellsOf(const host::Range& range) {
   Value v = range.GetValue();
-  if (!v.IsArray()) return {v};
-  return v.AsArray().Items();
+  if (v.IsArray()) return v;
+  ValueArray one = ValueArray::TwoD(1, 1, 1, 1);
+  one.At(1, 1) = std::move(v);
+  return Value(std::move(one));
 }
 
 // A column of width 0 hides its cells, and the host plots visible cells only.
@@ -45,11 +48,12 @@ std::vector<PlottedSeries> PlotChartSeries(host::Chart& chart) {
     const host::RangePtr xRange = series->XValues();
     if (Hidden(*yRange) || (xRange && Hidden(*xRange))) continue;
 
-    const std::vector<Value> ys = CellsOf(*yRange);
-    std::vector<Value> xs;
+    const Value yCells = CellsOf(*yRange);
+    const Value xCells = xRange ? CellsOf(*xRange) : Value(ValueArray());
+    const std::vector<Value>& ys = yCells.AsArray().Items();
+    const std::vector<Value>& xs = xCells.AsArray().Items();
     bool byIndex = !xRange;
     if (xRange) {
-      xs = CellsOf(*xRange);
       // One x that is neither a number nor a gap makes the host number the points 1, 2, 3 ...
       for (const Value& x : xs)
         if (!x.IsEmpty() && !x.IsNumber() && !x.IsError()) byIndex = true;

@@ -23,6 +23,10 @@ int32_t AxisScale::GridLineCount() const {
   return steps + 1 > kMaxGridLines ? kMaxGridLines : static_cast<int32_t>(steps) + 1;
 }
 
+bool ScaleIgnoresData(const host::Axis& axis) {
+  return !axis.MinimumScaleIsAuto() && !axis.MaximumScaleIsAuto() && axis.MinimumScale() < axis.MaximumScale();
+}
+
 AxisScale ResolveAxisScale(const host::Axis& axis, const DataExtent& data) {
   std::optional<double> min, max, unit;
   if (!axis.MinimumScaleIsAuto()) min = axis.MinimumScale();

@@ -28,4 +28,8 @@ struct DataExtent {
 
 AxisScale ResolveAxisScale(const host::Axis& axis, const DataExtent& data);
 
+// True when the axis's scale follows from its settings alone (both bounds set, the minimum below
+// the maximum): ResolveAxisScale then reads nothing of the data.
+bool ScaleIgnoresData(const host::Axis& axis);
+
 }  // namespace palvex::headless

@@ -7,6 +7,7 @@
 
 #include "headless/chart_points.h"
 #include "headless/chart_scale.h"
+#include "headless/decimal_text.h"
 #include "headless/xml_text.h"
 #include "runtime/conversions.h"
 
@@ -21,11 +22,7 @@ void AppendNumber(std::string& out, double v) {
   out.append(buf, r.ptr);
 }
 
-void AppendPixel(std::string& out, double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-  out.append(buf, r.ptr);
-}
+void AppendPixel(std::string& out, double v) { AppendHundredths(out, v); }
 
 // A colour for every series index: ten distinct ones, then hues a golden angle apart, so a
 // series keeps its colour whatever others are filtered.
@@ -175,24 +172,39 @@ bool HasSquareWindow(host::Chart& chart) {
   return spanX > 0 && spanX == spanY;
 }
 
-DrawnScales ChartScales(host::Chart& chart) { return ScalesOf(chart, PlotChartSeries(chart)); }
+DrawnScales ChartScales(host::Chart& chart) {
+  // A window set on both axes needs no reading of the series (tens of thousands of cells).
+  if (ScaleIgnoresData(*chart.Axes(host::kCategoryAxis)) && ScaleIgnoresData(*chart.Axes(host::kValueAxis)))
+    return ScalesOf(chart, {});
+  return ScalesOf(chart, PlotChartSeries(chart));
+}
 
-std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size) {
-  const std::vector<PlottedSeries> plotted = PlotChartSeries(chart);
-  const DrawnScales scales = ScalesOf(chart, plotted);
+ChartDrawing ReadChartDrawing(host::Chart& chart) {
+  ChartDrawing drawing{chart.Name(), PlotChartSeries(chart), {}, HasSquareWindow(chart)};
+  drawing.scales = ScalesOf(chart, drawing.plotted);
+  return drawing;
+}
+
+std::string DrawChartSvg(const ChartDrawing& drawing, const ChartPictureSize& size) {
+  const std::vector<PlottedSeries>& plotted = drawing.plotted;
+  const DrawnScales& scales = drawing.scales;
   const double width = size.width > kLeft + kRight + 10 ? size.width : kLeft + kRight + 10;
   const double height = size.height > kTop + kBottom + 10 ? size.height : kTop + kBottom + 10;
   double plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
-  if (HasSquareWindow(chart)) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
+  if (drawing.squareWindow) plotWidth = plotHeight = std::min(plotWidth, plotHeight);
   const Frame f{kLeft, kTop, plotWidth, plotHeight, scales.x, scales.y};
 
+  // A point takes some 50 characters: its pixels and its values.
+  size_t points = 0;
+  for (const PlottedSeries& s : plotted)
+    for (const auto& run : s.runs) points += run.size();
   std::string svg;
-  svg.reserve(4096);
+  svg.reserve(8192 + points * 64);
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
   AppendNumber(svg, width);
   svg += "\" height=\"";
   AppendNumber(svg, height);
-  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + XmlEscaped(chart.Name()) + "</title>\n";
+  svg += "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>" + XmlEscaped(drawing.name) + "</title>\n";
   svg += "<defs><clipPath id=\"plot-area\"><rect";
   AppendPlotArea(svg, f);
   svg += "/></clipPath></defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";

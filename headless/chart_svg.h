@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "headless/chart_points.h"
 #include "headless/chart_scale.h"
 #include "host/object_model.h"
 
@@ -21,14 +23,27 @@ struct ChartPictureSize {
   int height = 600;
 };
 
-std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size = {});
-
 // The scales the picture is drawn at: those set on the axes, the rest fitted to the plotted data.
 // The saved workbook gives its charts the same, so that a client shows the same window.
 struct DrawnScales {
   AxisScale x, y;
 };
 DrawnScales ChartScales(host::Chart& chart);
+
+// What a picture is drawn from, as read from its chart. Reading touches the workbook (it brings
+// the bound cells up to date); drawing touches nothing else, so that pictures are drawn side by side.
+struct ChartDrawing {
+  std::string name;
+  std::vector<PlottedSeries> plotted;
+  DrawnScales scales;
+  bool squareWindow = false;
+};
+ChartDrawing ReadChartDrawing(host::Chart& chart);
+
+std::string DrawChartSvg(const ChartDrawing& drawing, const ChartPictureSize& size = {});
+inline std::string DrawChartSvg(host::Chart& chart, const ChartPictureSize& size = {}) {
+  return DrawChartSvg(ReadChartDrawing(chart), size);
+}
 
 // A window set to the same span on both axes (a tooth space fitted to the chart): drawn at one
 // scale for both, in the picture and in the saved file, so that the flanks keep their shape.

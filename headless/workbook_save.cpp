@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
 #include "headless/sheet_numbers.h"
+#include "headless/side_by_side.h"
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
 #include "headless/theme_colors.h"
@@ -86,6 +88,30 @@ bool ReplaceAll(std::string& text, const std::string& from, const std::string& t
     any = true;
   }
   return any;
+}
+
+// Puts cells in the order of rows, then columns: distributed by row keeping their order (the
+// store hands them out a column at a time), then each row put in column order where it is not.
+void SortByPlace(std::vector<NumberCell>& cells) {
+  auto byPlace = [](const NumberCell& a, const NumberCell& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  };
+  if (std::is_sorted(cells.begin(), cells.end(), byPlace)) return;
+  const auto [low, high] = std::minmax_element(cells.begin(), cells.end(),
+                                               [](const NumberCell& a, const NumberCell& b) { return a.row < b.row; });
+  const int32_t first = low->row;
+  std::vector<size_t> start(static_cast<size_t>(high->row - first) + 2, 0);
+  for (const NumberCell& c : cells) ++start[static_cast<size_t>(c.row - first) + 1];
+  for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  std::vector<NumberCell> sorted(cells.size());
+  std::vector<size_t> next(start.begin(), start.end() - 1);
+  for (const NumberCell& c : cells) sorted[next[static_cast<size_t>(c.row - first)]++] = c;
+  for (size_t r = 0; r + 1 < start.size(); ++r) {
+    const auto from = sorted.begin() + static_cast<std::ptrdiff_t>(start[r]);
+    const auto to = sorted.begin() + static_cast<std::ptrdiff_t>(start[r + 1]);
+    if (!std::is_sorted(from, to, byPlace)) std::sort(from, to, byPlace);
+  }
+  cells = std::move(sorted);
 }
 
 std::string ErrorText(int32_t code) {
@@ -200,17 +226,34 @@ class XlsxWriter {
     return changed;
   }
 
+  // A cell's format follows from the format layers that cover it (newest first, down to a reset)
+  // and whether it holds a date; cells alike in both share the format found for the first.
+  struct LayersOfCell {
+    std::vector<uint32_t> layers;
+    bool date = false;
+    bool operator<(const LayersOfCell& o) const { return date != o.date ? date < o.date : layers < o.layers; }
+  };
+
   lxw_format* FormatOf(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
-    const FormatLayers& formats = sheet.Formats();
-    bool date = value.Kind() == ValueKind::Date;
+    const auto& layers = sheet.Formats().Layers();
+    covering_.date = value.Kind() == ValueKind::Date;
+    covering_.layers.clear();
+    for (size_t i = layers.size(); i-- > 0;) {
+      if (!cellLayer_[i] || !layers[i].rect.Contains(row, column)) continue;
+      covering_.layers.push_back(static_cast<uint32_t>(i));
+      if (layers[i].property.empty()) break;  // a reset hides everything older
+    }
     // Most cells (the result tables) lie in no format layer at all.
-    bool covered = false;
-    for (const auto& layer : formats.Layers())
-      if (layer.rect.Contains(row, column) && layer.property != "ColumnWidth" && layer.property != "RowHeight") {
-        covered = true;
-        break;
-      }
-    if (!covered && !date) return nullptr;
+    if (covering_.layers.empty() && !covering_.date) return nullptr;
+    auto found = sheetFormats_.find(covering_);
+    if (found != sheetFormats_.end()) return found->second;
+    lxw_format* f = NewFormatOf(sheet, row, column, covering_.date);
+    sheetFormats_.emplace(covering_, f);
+    return f;
+  }
+
+  lxw_format* NewFormatOf(const HeadlessWorksheet& sheet, int32_t row, int32_t column, bool date) {
+    const FormatLayers& formats = sheet.Formats();
     std::string key;
     std::map<std::string, Value> props;
     for (const std::string& p : properties_) {
@@ -389,9 +432,13 @@ class XlsxWriter {
     if (!ws) RaiseError(kErrHost, "The sheet \"" + sheet.Name() + "\" cannot be saved as xlsx.");
     properties_.clear();
     columnFormatted_.clear();
+    sheetFormats_.clear();
+    cellLayer_.clear();
     numbers_.emplace_back();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
+    for (const auto& layer : sheet.Formats().Layers())
+      cellLayer_.push_back(layer.property != "ColumnWidth" && layer.property != "RowHeight");
 
     WriteColumns(ws, sheet);
     for (const auto& layer : sheet.Formats().Layers()) {
@@ -425,11 +472,8 @@ class XlsxWriter {
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
-    auto byPlace = [](const NumberCell& a, const NumberCell& b) {
-      return a.row != b.row ? a.row < b.row : a.column < b.column;
-    };
-    std::sort(numbers_.back().added.begin(), numbers_.back().added.end(), byPlace);
-    std::sort(numbers_.back().retold.begin(), numbers_.back().retold.end(), byPlace);
+    SortByPlace(numbers_.back().added);
+    SortByPlace(numbers_.back().retold);
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
       lxw_protection options{};
@@ -563,6 +607,9 @@ class XlsxWriter {
   std::string path_;
   lxw_workbook* workbook_ = nullptr;
   std::vector<std::string> properties_;
+  std::vector<bool> cellLayer_;  // the sheet's layers that format cells (not widths, not heights)
+  LayersOfCell covering_;        // the layers of the cell at hand
+  std::map<LayersOfCell, lxw_format*> sheetFormats_;
   std::map<std::string, lxw_format*> cache_;
   lxw_format* plain_ = nullptr;
   std::set<int32_t> columnFormatted_;
@@ -587,19 +634,31 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder))
     RaiseError(kErrHost, "The folder " + folder + " for the chart pictures cannot be made.");
-  std::vector<std::string> written;
+  // The charts are read one after another (reading brings their cells up to date), drawn side
+  // by side, and written in their order.
+  struct Picture {
+    std::string path;
+    ChartDrawing drawing;
+    std::string svg;
+  };
+  std::vector<Picture> pictures;
   for (int32_t i = 1; i <= book.SheetCount(); ++i) {
     HeadlessWorksheet& sheet = book.At(i);
     std::string stem = sheet.CodeName().empty() ? "sheet" + std::to_string(i) : sheet.CodeName();
-    for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n) {
-      std::string path = folder + "/" + stem + "_chart" + std::to_string(n) + ".svg";
-      std::string svg = DrawChartSvg(*sheet.ChartObject(n));
-      std::ofstream out(path, std::ios::binary);
-      out << svg;
-      out.close();
-      if (!out) RaiseError(kErrHost, "The chart picture " + path + " cannot be written.");
-      written.push_back(path);
-    }
+    for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n)
+      pictures.push_back({folder + "/" + stem + "_chart" + std::to_string(n) + ".svg",
+                          ReadChartDrawing(*sheet.ChartObject(n)), {}});
+  }
+  std::vector<std::function<void()>> drawings;
+  for (Picture& picture : pictures) drawings.push_back([&picture] { picture.svg = DrawChartSvg(picture.drawing); });
+  RunSideBySide(drawings);
+  std::vector<std::string> written;
+  for (const Picture& picture : pictures) {
+    std::ofstream out(picture.path, std::ios::binary);
+    out << picture.svg;
+    out.close();
+    if (!out) RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written.");
+    written.push_back(picture.path);
   }
   return written;
 }

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "headless/side_by_side.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -17,6 +19,9 @@ namespace {
 constexpr uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, kEndOfDirectory = 0x06054b50;
 constexpr uint16_t kDataDescriptorFlag = 0x0008;
 constexpr uint16_t kStored = 0, kDeflated = 8;
+// A part is deflated in pieces of this size side by side; each piece starts from the window of
+// text before it, so the pieces cost hardly any compression.
+constexpr size_t kPiece = size_t{1} << 18, kWindow = size_t{1} << 15;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
   RaiseError(kErrHost, "The workbook " + path + " cannot be completed: " + why + ".");
@@ -49,20 +54,38 @@ std::string Inflate(const std::string& path, const std::string& data, uint32_t s
   return out;
 }
 
-std::string Deflate(const std::string& path, const std::string& text) {
+// One piece of a part's deflated stream: the text from `from` to `to`, compressed as going on
+// from the text before it. A piece but the last ends on a byte boundary (a sync flush), so that
+// the pieces joined are one stream.
+struct Piece {
+  std::string packed;
+  uint32_t crc = 0;
+};
+Piece DeflatePiece(const std::string& path, const std::string& text, size_t from, size_t to) {
+  const bool last = to == text.size();
   z_stream z{};
   if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     Fail(path, "the compressor cannot start");
-  std::string out(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&z, Z_FINISH);
+  const size_t window = std::min(from, kWindow);
+  if (window > 0 && deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(text.data() + from - window),
+                                         static_cast<uInt>(window)) != Z_OK) {
+    deflateEnd(&z);
+    Fail(path, "the compressor cannot start");
+  }
+  Piece piece;
+  // The bound holds for a finished stream; a sync flush adds an empty block of five bytes.
+  piece.packed.assign(deflateBound(&z, static_cast<uLong>(to - from)) + 16, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + from));
+  z.avail_in = static_cast<uInt>(to - from);
+  z.next_out = reinterpret_cast<Bytef*>(piece.packed.data());
+  z.avail_out = static_cast<uInt>(piece.packed.size());
+  const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  const bool done = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+  piece.packed.resize(z.total_out);
   deflateEnd(&z);
-  if (rc != Z_STREAM_END) Fail(path, "a part cannot be compressed");
-  out.resize(z.total_out);
-  return out;
+  if (!done) Fail(path, "a part cannot be compressed");
+  piece.crc = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data() + from), static_cast<uInt>(to - from)));
+  return piece;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -73,89 +96,46 @@ std::string ReadWhole(const std::string& path) {
   return text.str();
 }
 
-}  // namespace
+// A part of the package: its directory record and local record, and what is written for it.
+struct Part {
+  size_t local = 0, next = 0;  // the local record runs to `next`, a data descriptor included
+  std::string record, name;
+  bool wanted = false, changed = false;
+  std::string text;  // the content, when wanted
+  std::vector<Piece> pieces;  // the edited content deflated
+};
 
-void EditPackageParts(const std::string& path, const PackageEditor& editor) {
-  const std::string zip = ReadWhole(path);
-  if (zip.size() < 22) Fail(path, "it is no zip file");
-  size_t end = zip.size() - 22;
-  while (Read32(zip, end) != kEndOfDirectory) {
-    if (end == 0 || zip.size() - end > 22 + 0xFFFF) Fail(path, "it is no zip file");
-    --end;
+size_t PieceCount(const std::string& text) { return std::max<size_t>(1, (text.size() + kPiece - 1) / kPiece); }
+
+// The part's edited content as a new local record (header, name, data); `record` gets its
+// directory record's new sizes, checksum and method.
+std::string EditedRecord(const std::string& zip, Part& p) {
+  size_t packedSize = 0;
+  uint32_t crc = 0;
+  for (size_t k = 0; k < p.pieces.size(); ++k) {
+    const size_t length = std::min(kPiece, p.text.size() - k * kPiece);
+    crc = k == 0 ? p.pieces[k].crc : static_cast<uint32_t>(crc32_combine(crc, p.pieces[k].crc, static_cast<z_off_t>(length)));
+    packedSize += p.pieces[k].packed.size();
   }
-  const uint32_t count = Read16(zip, end + 10);
-  const size_t directory = Read32(zip, end + 16);
-  if (count == 0xFFFF || directory == 0xFFFFFFFF || directory >= end) Fail(path, "its directory cannot be read");
-
-  // Each part's local record runs from its offset to the next part's (or to the directory), so
-  // that a data descriptor after the data is copied with it.
-  struct Part {
-    size_t central, local, next;
-  };
-  std::vector<Part> parts;
-  size_t at = directory;
-  for (uint32_t i = 0; i < count; ++i) {
-    if (at + 46 > end || Read32(zip, at) != kCentralHeader) Fail(path, "its directory is damaged");
-    parts.push_back({at, Read32(zip, at + 42), directory});
-    at += 46 + Read16(zip, at + 28) + Read16(zip, at + 30) + Read16(zip, at + 32);
+  std::string header = zip.substr(p.local, 30);
+  const uint32_t flags = Read16(p.record, 8) & ~kDataDescriptorFlag;
+  for (std::string* h : {&header, &p.record}) {
+    const size_t shift = (h == &p.record) ? 2 : 0;  // the directory record has "version made by" first
+    Put16(*h, 6 + shift, flags);
+    Put16(*h, 8 + shift, kDeflated);
+    Put32(*h, 14 + shift, crc);
+    Put32(*h, 18 + shift, static_cast<uint32_t>(packedSize));
+    Put32(*h, 22 + shift, static_cast<uint32_t>(p.text.size()));
   }
-  for (Part& p : parts)
-    for (const Part& q : parts)
-      if (q.local > p.local && q.local < p.next) p.next = q.local;
+  Put16(header, 26, static_cast<uint32_t>(p.name.size()));
+  Put16(header, 28, 0);
+  std::string local = header + p.name;
+  local.reserve(local.size() + packedSize);
+  for (const Piece& piece : p.pieces) local += piece.packed;
+  return local;
+}
 
-  std::string out, central;
-  out.reserve(zip.size() + 4096);
-  for (const Part& p : parts) {
-    std::string record = zip.substr(
-        p.central, 46 + Read16(zip, p.central + 28) + Read16(zip, p.central + 30) + Read16(zip, p.central + 32));
-    const std::string name = record.substr(46, Read16(record, 28));
-    if (p.local + 30 > p.next || Read32(zip, p.local) != kLocalHeader) Fail(path, "the part " + name + " is damaged");
-    const size_t data = p.local + 30 + Read16(zip, p.local + 26) + Read16(zip, p.local + 28);
-    const uint32_t method = Read16(record, 10), packed = Read32(record, 20), size = Read32(record, 24);
-    std::string text;
-    bool changed = false;
-    if (editor.wants(name)) {
-      if (data + packed > p.next) Fail(path, "the part " + name + " is damaged");
-      const std::string stored = zip.substr(data, packed);
-      if (method == kDeflated)
-        text = Inflate(path, stored, size);
-      else if (method == kStored)
-        text = stored;
-      else
-        Fail(path, "the part " + name + " is compressed in an unknown way");
-      changed = editor.edit(name, text);
-    }
-    Put32(record, 42, static_cast<uint32_t>(out.size()));
-    if (!changed) {
-      out.append(zip, p.local, p.next - p.local);
-    } else {
-      const std::string packedText = Deflate(path, text);
-      const uint32_t crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-      std::string header = zip.substr(p.local, 30);
-      const uint32_t flags = Read16(record, 8) & ~kDataDescriptorFlag;
-      for (std::string* h : {&header, &record}) {
-        const size_t shift = (h == &record) ? 2 : 0;  // the directory record has "version made by" first
-        Put16(*h, 6 + shift, flags);
-        Put16(*h, 8 + shift, kDeflated);
-        Put32(*h, 14 + shift, crc);
-        Put32(*h, 18 + shift, static_cast<uint32_t>(packedText.size()));
-        Put32(*h, 22 + shift, static_cast<uint32_t>(text.size()));
-      }
-      Put16(header, 26, static_cast<uint32_t>(name.size()));
-      Put16(header, 28, 0);
-      out += header;
-      out += name;
-      out += packedText;
-    }
-    central += record;
-  }
-  std::string tail = zip.substr(end, 22);
-  Put32(tail, 12, static_cast<uint32_t>(central.size()));
-  Put32(tail, 16, static_cast<uint32_t>(out.size()));
-  Put16(tail, 20, 0);
-  out += central;
-  out += tail;
-
+void WriteReplacing(const std::string& path, const std::string& out) {
   const std::string partial = path + ".part";
   {
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
@@ -173,6 +153,103 @@ void EditPackageParts(const std::string& path, const PackageEditor& editor) {
     std::filesystem::remove(partial, error);
     Fail(path, "the edited copy cannot replace it");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The parts in the order of the directory, each with its directory record and name.
+std::vector<Part> ReadParts(const std::string& path, const std::string& zip, size_t& end) {
+  if (zip.size() < 22) Fail(path, "it is no zip file");
+  end = zip.size() - 22;
+  while (Read32(zip, end) != kEndOfDirectory) {
+    if (end == 0 || zip.size() - end > 22 + 0xFFFF) Fail(path, "it is no zip file");
+    --end;
+  }
+  const uint32_t count = Read16(zip, end + 10);
+  const size_t directory = Read32(zip, end + 16);
+  if (count == 0xFFFF || directory == 0xFFFFFFFF || directory >= end) Fail(path, "its directory cannot be read");
+
+  std::vector<Part> parts;
+  size_t at = directory;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (at + 46 > end || Read32(zip, at) != kCentralHeader) Fail(path, "its directory is damaged");
+    Part p;
+    p.local = Read32(zip, at + 42);
+    p.next = directory;
+    p.record = zip.substr(at, 46 + Read16(zip, at + 28) + Read16(zip, at + 30) + Read16(zip, at + 32));
+    p.name = p.record.substr(46, Read16(p.record, 28));
+    at += p.record.size();
+    parts.push_back(std::move(p));
+  }
+  // Each part's local record runs from its offset to the next part's (or to the directory), so
+  // that a data descriptor after the data is copied with it.
+  for (Part& p : parts) {
+    for (const Part& q : parts)
+      if (q.local > p.local && q.local < p.next) p.next = q.local;
+    if (p.local + 30 > p.next || Read32(zip, p.local) != kLocalHeader) Fail(path, "the part " + p.name + " is damaged");
+  }
+  return parts;
+}
+
+// The part's content as stored, inflated when it is deflated.
+std::string ContentOf(const std::string& path, const std::string& zip, const Part& p) {
+  const size_t data = p.local + 30 + Read16(zip, p.local + 26) + Read16(zip, p.local + 28);
+  const uint32_t method = Read16(p.record, 10), packed = Read32(p.record, 20), size = Read32(p.record, 24);
+  if (data + packed > p.next) Fail(path, "the part " + p.name + " is damaged");
+  const std::string stored = zip.substr(data, packed);
+  if (method == kDeflated) return Inflate(path, stored, size);
+  if (method == kStored) return stored;
+  Fail(path, "the part " + p.name + " is compressed in an unknown way");
+}
+
+}  // namespace
+
+void EditPackageParts(const std::string& path, const PackageEditor& editor) {
+  const std::string zip = ReadWhole(path);
+  size_t end = 0;
+  std::vector<Part> parts = ReadParts(path, zip, end);
+
+  // The parts are edited side by side, then deflated side by side piece by piece.
+  std::vector<std::function<void()>> edits, deflates;
+  for (Part& p : parts) {
+    p.wanted = editor.wants(p.name);
+    if (p.wanted)
+      edits.push_back([&] {
+        p.text = ContentOf(path, zip, p);
+        p.changed = editor.edit(p.name, p.text);
+      });
+  }
+  RunSideBySide(edits);
+  for (Part& p : parts) {
+    if (!p.changed) continue;
+    p.pieces.resize(PieceCount(p.text));
+    for (size_t k = 0; k < p.pieces.size(); ++k)
+      deflates.push_back([&, k] {
+        p.pieces[k] = DeflatePiece(path, p.text, k * kPiece, std::min(p.text.size(), (k + 1) * kPiece));
+      });
+  }
+  RunSideBySide(deflates);
+
+  std::string out, central;
+  out.reserve(zip.size() + 4096);
+  for (Part& p : parts) {
+    const size_t offset = out.size();
+    if (p.changed)
+      out += EditedRecord(zip, p);
+    else
+      out.append(zip, p.local, p.next - p.local);
+    Put32(p.record, 42, static_cast<uint32_t>(offset));
+    central += p.record;
+  }
+  std::string tail = zip.substr(end, 22);
+  Put32(tail, 12, static_cast<uint32_t>(central.size()));
+  Put32(tail, 16, static_cast<uint32_t>(out.size()));
+  Put16(tail, 20, 0);
+  out += central;
+  out += tail;
+  WriteReplacing(path, out);
 }
 
 }  // namespace palvex::headless

@@ -6,11 +6,13 @@
 // parts that we must state otherwise (the application, the calculation on load, the drawing
 // objects' names, the worksheets' numbers); those parts are inflated, edited and stored again,
 // deflated at the fastest level (the worksheets are megabytes of text), and every other part is
-// copied byte for byte. The package is replaced only once the edited copy is complete.
+// copied byte for byte. The edits and the compression run side by side on the machine's cores.
+// The package is replaced only once the edited copy is complete.
 namespace palvex::headless {
 
-// Called with the name of every part; `text` holds the part's content only when `wants` said
-// so. Returns true when it changed `text`.
+// `wants` is called with the name of every part, one after another; `edit` with the content of
+// each wanted part, for several parts at once on several threads: it must change nothing but
+// `text`. It returns true when it changed `text`.
 struct PackageEditor {
   std::function<bool(const std::string& name)> wants;
   std::function<bool(const std::string& name, std::string& text)> edit;

@@ -190,6 +190,25 @@ TEST(WorkbookSave, AThemeFillIsKeptInTheXlsx) {
   std::filesystem::remove(path);
 }
 
+// A worksheet of megabytes is compressed in pieces side by side; the pieces must join into one
+// stream that a client inflates whole, to the last cell, with the right checksum.
+TEST(WorkbookSave, AWorksheetOfMegabytesReadsBackWhole) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  TestHost host;
+  auto& data = host.SheetByCode("wsChartData");
+  data.Unprotect();
+  data.Range("F4:G60003")->SetValue(Value(1.25));
+  data.Range("F30000")->SetValue(Value(-0.5));
+  const std::string path = SavedCopy(host, "large_sheet");
+  EXPECT_EQ(std::system(("unzip -tqq '" + path + "'").c_str()), 0) << "a part of the package is damaged";
+  const std::string sheet = ZipMember(path, "xl/worksheets/sheet4.xml");
+  EXPECT_GT(sheet.size(), size_t{2} << 20);
+  EXPECT_NE(sheet.find("<c r=\"F4\"><v>1.25</v></c>"), std::string::npos);
+  EXPECT_NE(sheet.find("<c r=\"F30000\"><v>-0.5</v></c><c r=\"G30000\"><v>1.25</v></c>"), std::string::npos);
+  EXPECT_NE(sheet.find("<c r=\"G60003\"><v>1.25</v></c></row></sheetData>"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
 TEST(WorkbookSave, AnUnwritablePlaceIsTheHostsError) {
   TestHost host;
   try {
