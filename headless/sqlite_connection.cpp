@@ -24,7 +24,7 @@ constexpr int kErrNoTransaction = 3034;
 
 // A file that is not a database must not be opened: SQLite would take an empty file for an empty
 // database and create the tables in it.
-void CheckIsDatabaseFile(const std::string& path) {
+DatabaseFileIdentity CheckIsDatabaseFile(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) RaiseError(kErrDatabase, "Could not find file '" + path + "'.");
   if (!S_ISREG(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is not a database file.");
@@ -34,6 +34,30 @@ void CheckIsDatabaseFile(const std::string& path) {
   in.read(header, sizeof header);
   if (in.gcount() != static_cast<std::streamsize>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "'.");
+  return {info.st_dev, info.st_ino};
+}
+
+sqlite3* OpenHandle(const std::string& path) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
+  }
+  sqlite3_busy_timeout(db, 2000);
+  return db;
+}
+
+// The header can look right on a damaged file; reading the schema proves it is one.
+void ProveReadable(sqlite3* db, const std::string& path) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
+  }
 }
 
 std::string Normalised(const std::string& sql) {
@@ -55,14 +79,35 @@ std::string Translated(const std::string& sql) {
   return sql;
 }
 
-// Every connection the host opens stays with its one file: no statement may attach another
-// (ATTACH, and VACUUM INTO, which attaches its target) or reach outside it.
-int DenyOtherFiles(void*, int action, const char*, const char*, const char*, const char*) {
-  return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+// Reading and writing rows, transactions and functions leave nothing on the handle that a new
+// connection would not have (the last autonumber is cleared when a kept handle is served).
+bool LeavesNothingBehind(int action) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+      return true;
+    default:
+      return false;
+  }
 }
 
-void ConfineToItsFile(sqlite3* db) {
-  sqlite3_set_authorizer(db, &DenyOtherFiles, nullptr);
+// Every connection the host opens stays with its one file: no statement may attach another
+// (ATTACH, and VACUUM INTO, which attaches its target) or reach outside it.
+int DenyOtherFiles(void* leftState, int action, const char*, const char*, const char*, const char*) {
+  if (action == SQLITE_ATTACH || action == SQLITE_DETACH) return SQLITE_DENY;
+  if (leftState && !LeavesNothingBehind(action)) *static_cast<bool*>(leftState) = true;
+  return SQLITE_OK;
+}
+
+void ConfineToItsFile(sqlite3* db, bool* leftState = nullptr) {
+  sqlite3_set_authorizer(db, &DenyOtherFiles, leftState);
   sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
 }
 
@@ -85,7 +130,7 @@ struct SqliteConnection::Statement {
 };
 
 SqliteConnection::~SqliteConnection() {
-  if (db_) sqlite3_close_v2(db_);  // an open transaction is rolled back
+  if (db_) Release();  // an open transaction is rolled back
 }
 
 void SqliteConnection::CheckOpen() const {
@@ -95,34 +140,38 @@ void SqliteConnection::CheckOpen() const {
 void SqliteConnection::Open(const std::string& connectionString) {
   if (db_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
   const std::string path = DataSourceOf(connectionString);
-  CheckIsDatabaseFile(path);
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) {
-    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
-  }
-  // The header can look right on a damaged file; reading the schema proves it is one.
-  char* error = nullptr;
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
-  }
-  sqlite3_busy_timeout(db, 2000);
-  ConfineToItsFile(db);
+  const DatabaseFileIdentity file = CheckIsDatabaseFile(path);
+  sqlite3* db = pool_ ? pool_->Take(path, file) : nullptr;
+  if (db)
+    sqlite3_set_last_insert_rowid(db, 0);
+  else
+    db = OpenHandle(path);
+  leftState_ = false;
+  ConfineToItsFile(db, &leftState_);
+  ProveReadable(db, path);
   db_ = db;
   path_ = path;
+  file_ = file;
   depth_ = 0;
 }
 
 void SqliteConnection::Close() {
   CheckOpen();
-  sqlite3_close_v2(db_);
-  db_ = nullptr;
+  Release();
   depth_ = 0;
+}
+
+// The handle goes to the pool unless a statement left something on it; the pool closes it
+// when a transaction is still open.
+void SqliteConnection::Release() {
+  sqlite3* db = db_;
+  db_ = nullptr;
+  if (!pool_ || leftState_) {
+    sqlite3_close_v2(db);
+    return;
+  }
+  ConfineToItsFile(db);  // the policy stays; the note of this connection's statements goes
+  pool_->Give(path_, file_, db);
 }
 
 SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, const std::vector<Value>& parameters) {

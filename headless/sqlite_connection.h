@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "headless/sqlite_handle_pool.h"
 #include "host/database.h"
 
 namespace palvex::headless {
 
 // A database connection over an existing SQLite file. The file must exist and be a database:
 // nothing is ever created here. One statement a call; values only as bound parameters.
+// With a pool, a closed connection's handle is kept there and serves the next open of the same file.
 class SqliteConnection : public host::Connection {
  public:
-  SqliteConnection() = default;
+  explicit SqliteConnection(std::shared_ptr<SqliteHandlePool> pool = nullptr) : pool_(std::move(pool)) {}
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -36,10 +38,16 @@ class SqliteConnection : public host::Connection {
   Statement Prepare(const std::string& sql, const std::vector<Value>& parameters);
   void Plain(const std::string& sql);
   void CheckOpen() const;
+  void Release();
 
+  std::shared_ptr<SqliteHandlePool> pool_;
   sqlite3* db_ = nullptr;
   std::string path_;
+  DatabaseFileIdentity file_;
   int depth_ = 0;
+  // Set when a statement left something on the handle beyond its file (a pragma's setting, a
+  // temporary object): another connection would find it there, so the handle is not kept.
+  bool leftState_ = false;
 };
 
 // Creates a new database file from a script of SQL statements, as the deployment does; refuses

@@ -1,0 +1,48 @@
+#pragma once
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace palvex::headless {
+
+// The file a database path named when it was opened. While a handle holds the file open its
+// inode cannot be reused, so a file replaced at the same path has another identity.
+struct DatabaseFileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const DatabaseFileIdentity&) const = default;
+};
+
+// The SQLite handles of closed connections, kept for the next connection to the same file, as
+// the host's database provider pools its connections: opening a file and reading its schema is
+// most of a short database operation. A kept handle is idle (no transaction, no statement), so
+// it holds no lock; SQLite notices another connection's writes when the next statement starts.
+class SqliteHandlePool {
+ public:
+  SqliteHandlePool() = default;
+  ~SqliteHandlePool() { Empty(); }
+  SqliteHandlePool(const SqliteHandlePool&) = delete;
+  SqliteHandlePool& operator=(const SqliteHandlePool&) = delete;
+
+  // A kept handle on this very file, or null. Handles on a file since replaced at the path are
+  // closed here.
+  sqlite3* Take(const std::string& path, DatabaseFileIdentity file);
+  // Keeps an idle handle; closes a busy one (an open transaction is rolled back) or one past
+  // the pool's size.
+  void Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db);
+  // Closes every kept handle.
+  void Empty();
+  size_t Size() const { return idle_.size(); }
+
+ private:
+  struct Kept {
+    std::string path;
+    DatabaseFileIdentity file;
+    sqlite3* db;
+  };
+  std::vector<Kept> idle_;
+};
+
+}  // namespace palvex::headless
