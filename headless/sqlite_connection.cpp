@@ -1,14 +1,17 @@
 #include "headless/sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "headless/connection_string.h"
+#include "headless/file_beside.h"
 #include "headless/sqlite_recordset.h"
 #include "headless/sqlite_values.h"
 #include "runtime/runtime_error.h"
@@ -28,11 +31,12 @@ DatabaseFileIdentity CheckIsDatabaseFile(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) RaiseError(kErrDatabase, "Could not find file '" + path + "'.");
   if (!S_ISREG(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is not a database file.");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) RaiseError(kErrDatabase, "The database file '" + path + "' cannot be read.");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseError(kErrDatabase, "The database file '" + path + "' cannot be read.");
   char header[16] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() != static_cast<std::streamsize>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+  const ssize_t got = ::pread(fd, header, sizeof header, 0);
+  ::close(fd);
+  if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "'.");
   return {info.st_dev, info.st_ino};
 }
@@ -275,24 +279,57 @@ void RunWholeScript(sqlite3* db, const std::string& script) {
 
 }  // namespace
 
+namespace {
+
+// Builds the database in the new empty file `temporary`. Only this connection knows the file and
+// a failure discards it, so the build needs neither a journal file nor syncs of its own.
+void BuildInto(const std::string& temporary, const std::string& script) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    throw std::runtime_error(why);
+  }
+  try {
+    if (sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    ConfineToItsFile(db);
+    RunWholeScript(db, script);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  sqlite3_close_v2(db);
+}
+
+[[noreturn]] void FailSystem(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
+
+}  // namespace
+
+// The database is built beside its place and gets its name only when it is whole and on disk:
+// a failure, or a crash on the way, leaves no part-built database under the name.
 void CreateDatabaseFromScript(const std::string& path, const std::string& script) {
   struct stat info {};
   if (stat(path.c_str(), &info) == 0) RaiseError(kErrDatabase, "The database file '" + path + "' exists already.");
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + why);
-  }
-  ConfineToItsFile(db);
+  std::string temporary;
+  const int fd = CreateFileBeside(path, 0644, temporary);
+  if (fd < 0) RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + std::strerror(errno));
   try {
-    RunWholeScript(db, script);
+    try {
+      BuildInto(temporary, script);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(std::string("cannot be built: ") + e.what());
+    }
+    if (fsync(fd) != 0) FailSystem("cannot be created");
+    if (::link(temporary.c_str(), path.c_str()) != 0) FailSystem("cannot be created");
   } catch (const std::runtime_error& e) {
-    sqlite3_close_v2(db);
-    std::remove(path.c_str());
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be built: " + e.what());
+    ::close(fd);
+    std::remove(temporary.c_str());
+    RaiseError(kErrDatabase, "The database '" + path + "' " + e.what());
   }
-  sqlite3_close_v2(db);
+  ::close(fd);
+  std::remove(temporary.c_str());
+  if (!SyncFolderOf(path)) RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + std::strerror(errno));
 }
 
 void RemoveDatabaseNotInUse(const std::string& path) {

@@ -268,6 +268,23 @@ TEST_F(SampleDatabases, AScriptNotWhollyExecutedBuildsNothing) {
   EXPECT_EQ(Count(*Open(path), "SELECT count(*) FROM t"), 1);
 }
 
+// The database gets its name only when it is whole: a failed build leaves nothing in the folder,
+// not even the file it was built in, and a link at the name is not followed.
+TEST_F(SampleDatabases, AFailedBuildLeavesNothingBehindAndALinkIsNotFollowed) {
+  const std::string folder = folder_ + "/build";
+  fs::create_directory(folder);
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(folder + "/a.db", "CREATE TABLE t(a); INSERT INTO t VALUES (1, 2);"); }), "");
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::create_symlink(folder + "/target.db", folder + "/link.db");
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(folder + "/link.db", "CREATE TABLE t(a);"); }), "");
+  EXPECT_FALSE(fs::exists(folder + "/target.db"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // the link only
+  CreateDatabaseFromScript(folder + "/b.db", "CREATE TABLE t(a); INSERT INTO t VALUES (7);");
+  EXPECT_EQ(Count(*Open(folder + "/b.db"), "SELECT a FROM t"), 7);
+  EXPECT_FALSE(fs::exists(folder + "/b.db-journal"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
 // No statement reaches a file beside the connection's own: ATTACH and VACUUM INTO are denied on
 // every connection the host opens, the building one included.
 TEST_F(SampleDatabases, NoStatementWritesAnotherFile) {
