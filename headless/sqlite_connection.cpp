@@ -145,14 +145,18 @@ void SqliteConnection::Open(const std::string& connectionString) {
   if (db_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
   const std::string path = DataSourceOf(connectionString);
   const DatabaseFileIdentity file = CheckIsDatabaseFile(path);
+  // A kept handle read this very file's schema when it was opened; SQLite reads it again itself
+  // when another connection has changed it.
   sqlite3* db = pool_ ? pool_->Take(path, file) : nullptr;
-  if (db)
-    sqlite3_set_last_insert_rowid(db, 0);
-  else
-    db = OpenHandle(path);
   leftState_ = false;
-  ConfineToItsFile(db, &leftState_);
-  ProveReadable(db, path);
+  if (db) {
+    sqlite3_set_last_insert_rowid(db, 0);
+    ConfineToItsFile(db, &leftState_);
+  } else {
+    db = OpenHandle(path);
+    ConfineToItsFile(db, &leftState_);
+    ProveReadable(db, path);
+  }
   db_ = db;
   path_ = path;
   file_ = file;
