@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "headless/connection_string.h"
 #include "headless/file_beside.h"
@@ -123,13 +124,21 @@ bool OnlyBlanksAndSemicolons(const char* tail) {
 
 }  // namespace
 
+// A statement in use; a whole one goes back to the cache it is kept in, if any.
 struct SqliteConnection::Statement {
   sqlite3_stmt* handle = nullptr;
+  std::string text;
+  StatementCache* keptIn = nullptr;
   Statement() = default;
-  Statement(Statement&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
+  Statement(Statement&& other) noexcept
+      : handle(std::exchange(other.handle, nullptr)), text(std::move(other.text)), keptIn(other.keptIn) {}
   Statement(const Statement&) = delete;
   ~Statement() {
-    if (handle) sqlite3_finalize(handle);
+    if (!handle) return;
+    if (keptIn)
+      keptIn->Put(std::move(text), handle);
+    else
+      sqlite3_finalize(handle);
   }
 };
 
@@ -147,7 +156,7 @@ void SqliteConnection::Open(const std::string& connectionString) {
   const DatabaseFileIdentity file = CheckIsDatabaseFile(path);
   // A kept handle read this very file's schema when it was opened; SQLite reads it again itself
   // when another connection has changed it.
-  sqlite3* db = pool_ ? pool_->Take(path, file) : nullptr;
+  sqlite3* db = pool_ ? pool_->Take(path, file, statements_) : nullptr;
   leftState_ = false;
   if (db) {
     sqlite3_set_last_insert_rowid(db, 0);
@@ -175,22 +184,30 @@ void SqliteConnection::Release() {
   sqlite3* db = db_;
   db_ = nullptr;
   if (!pool_ || leftState_) {
+    statements_.Clear();
     sqlite3_close_v2(db);
     return;
   }
   ConfineToItsFile(db);  // the policy stays; the note of this connection's statements goes
-  pool_->Give(path_, file_, db);
+  pool_->Give(path_, file_, db, std::move(statements_));
 }
 
 SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, const std::vector<Value>& parameters) {
   CheckOpen();
-  const std::string text = Translated(sql);
   Statement statement;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
-    Fail(db_);
-  if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
-  if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
+  statement.text = Translated(sql);
+  // After a statement that left something on the handle, each is compiled afresh under it.
+  const bool cached = pool_ && !leftState_;
+  if (cached) statement.handle = statements_.Take(statement.text);
+  if (!statement.handle) {
+    const std::string& text = statement.text;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
+      Fail(db_);
+    if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
+    if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
+  }
+  if (cached) statement.keptIn = &statements_;
   const int expected = sqlite3_bind_parameter_count(statement.handle);
   if (expected != static_cast<int>(parameters.size()))
     RaiseError(kErrDatabase, "The statement takes " + std::to_string(expected) + " parameters, " +

@@ -42,6 +42,7 @@ class SqliteConnection : public host::Connection {
 
   std::shared_ptr<SqliteHandlePool> pool_;
   sqlite3* db_ = nullptr;
+  StatementCache statements_;  // with a pool only: they go with the handle
   std::string path_;
   DatabaseFileIdentity file_;
   int depth_ = 0;

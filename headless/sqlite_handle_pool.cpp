@@ -5,43 +5,91 @@ namespace {
 
 // The library works on two files, one connection at a time; a few more cover tests and forms.
 constexpr size_t kMostKept = 4;
+// More than the distinct statements the library runs on one file.
+constexpr size_t kMostStatements = 64;
 
 // No transaction and no unfinished statement: the handle holds no lock on its file.
-bool Idle(sqlite3* db) { return sqlite3_get_autocommit(db) != 0 && sqlite3_next_stmt(db, nullptr) == nullptr; }
+bool Idle(sqlite3* db) {
+  if (sqlite3_get_autocommit(db) == 0) return false;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s))
+    if (sqlite3_stmt_busy(s)) return false;
+  return true;
+}
+
+void CloseHandle(sqlite3* db, StatementCache& statements) {
+  statements.Clear();
+  sqlite3_close_v2(db);  // rolls an open transaction back
+}
 
 }  // namespace
 
-sqlite3* SqliteHandlePool::Take(const std::string& path, DatabaseFileIdentity file) {
+StatementCache& StatementCache::operator=(StatementCache&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    kept_ = std::move(other.kept_);
+    other.kept_.clear();
+  }
+  return *this;
+}
+
+sqlite3_stmt* StatementCache::Take(const std::string& text) {
+  for (auto kept = kept_.begin(); kept != kept_.end(); ++kept)
+    if (kept->first == text) {
+      sqlite3_stmt* statement = kept->second;
+      kept_.erase(kept);
+      return statement;
+    }
+  return nullptr;
+}
+
+void StatementCache::Put(std::string text, sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (kept_.size() >= kMostStatements) {
+    sqlite3_finalize(kept_.front().second);
+    kept_.erase(kept_.begin());
+  }
+  kept_.emplace_back(std::move(text), statement);
+}
+
+void StatementCache::Clear() {
+  for (const auto& kept : kept_) sqlite3_finalize(kept.second);
+  kept_.clear();
+}
+
+sqlite3* SqliteHandlePool::Take(const std::string& path, DatabaseFileIdentity file, StatementCache& statements) {
   sqlite3* found = nullptr;
   for (auto kept = idle_.begin(); kept != idle_.end();) {
     if (kept->path != path || (kept->file == file && found)) {
       ++kept;
       continue;
     }
-    if (kept->file == file)
+    if (kept->file == file) {
       found = kept->db;
-    else
-      sqlite3_close_v2(kept->db);  // its file is no longer the one the path names
+      statements = std::move(kept->statements);
+    } else {
+      CloseHandle(kept->db, kept->statements);  // its file is no longer the one the path names
+    }
     kept = idle_.erase(kept);
   }
   return found;
 }
 
-void SqliteHandlePool::Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db) {
+void SqliteHandlePool::Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db, StatementCache statements) {
   if (!db) return;
   if (!Idle(db)) {
-    sqlite3_close_v2(db);  // rolls an open transaction back
+    CloseHandle(db, statements);
     return;
   }
   if (idle_.size() >= kMostKept) {
-    sqlite3_close_v2(idle_.front().db);
+    CloseHandle(idle_.front().db, idle_.front().statements);
     idle_.erase(idle_.begin());
   }
-  idle_.push_back({path, file, db});
+  idle_.push_back({path, file, db, std::move(statements)});
 }
 
 void SqliteHandlePool::Empty() {
-  for (const Kept& kept : idle_) sqlite3_close_v2(kept.db);
+  for (Kept& kept : idle_) CloseHandle(kept.db, kept.statements);
   idle_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace palvex::headless {
@@ -13,6 +14,28 @@ struct DatabaseFileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
   bool operator==(const DatabaseFileIdentity&) const = default;
+};
+
+// The prepared statements of one handle by their text, reset between uses: preparing a statement
+// again costs more than most of what the library runs. A statement in use is taken out.
+class StatementCache {
+ public:
+  StatementCache() = default;
+  ~StatementCache() { Clear(); }
+  StatementCache(StatementCache&& other) noexcept : kept_(std::move(other.kept_)) { other.kept_.clear(); }
+  StatementCache& operator=(StatementCache&& other) noexcept;
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  // The kept statement of this text, or null.
+  sqlite3_stmt* Take(const std::string& text);
+  // Resets the statement and keeps it; the oldest goes past the cache's size.
+  void Put(std::string text, sqlite3_stmt* statement);
+  // Finalizes every kept statement (a handle with statements left cannot close).
+  void Clear();
+
+ private:
+  std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;
 };
 
 // The SQLite handles of closed connections, kept for the next connection to the same file, as
@@ -26,12 +49,12 @@ class SqliteHandlePool {
   SqliteHandlePool(const SqliteHandlePool&) = delete;
   SqliteHandlePool& operator=(const SqliteHandlePool&) = delete;
 
-  // A kept handle on this very file, or null. Handles on a file since replaced at the path are
-  // closed here.
-  sqlite3* Take(const std::string& path, DatabaseFileIdentity file);
+  // A kept handle on this very file, with its statements, or null. Handles on a file since
+  // replaced at the path are closed here.
+  sqlite3* Take(const std::string& path, DatabaseFileIdentity file, StatementCache& statements);
   // Keeps an idle handle; closes a busy one (an open transaction is rolled back) or one past
   // the pool's size.
-  void Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db);
+  void Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db, StatementCache statements);
   // Closes every kept handle.
   void Empty();
   size_t Size() const { return idle_.size(); }
@@ -41,6 +64,7 @@ class SqliteHandlePool {
     std::string path;
     DatabaseFileIdentity file;
     sqlite3* db;
+    StatementCache statements;
   };
   std::vector<Kept> idle_;
 };

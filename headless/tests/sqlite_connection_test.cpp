@@ -331,16 +331,21 @@ class PooledDatabases : public SampleDatabases {
 TEST_F(PooledDatabases, AKeptHandleLocksNothingAndSeesAnotherProcesssCommit) {
   auto first = OpenPooled(tools_);
   EXPECT_EQ(Count(*first, "SELECT count(*) FROM ENDMIL"), 6);
+  // A statement that failed on its way is kept reset, holding nothing.
+  EXPECT_NE(ErrorOf([&] { first->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("EM-R1.0-T2.0")}); }), "");
   first->Close();
   ASSERT_EQ(pool_->Size(), 1u);
   ASSERT_TRUE(RunInAnotherProcess(tools_, "BEGIN EXCLUSIVE; INSERT INTO ENDMIL(model) VALUES ('elsewhere'); COMMIT;"));
   auto again = OpenPooled(tools_);
   EXPECT_EQ(pool_->Size(), 0u);  // served from the pool
   EXPECT_EQ(Count(*again, "SELECT count(*) FROM ENDMIL WHERE model = ?", {Value("elsewhere")}), 1);
-  // A schema change made elsewhere is seen too.
+  // A schema change made elsewhere is seen too, by a statement run before it as well.
+  const int32_t columns = again->OpenRecordset("SELECT * FROM ENDMIL")->FieldCount();
   again->Close();
-  ASSERT_TRUE(RunInAnotherProcess(tools_, "CREATE TABLE NOTES(text); INSERT INTO NOTES VALUES ('new');"));
-  EXPECT_EQ(Count(*OpenPooled(tools_), "SELECT count(*) FROM NOTES"), 1);
+  ASSERT_TRUE(RunInAnotherProcess(tools_, "CREATE TABLE NOTES(text); INSERT INTO NOTES VALUES ('new'); ALTER TABLE ENDMIL ADD COLUMN extra;"));
+  auto third = OpenPooled(tools_);
+  EXPECT_EQ(Count(*third, "SELECT count(*) FROM NOTES"), 1);
+  EXPECT_EQ(third->OpenRecordset("SELECT * FROM ENDMIL")->FieldCount(), columns + 1);
 }
 
 TEST_F(PooledDatabases, AReopenSeesAWriteOfAConnectionOpenMeanwhile) {
