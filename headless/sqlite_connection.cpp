@@ -60,7 +60,6 @@ void ProveReadable(sqlite3* db, const std::string& path) {
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string why = error ? error : sqlite3_errmsg(db);
     sqlite3_free(error);
-    sqlite3_close_v2(db);
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
   }
 }
@@ -143,30 +142,28 @@ struct SqliteConnection::Statement {
 };
 
 SqliteConnection::~SqliteConnection() {
-  if (db_) Release();  // an open transaction is rolled back
+  if (handle_) Release();  // an open transaction is rolled back
 }
 
 void SqliteConnection::CheckOpen() const {
-  if (!db_) RaiseError(kErrObjectClosed, "Operation is not allowed when the object is closed.");
+  if (!handle_) RaiseError(kErrObjectClosed, "Operation is not allowed when the object is closed.");
 }
 
 void SqliteConnection::Open(const std::string& connectionString) {
-  if (db_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
+  if (handle_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
   const std::string path = DataSourceOf(connectionString);
   const DatabaseFileIdentity file = CheckIsDatabaseFile(path);
   // A kept handle read this very file's schema when it was opened; SQLite reads it again itself
   // when another connection has changed it.
-  sqlite3* db = pool_ ? pool_->Take(path, file, statements_) : nullptr;
-  leftState_ = false;
-  if (db) {
-    sqlite3_set_last_insert_rowid(db, 0);
-    ConfineToItsFile(db, &leftState_);
+  std::unique_ptr<SqliteHandle> handle = pool_ ? pool_->Take(path, file) : nullptr;
+  if (handle) {
+    sqlite3_set_last_insert_rowid(handle->db, 0);
   } else {
-    db = OpenHandle(path);
-    ConfineToItsFile(db, &leftState_);
-    ProveReadable(db, path);
+    handle = std::make_unique<SqliteHandle>(OpenHandle(path));
+    ConfineToItsFile(handle->db, &handle->leftState);
+    ProveReadable(handle->db, path);
   }
-  db_ = db;
+  handle_ = std::move(handle);
   path_ = path;
   file_ = file;
   depth_ = 0;
@@ -178,18 +175,11 @@ void SqliteConnection::Close() {
   depth_ = 0;
 }
 
-// The handle goes to the pool unless a statement left something on it; the pool closes it
-// when a transaction is still open.
+// The handle goes to the pool unless a statement left something on it (it closes as it goes);
+// the pool closes it too when a transaction is still open.
 void SqliteConnection::Release() {
-  sqlite3* db = db_;
-  db_ = nullptr;
-  if (!pool_ || leftState_) {
-    statements_.Clear();
-    sqlite3_close_v2(db);
-    return;
-  }
-  ConfineToItsFile(db);  // the policy stays; the note of this connection's statements goes
-  pool_->Give(path_, file_, db, std::move(statements_));
+  std::unique_ptr<SqliteHandle> handle = std::move(handle_);
+  if (pool_ && !handle->leftState) pool_->Give(path_, file_, std::move(handle));
 }
 
 SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, const std::vector<Value>& parameters) {
@@ -197,22 +187,24 @@ SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, co
   Statement statement;
   statement.text = Translated(sql);
   // After a statement that left something on the handle, each is compiled afresh under it.
-  const bool cached = pool_ && !leftState_;
-  if (cached) statement.handle = statements_.Take(statement.text);
+  sqlite3* const db = handle_->db;
+  StatementCache& statements = handle_->statements;
+  const bool cached = pool_ && !handle_->leftState;
+  if (cached) statement.handle = statements.Take(statement.text);
   if (!statement.handle) {
     const std::string& text = statement.text;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
-      Fail(db_);
+    if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
+      Fail(db);
     if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
     if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
   }
-  if (cached) statement.keptIn = &statements_;
+  if (cached) statement.keptIn = &statements;
   const int expected = sqlite3_bind_parameter_count(statement.handle);
   if (expected != static_cast<int>(parameters.size()))
     RaiseError(kErrDatabase, "The statement takes " + std::to_string(expected) + " parameters, " +
                                  std::to_string(parameters.size()) + " were given.");
-  for (size_t i = 0; i < parameters.size(); ++i) BindValue(db_, statement.handle, static_cast<int>(i) + 1, parameters[i]);
+  for (size_t i = 0; i < parameters.size(); ++i) BindValue(db, statement.handle, static_cast<int>(i) + 1, parameters[i]);
   return statement;
 }
 
@@ -221,19 +213,19 @@ void SqliteConnection::Execute(const std::string& sql, const std::vector<Value>&
   for (;;) {
     const int rc = sqlite3_step(statement.handle);
     if (rc == SQLITE_DONE) return;
-    if (rc != SQLITE_ROW) Fail(db_);
+    if (rc != SQLITE_ROW) Fail(handle_->db);
   }
 }
 
 std::shared_ptr<host::Recordset> SqliteConnection::OpenRecordset(const std::string& sql,
                                                                  const std::vector<Value>& parameters) {
   Statement statement = Prepare(sql, parameters);
-  return std::make_shared<SqliteRecordset>(db_, statement.handle);
+  return std::make_shared<SqliteRecordset>(handle_->db, statement.handle);
 }
 
 void SqliteConnection::Plain(const std::string& sql) {
   CheckOpen();
-  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_);
+  if (sqlite3_exec(handle_->db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(handle_->db);
 }
 
 // Nested transactions become savepoints, as the host nests them.
@@ -255,7 +247,7 @@ void SqliteConnection::RollbackTrans() {
   if (depth_ == 0) RaiseError(kErrNoTransaction, "No transaction is active.");
   // A full disk or a rolling-back conflict ends the transaction inside SQLite already; what the
   // caller asks for is done, and a failure here would hide the error being handled.
-  if (sqlite3_get_autocommit(db_)) {
+  if (sqlite3_get_autocommit(handle_->db)) {
     --depth_;
     return;
   }

@@ -22,7 +22,7 @@ class SqliteConnection : public host::Connection {
 
   void Open(const std::string& connectionString) override;
   void Close() override;
-  bool IsOpen() const override { return db_ != nullptr; }
+  bool IsOpen() const override { return handle_ != nullptr; }
   void Execute(const std::string& sql, const std::vector<Value>& parameters = {}) override;
   std::shared_ptr<host::Recordset> OpenRecordset(const std::string& sql,
                                                  const std::vector<Value>& parameters = {}) override;
@@ -41,14 +41,10 @@ class SqliteConnection : public host::Connection {
   void Release();
 
   std::shared_ptr<SqliteHandlePool> pool_;
-  sqlite3* db_ = nullptr;
-  StatementCache statements_;  // with a pool only: they go with the handle
+  std::unique_ptr<SqliteHandle> handle_;
   std::string path_;
   DatabaseFileIdentity file_;
   int depth_ = 0;
-  // Set when a statement left something on the handle beyond its file (a pragma's setting, a
-  // temporary object): another connection would find it there, so the handle is not kept.
-  bool leftState_ = false;
 };
 
 // Creates a new database file from a script of SQL statements, as the deployment does; refuses

@@ -16,21 +16,7 @@ bool Idle(sqlite3* db) {
   return true;
 }
 
-void CloseHandle(sqlite3* db, StatementCache& statements) {
-  statements.Clear();
-  sqlite3_close_v2(db);  // rolls an open transaction back
-}
-
 }  // namespace
-
-StatementCache& StatementCache::operator=(StatementCache&& other) noexcept {
-  if (this != &other) {
-    Clear();
-    kept_ = std::move(other.kept_);
-    other.kept_.clear();
-  }
-  return *this;
-}
 
 sqlite3_stmt* StatementCache::Take(const std::string& text) {
   for (auto kept = kept_.begin(); kept != kept_.end(); ++kept)
@@ -57,40 +43,30 @@ void StatementCache::Clear() {
   kept_.clear();
 }
 
-sqlite3* SqliteHandlePool::Take(const std::string& path, DatabaseFileIdentity file, StatementCache& statements) {
-  sqlite3* found = nullptr;
+SqliteHandle::~SqliteHandle() {
+  statements.Clear();
+  sqlite3_close_v2(db);  // rolls an open transaction back
+}
+
+std::unique_ptr<SqliteHandle> SqliteHandlePool::Take(const std::string& path, DatabaseFileIdentity file) {
+  std::unique_ptr<SqliteHandle> found;
   for (auto kept = idle_.begin(); kept != idle_.end();) {
     if (kept->path != path || (kept->file == file && found)) {
       ++kept;
       continue;
     }
-    if (kept->file == file) {
-      found = kept->db;
-      statements = std::move(kept->statements);
-    } else {
-      CloseHandle(kept->db, kept->statements);  // its file is no longer the one the path names
-    }
-    kept = idle_.erase(kept);
+    if (kept->file == file) found = std::move(kept->handle);
+    kept = idle_.erase(kept);  // the others' file is no longer the one the path names
   }
   return found;
 }
 
-void SqliteHandlePool::Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db, StatementCache statements) {
-  if (!db) return;
-  if (!Idle(db)) {
-    CloseHandle(db, statements);
-    return;
-  }
-  if (idle_.size() >= kMostKept) {
-    CloseHandle(idle_.front().db, idle_.front().statements);
-    idle_.erase(idle_.begin());
-  }
-  idle_.push_back({path, file, db, std::move(statements)});
+void SqliteHandlePool::Give(const std::string& path, DatabaseFileIdentity file, std::unique_ptr<SqliteHandle> handle) {
+  if (!handle || !Idle(handle->db)) return;
+  if (idle_.size() >= kMostKept) idle_.erase(idle_.begin());
+  idle_.push_back({path, file, std::move(handle)});
 }
 
-void SqliteHandlePool::Empty() {
-  for (Kept& kept : idle_) CloseHandle(kept.db, kept.statements);
-  idle_.clear();
-}
+void SqliteHandlePool::Empty() { idle_.clear(); }
 
 }  // namespace palvex::headless

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,6 @@ class StatementCache {
  public:
   StatementCache() = default;
   ~StatementCache() { Clear(); }
-  StatementCache(StatementCache&& other) noexcept : kept_(std::move(other.kept_)) { other.kept_.clear(); }
-  StatementCache& operator=(StatementCache&& other) noexcept;
   StatementCache(const StatementCache&) = delete;
   StatementCache& operator=(const StatementCache&) = delete;
 
@@ -38,6 +37,23 @@ class StatementCache {
   std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;
 };
 
+// One open SQLite handle with what it carries from connection to connection: its prepared
+// statements, and the note its authorizer keeps at this fixed address (setting the authorizer
+// again would outdate every prepared statement). Destroying it closes the handle, its
+// statements first (a handle with statements left would stay open).
+struct SqliteHandle {
+  explicit SqliteHandle(sqlite3* open) : db(open) {}
+  ~SqliteHandle();
+  SqliteHandle(const SqliteHandle&) = delete;
+  SqliteHandle& operator=(const SqliteHandle&) = delete;
+
+  sqlite3* db;
+  StatementCache statements;
+  // Set when a statement left something on the handle beyond its file (a pragma's setting, a
+  // temporary object): another connection would find it there, so the handle is not kept.
+  bool leftState = false;
+};
+
 // The SQLite handles of closed connections, kept for the next connection to the same file, as
 // the host's database provider pools its connections: opening a file and reading its schema is
 // most of a short database operation. A kept handle is idle (no transaction, no statement), so
@@ -45,16 +61,15 @@ class StatementCache {
 class SqliteHandlePool {
  public:
   SqliteHandlePool() = default;
-  ~SqliteHandlePool() { Empty(); }
   SqliteHandlePool(const SqliteHandlePool&) = delete;
   SqliteHandlePool& operator=(const SqliteHandlePool&) = delete;
 
-  // A kept handle on this very file, with its statements, or null. Handles on a file since
-  // replaced at the path are closed here.
-  sqlite3* Take(const std::string& path, DatabaseFileIdentity file, StatementCache& statements);
+  // A kept handle on this very file, or null. Handles on a file since replaced at the path are
+  // closed here.
+  std::unique_ptr<SqliteHandle> Take(const std::string& path, DatabaseFileIdentity file);
   // Keeps an idle handle; closes a busy one (an open transaction is rolled back) or one past
   // the pool's size.
-  void Give(const std::string& path, DatabaseFileIdentity file, sqlite3* db, StatementCache statements);
+  void Give(const std::string& path, DatabaseFileIdentity file, std::unique_ptr<SqliteHandle> handle);
   // Closes every kept handle.
   void Empty();
   size_t Size() const { return idle_.size(); }
@@ -63,8 +78,7 @@ class SqliteHandlePool {
   struct Kept {
     std::string path;
     DatabaseFileIdentity file;
-    sqlite3* db;
-    StatementCache statements;
+    std::unique_ptr<SqliteHandle> handle;
   };
   std::vector<Kept> idle_;
 };
