@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "headless/file_beside.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kErrPathNotFound = 76;
 constexpr int kErrPathFileAccess = 75;
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 bool WriteAll(int fd, const std::string& data) {
   size_t done = 0;
@@ -70,15 +64,9 @@ void HeadlessTextFiles::WriteLines(const std::string& path, const std::vector<st
     data += "\r\n";
   }
 
-  std::string temporary = folder + "/.palvex-XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::string temporary;
+  const int fd = CreateFileBeside(path, 0666, temporary);
   if (fd < 0) FailAccess(path, errno);
-  temporary = name.data();
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
   bool ok = WriteAll(fd, data) && fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {

@@ -16,7 +16,7 @@ HostSession::HostSession(const HostSessionOptions& options) {
   files_ = files.get();
   app_->InstallForms(std::move(forms));
   app_->InstallTextFiles(std::move(files));
-  app_->InstallConnectionFactory([] { return std::make_shared<SqliteConnection>(); });
+  app_->InstallConnectionFactory([handles = handles_] { return std::make_shared<SqliteConnection>(handles); });
   if (library_) {
     EntryResolver resolver = ResolverOver(library_->Entries());
     forms_->SetEntryResolver(resolver);
@@ -47,6 +47,7 @@ void HostSession::Stop() {
     library_->Stop();
   else
     host::BoundApplication() = previous_;
+  handles_->Empty();
 }
 
 }  // namespace palvex::headless

@@ -6,6 +6,7 @@
 #include "headless/headless_forms.h"
 #include "headless/headless_text_files.h"
 #include "headless/library_loader.h"
+#include "headless/sqlite_handle_pool.h"
 #include "headless/workbook_template.h"
 
 namespace palvex::headless {
@@ -23,7 +24,8 @@ struct HostSessionOptions {
 };
 
 // A complete headless host: the workbook from the template with the forms, the database
-// connections over SQLite and the text files installed, and optionally the library loaded.
+// connections over SQLite (their handles pooled while the session runs) and the text files
+// installed, and optionally the library loaded.
 class HostSession {
  public:
   explicit HostSession(const HostSessionOptions& options = {});
@@ -35,15 +37,18 @@ class HostSession {
   HeadlessForms& Forms() { return *forms_; }
   HeadlessTextFiles& Files() { return *files_; }
   LoadedLibrary* Library() { return library_.get(); }
+  SqliteHandlePool& DatabaseHandles() { return *handles_; }
 
   // Hands the application to the library (its start procedure), or binds it as the
-  // application of the linked-in code. Stop undoes it; the destructor stops a started session.
+  // application of the linked-in code. Stop undoes it and closes the pooled database handles;
+  // the destructor stops a started session.
   void Start();
   void Stop();
   bool Started() const { return started_; }
 
  private:
   std::unique_ptr<LoadedLibrary> library_;
+  std::shared_ptr<SqliteHandlePool> handles_ = std::make_shared<SqliteHandlePool>();
   std::unique_ptr<HeadlessApplication> app_;
   HeadlessForms* forms_ = nullptr;
   HeadlessTextFiles* files_ = nullptr;

@@ -1,14 +1,18 @@
 #include "headless/sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "headless/connection_string.h"
+#include "headless/file_beside.h"
 #include "headless/sqlite_recordset.h"
 #include "headless/sqlite_values.h"
 #include "runtime/runtime_error.h"
@@ -24,16 +28,40 @@ constexpr int kErrNoTransaction = 3034;
 
 // A file that is not a database must not be opened: SQLite would take an empty file for an empty
 // database and create the tables in it.
-void CheckIsDatabaseFile(const std::string& path) {
+DatabaseFileIdentity CheckIsDatabaseFile(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) RaiseError(kErrDatabase, "Could not find file '" + path + "'.");
   if (!S_ISREG(info.st_mode)) RaiseError(kErrDatabase, "'" + path + "' is not a database file.");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) RaiseError(kErrDatabase, "The database file '" + path + "' cannot be read.");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseError(kErrDatabase, "The database file '" + path + "' cannot be read.");
   char header[16] = {};
-  in.read(header, sizeof header);
-  if (in.gcount() != static_cast<std::streamsize>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+  const ssize_t got = ::pread(fd, header, sizeof header, 0);
+  ::close(fd);
+  if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "'.");
+  return {info.st_dev, info.st_ino};
+}
+
+sqlite3* OpenHandle(const std::string& path) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
+  }
+  sqlite3_busy_timeout(db, 2000);
+  return db;
+}
+
+// The header can look right on a damaged file; reading the schema proves it is one.
+void ProveReadable(sqlite3* db, const std::string& path) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string why = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
+  }
 }
 
 std::string Normalised(const std::string& sql) {
@@ -55,14 +83,35 @@ std::string Translated(const std::string& sql) {
   return sql;
 }
 
-// Every connection the host opens stays with its one file: no statement may attach another
-// (ATTACH, and VACUUM INTO, which attaches its target) or reach outside it.
-int DenyOtherFiles(void*, int action, const char*, const char*, const char*, const char*) {
-  return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+// Reading and writing rows, transactions and functions leave nothing on the handle that a new
+// connection would not have (the last autonumber is cleared when a kept handle is served).
+bool LeavesNothingBehind(int action) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+      return true;
+    default:
+      return false;
+  }
 }
 
-void ConfineToItsFile(sqlite3* db) {
-  sqlite3_set_authorizer(db, &DenyOtherFiles, nullptr);
+// Every connection the host opens stays with its one file: no statement may attach another
+// (ATTACH, and VACUUM INTO, which attaches its target) or reach outside it.
+int DenyOtherFiles(void* leftState, int action, const char*, const char*, const char*, const char*) {
+  if (action == SQLITE_ATTACH || action == SQLITE_DETACH) return SQLITE_DENY;
+  if (leftState && !LeavesNothingBehind(action)) *static_cast<bool*>(leftState) = true;
+  return SQLITE_OK;
+}
+
+void ConfineToItsFile(sqlite3* db, bool* leftState = nullptr) {
+  sqlite3_set_authorizer(db, &DenyOtherFiles, leftState);
   sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
 }
 
@@ -74,71 +123,88 @@ bool OnlyBlanksAndSemicolons(const char* tail) {
 
 }  // namespace
 
+// A statement in use; a whole one goes back to the cache it is kept in, if any.
 struct SqliteConnection::Statement {
   sqlite3_stmt* handle = nullptr;
+  std::string text;
+  StatementCache* keptIn = nullptr;
   Statement() = default;
-  Statement(Statement&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
+  Statement(Statement&& other) noexcept
+      : handle(std::exchange(other.handle, nullptr)), text(std::move(other.text)), keptIn(other.keptIn) {}
   Statement(const Statement&) = delete;
   ~Statement() {
-    if (handle) sqlite3_finalize(handle);
+    if (!handle) return;
+    if (keptIn)
+      keptIn->Put(std::move(text), handle);
+    else
+      sqlite3_finalize(handle);
   }
 };
 
 SqliteConnection::~SqliteConnection() {
-  if (db_) sqlite3_close_v2(db_);  // an open transaction is rolled back
+  if (handle_) Release();  // an open transaction is rolled back
 }
 
 void SqliteConnection::CheckOpen() const {
-  if (!db_) RaiseError(kErrObjectClosed, "Operation is not allowed when the object is closed.");
+  if (!handle_) RaiseError(kErrObjectClosed, "Operation is not allowed when the object is closed.");
 }
 
 void SqliteConnection::Open(const std::string& connectionString) {
-  if (db_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
+  if (handle_) RaiseError(kErrObjectOpen, "Operation is not allowed when the object is open.");
   const std::string path = DataSourceOf(connectionString);
-  CheckIsDatabaseFile(path);
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) {
-    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
+  const DatabaseFileIdentity file = CheckIsDatabaseFile(path);
+  // A kept handle read this very file's schema when it was opened; SQLite reads it again itself
+  // when another connection has changed it.
+  std::unique_ptr<SqliteHandle> handle = pool_ ? pool_->Take(path, file) : nullptr;
+  if (handle) {
+    sqlite3_set_last_insert_rowid(handle->db, 0);
+  } else {
+    handle = std::make_unique<SqliteHandle>(OpenHandle(path));
+    ConfineToItsFile(handle->db, &handle->leftState);
+    ProveReadable(handle->db, path);
   }
-  // The header can look right on a damaged file; reading the schema proves it is one.
-  char* error = nullptr;
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
-  }
-  sqlite3_busy_timeout(db, 2000);
-  ConfineToItsFile(db);
-  db_ = db;
+  handle_ = std::move(handle);
   path_ = path;
+  file_ = file;
   depth_ = 0;
 }
 
 void SqliteConnection::Close() {
   CheckOpen();
-  sqlite3_close_v2(db_);
-  db_ = nullptr;
+  Release();
   depth_ = 0;
+}
+
+// The handle goes to the pool unless a statement left something on it (it closes as it goes);
+// the pool closes it too when a transaction is still open.
+void SqliteConnection::Release() {
+  std::unique_ptr<SqliteHandle> handle = std::move(handle_);
+  if (pool_ && !handle->leftState) pool_->Give(path_, file_, std::move(handle));
 }
 
 SqliteConnection::Statement SqliteConnection::Prepare(const std::string& sql, const std::vector<Value>& parameters) {
   CheckOpen();
-  const std::string text = Translated(sql);
   Statement statement;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
-    Fail(db_);
-  if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
-  if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
+  statement.text = Translated(sql);
+  // After a statement that left something on the handle, each is compiled afresh under it.
+  sqlite3* const db = handle_->db;
+  StatementCache& statements = handle_->statements;
+  const bool cached = pool_ && !handle_->leftState;
+  if (cached) statement.handle = statements.Take(statement.text);
+  if (!statement.handle) {
+    const std::string& text = statement.text;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement.handle, &tail) != SQLITE_OK)
+      Fail(db);
+    if (!statement.handle) RaiseError(kErrDatabase, "The command text holds no statement.");
+    if (!OnlyBlanksAndSemicolons(tail)) RaiseError(kErrDatabase, "Characters found after end of SQL statement.");
+  }
+  if (cached) statement.keptIn = &statements;
   const int expected = sqlite3_bind_parameter_count(statement.handle);
   if (expected != static_cast<int>(parameters.size()))
     RaiseError(kErrDatabase, "The statement takes " + std::to_string(expected) + " parameters, " +
                                  std::to_string(parameters.size()) + " were given.");
-  for (size_t i = 0; i < parameters.size(); ++i) BindValue(db_, statement.handle, static_cast<int>(i) + 1, parameters[i]);
+  for (size_t i = 0; i < parameters.size(); ++i) BindValue(db, statement.handle, static_cast<int>(i) + 1, parameters[i]);
   return statement;
 }
 
@@ -147,19 +213,19 @@ void SqliteConnection::Execute(const std::string& sql, const std::vector<Value>&
   for (;;) {
     const int rc = sqlite3_step(statement.handle);
     if (rc == SQLITE_DONE) return;
-    if (rc != SQLITE_ROW) Fail(db_);
+    if (rc != SQLITE_ROW) Fail(handle_->db);
   }
 }
 
 std::shared_ptr<host::Recordset> SqliteConnection::OpenRecordset(const std::string& sql,
                                                                  const std::vector<Value>& parameters) {
   Statement statement = Prepare(sql, parameters);
-  return std::make_shared<SqliteRecordset>(db_, statement.handle);
+  return std::make_shared<SqliteRecordset>(handle_->db, statement.handle);
 }
 
 void SqliteConnection::Plain(const std::string& sql) {
   CheckOpen();
-  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_);
+  if (sqlite3_exec(handle_->db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(handle_->db);
 }
 
 // Nested transactions become savepoints, as the host nests them.
@@ -181,7 +247,7 @@ void SqliteConnection::RollbackTrans() {
   if (depth_ == 0) RaiseError(kErrNoTransaction, "No transaction is active.");
   // A full disk or a rolling-back conflict ends the transaction inside SQLite already; what the
   // caller asks for is done, and a failure here would hide the error being handled.
-  if (sqlite3_get_autocommit(db_)) {
+  if (sqlite3_get_autocommit(handle_->db)) {
     --depth_;
     return;
   }
@@ -226,24 +292,57 @@ void RunWholeScript(sqlite3* db, const std::string& script) {
 
 }  // namespace
 
+namespace {
+
+// Builds the database in the new empty file `temporary`. Only this connection knows the file and
+// a failure discards it, so the build needs neither a journal file nor syncs of its own.
+void BuildInto(const std::string& temporary, const std::string& script) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    throw std::runtime_error(why);
+  }
+  try {
+    if (sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    ConfineToItsFile(db);
+    RunWholeScript(db, script);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
+  sqlite3_close_v2(db);
+}
+
+[[noreturn]] void FailSystem(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
+
+}  // namespace
+
+// The database is built beside its place and gets its name only when it is whole and on disk:
+// a failure, or a crash on the way, leaves no part-built database under the name.
 void CreateDatabaseFromScript(const std::string& path, const std::string& script) {
   struct stat info {};
   if (stat(path.c_str(), &info) == 0) RaiseError(kErrDatabase, "The database file '" + path + "' exists already.");
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
-    const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close_v2(db);
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + why);
-  }
-  ConfineToItsFile(db);
+  std::string temporary;
+  const int fd = CreateFileBeside(path, 0644, temporary);
+  if (fd < 0) RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + std::strerror(errno));
   try {
-    RunWholeScript(db, script);
+    try {
+      BuildInto(temporary, script);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(std::string("cannot be built: ") + e.what());
+    }
+    if (fsync(fd) != 0) FailSystem("cannot be created");
+    if (::link(temporary.c_str(), path.c_str()) != 0) FailSystem("cannot be created");
   } catch (const std::runtime_error& e) {
-    sqlite3_close_v2(db);
-    std::remove(path.c_str());
-    RaiseError(kErrDatabase, "The database '" + path + "' cannot be built: " + e.what());
+    ::close(fd);
+    std::remove(temporary.c_str());
+    RaiseError(kErrDatabase, "The database '" + path + "' " + e.what());
   }
-  sqlite3_close_v2(db);
+  ::close(fd);
+  std::remove(temporary.c_str());
+  if (!SyncFolderOf(path)) RaiseError(kErrDatabase, "The database '" + path + "' cannot be created: " + std::strerror(errno));
 }
 
 void RemoveDatabaseNotInUse(const std::string& path) {

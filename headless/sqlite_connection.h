@@ -5,22 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "headless/sqlite_handle_pool.h"
 #include "host/database.h"
 
 namespace palvex::headless {
 
 // A database connection over an existing SQLite file. The file must exist and be a database:
 // nothing is ever created here. One statement a call; values only as bound parameters.
+// With a pool, a closed connection's handle is kept there and serves the next open of the same file.
 class SqliteConnection : public host::Connection {
  public:
-  SqliteConnection() = default;
+  explicit SqliteConnection(std::shared_ptr<SqliteHandlePool> pool = nullptr) : pool_(std::move(pool)) {}
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   void Open(const std::string& connectionString) override;
   void Close() override;
-  bool IsOpen() const override { return db_ != nullptr; }
+  bool IsOpen() const override { return handle_ != nullptr; }
   void Execute(const std::string& sql, const std::vector<Value>& parameters = {}) override;
   std::shared_ptr<host::Recordset> OpenRecordset(const std::string& sql,
                                                  const std::vector<Value>& parameters = {}) override;
@@ -36,9 +38,12 @@ class SqliteConnection : public host::Connection {
   Statement Prepare(const std::string& sql, const std::vector<Value>& parameters);
   void Plain(const std::string& sql);
   void CheckOpen() const;
+  void Release();
 
-  sqlite3* db_ = nullptr;
+  std::shared_ptr<SqliteHandlePool> pool_;
+  std::unique_ptr<SqliteHandle> handle_;
   std::string path_;
+  DatabaseFileIdentity file_;
   int depth_ = 0;
 };
 

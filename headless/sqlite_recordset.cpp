@@ -16,14 +16,16 @@ bool SameName(const std::string& a, const std::string& b) { return vb::UCase(a) 
 
 }  // namespace
 
+// The columns are read after the first step: a statement prepared before another connection
+// changed the schema is compiled again by it.
 SqliteRecordset::SqliteRecordset(sqlite3* db, sqlite3_stmt* statement) {
+  int rc = sqlite3_step(statement);
   const int columns = sqlite3_column_count(statement);
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(statement, c);
     names_.push_back(name ? name : "");
   }
-  for (;;) {
-    const int rc = sqlite3_step(statement);
+  for (;; rc = sqlite3_step(statement)) {
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) RaiseError(kErrDatabase, sqlite3_errmsg(db));
     std::vector<Value> row;

@@ -1,5 +1,6 @@
 #include "runtime/conversions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,11 @@ namespace palvex::vb {
 namespace {
 
 // The 15 significant digits of |x| and its decimal exponent (x = 0.d1d2... * 10^(exp+1)).
+// The digits are printf's "%.14e" (correctly rounded), without its locale and format parsing.
 void Decimal15(double x, std::string& digits, int& exponent) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  const std::to_chars_result printed = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14);
+  *printed.ptr = '\0';
   digits.clear();
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/sqlite_connection.h"
+#include "headless/tests/scratch_folder.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -24,6 +25,25 @@ TEST(HostSession, AssemblesFormsFilesAndDatabases) {
   EXPECT_EQ(host::BoundApplication(), &app);
   session.Stop();
   EXPECT_EQ(host::BoundApplication(), before);
+}
+
+// A closed connection's handle serves the next one while the session runs; stopping the session
+// closes what it kept.
+TEST(HostSession, KeepsDatabaseHandlesUntilItStops) {
+  testing::ScratchFolder scratch;
+  const std::string path = scratch.Path() + "/t.db";
+  CreateDatabaseFromScript(path, "CREATE TABLE T(a);");
+  HostSession session;
+  session.Start();
+  for (int i = 0; i < 3; ++i) {
+    auto connection = session.App().NewConnection();
+    connection->Open("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + path + ";");
+    connection->Execute("INSERT INTO T VALUES (?)", {Value(int32_t{i})});
+    connection->Close();
+    EXPECT_EQ(session.DatabaseHandles().Size(), 1u);
+  }
+  session.Stop();
+  EXPECT_EQ(session.DatabaseHandles().Size(), 0u);
 }
 
 TEST(HostSession, LoadedLibraryServesFormulasAndEvents) {

@@ -268,6 +268,23 @@ TEST_F(SampleDatabases, AScriptNotWhollyExecutedBuildsNothing) {
   EXPECT_EQ(Count(*Open(path), "SELECT count(*) FROM t"), 1);
 }
 
+// The database gets its name only when it is whole: a failed build leaves nothing in the folder,
+// not even the file it was built in, and a link at the name is not followed.
+TEST_F(SampleDatabases, AFailedBuildLeavesNothingBehindAndALinkIsNotFollowed) {
+  const std::string folder = folder_ + "/build";
+  fs::create_directory(folder);
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(folder + "/a.db", "CREATE TABLE t(a); INSERT INTO t VALUES (1, 2);"); }), "");
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::create_symlink(folder + "/target.db", folder + "/link.db");
+  EXPECT_NE(ErrorOf([&] { CreateDatabaseFromScript(folder + "/link.db", "CREATE TABLE t(a);"); }), "");
+  EXPECT_FALSE(fs::exists(folder + "/target.db"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // the link only
+  CreateDatabaseFromScript(folder + "/b.db", "CREATE TABLE t(a); INSERT INTO t VALUES (7);");
+  EXPECT_EQ(Count(*Open(folder + "/b.db"), "SELECT a FROM t"), 7);
+  EXPECT_FALSE(fs::exists(folder + "/b.db-journal"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
 // No statement reaches a file beside the connection's own: ATTACH and VACUUM INTO are denied on
 // every connection the host opens, the building one included.
 TEST_F(SampleDatabases, NoStatementWritesAnotherFile) {
@@ -281,6 +298,126 @@ TEST_F(SampleDatabases, NoStatementWritesAnotherFile) {
     EXPECT_FALSE(fs::exists(folder_ + "/new.db")) << sql;
   }
   EXPECT_EQ(Count(*c, "SELECT count(*) FROM ENDMIL") > 0, true);
+}
+
+// Runs `sql` on a connection of its own in another process; true when all of it succeeded.
+bool RunInAnotherProcess(const std::string& path, const std::string& sql) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    _exit(rc == SQLITE_OK ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class PooledDatabases : public SampleDatabases {
+ protected:
+  std::shared_ptr<SqliteConnection> OpenPooled(const std::string& path) {
+    auto c = std::make_shared<SqliteConnection>(pool_);
+    c->Open(ConnectionTo(path));
+    return c;
+  }
+  std::shared_ptr<SqliteHandlePool> pool_ = std::make_shared<SqliteHandlePool>();
+};
+
+// A kept handle holds no lock: another process takes the file exclusively and writes, and the
+// next connection served from the pool reads what it committed.
+TEST_F(PooledDatabases, AKeptHandleLocksNothingAndSeesAnotherProcesssCommit) {
+  auto first = OpenPooled(tools_);
+  EXPECT_EQ(Count(*first, "SELECT count(*) FROM ENDMIL"), 6);
+  // A statement that failed on its way is kept reset, holding nothing.
+  EXPECT_NE(ErrorOf([&] { first->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("EM-R1.0-T2.0")}); }), "");
+  first->Close();
+  ASSERT_EQ(pool_->Size(), 1u);
+  ASSERT_TRUE(RunInAnotherProcess(tools_, "BEGIN EXCLUSIVE; INSERT INTO ENDMIL(model) VALUES ('elsewhere'); COMMIT;"));
+  auto again = OpenPooled(tools_);
+  EXPECT_EQ(pool_->Size(), 0u);  // served from the pool
+  EXPECT_EQ(Count(*again, "SELECT count(*) FROM ENDMIL WHERE model = ?", {Value("elsewhere")}), 1);
+  // A schema change made elsewhere is seen too, by a statement run before it as well.
+  const int32_t columns = again->OpenRecordset("SELECT * FROM ENDMIL")->FieldCount();
+  again->Close();
+  ASSERT_TRUE(RunInAnotherProcess(tools_, "CREATE TABLE NOTES(text); INSERT INTO NOTES VALUES ('new'); ALTER TABLE ENDMIL ADD COLUMN extra;"));
+  auto third = OpenPooled(tools_);
+  EXPECT_EQ(Count(*third, "SELECT count(*) FROM NOTES"), 1);
+  EXPECT_EQ(third->OpenRecordset("SELECT * FROM ENDMIL")->FieldCount(), columns + 1);
+}
+
+TEST_F(PooledDatabases, AReopenSeesAWriteOfAConnectionOpenMeanwhile) {
+  OpenPooled(jobs_)->Close();
+  auto other = Open(jobs_);
+  other->BeginTrans();
+  other->Execute("DELETE FROM ALL_DATA WHERE id = ?", {Value(int32_t{1})});
+  other->CommitTrans();
+  auto again = OpenPooled(jobs_);
+  EXPECT_EQ(Count(*again, "SELECT count(*) FROM ALL_DATA WHERE id = ?", {Value(int32_t{1})}), 0);
+  EXPECT_EQ(Count(*again, "SELECT count(*) FROM ALL_DATA"), 1);
+}
+
+// A file replaced at the same path is another file: the handle on the old one is not served.
+TEST_F(PooledDatabases, AFileReplacedAtThePathIsNotServedFromThePool) {
+  OpenPooled(tools_)->Close();
+  ASSERT_EQ(pool_->Size(), 1u);
+  RemoveDatabaseNotInUse(tools_);
+  CreateDatabaseFromScript(tools_, "CREATE TABLE T(a); INSERT INTO T VALUES (42);");
+  auto c = OpenPooled(tools_);
+  EXPECT_EQ(pool_->Size(), 0u);  // the old file's handle was closed, not kept
+  EXPECT_EQ(Count(*c, "SELECT a FROM T"), 42);
+  EXPECT_NE(ErrorOf([&] { c->OpenRecordset("SELECT * FROM ENDMIL"); }).find("no such table"), std::string::npos);
+
+  // Renamed over the path, the same.
+  c->Close();
+  const std::string other = folder_ + "/other.db";
+  CreateDatabaseFromScript(other, "CREATE TABLE U(b);");
+  fs::rename(other, tools_);
+  auto renamed = OpenPooled(tools_);
+  EXPECT_EQ(Count(*renamed, "SELECT count(*) FROM U"), 0);
+  EXPECT_NE(ErrorOf([&] { renamed->OpenRecordset("SELECT * FROM T"); }).find("no such table"), std::string::npos);
+}
+
+// A served handle is as a new connection: no transaction, no last autonumber, the same checks.
+TEST_F(PooledDatabases, AServedHandleIsAsANewConnection) {
+  auto c = OpenPooled(jobs_);
+  c->Execute("INSERT INTO ALL_DATA(createdDate) VALUES (?)", {Value("2026/12/21 17:35:00")});
+  EXPECT_EQ(c->OpenRecordset("SELECT @@IDENTITY")->Field(0), Value(int32_t{3}));
+  c->Close();
+  auto again = OpenPooled(jobs_);
+  EXPECT_EQ(again->OpenRecordset("SELECT @@IDENTITY")->Field(0), Open(jobs_)->OpenRecordset("SELECT @@IDENTITY")->Field(0));
+  EXPECT_NE(ErrorOf([&] { again->RollbackTrans(); }), "");
+  EXPECT_NE(ErrorOf([&] { again->Execute("ATTACH DATABASE '" + folder_ + "/x.db' AS x"); }), "");
+  EXPECT_FALSE(fs::exists(folder_ + "/x.db"));
+  again->Close();
+  std::ofstream(jobs_, std::ios::binary | std::ios::in) << "not a database!";  // damaged in place
+  EXPECT_NE(ErrorOf([&] { OpenPooled(jobs_); }).find("Unrecognized database format"), std::string::npos);
+}
+
+// Only a handle that nothing was left on goes back: an open transaction is rolled back and the
+// handle closed; a pragma's setting would reach the next connection.
+TEST_F(PooledDatabases, AHandleWithATransactionOrASettingIsNotKept) {
+  auto c = OpenPooled(tools_);
+  c->BeginTrans();
+  c->Execute("INSERT INTO ENDMIL(model) VALUES (?)", {Value("never kept")});
+  c->Close();
+  EXPECT_EQ(pool_->Size(), 0u);
+  { OpenPooled(tools_)->BeginTrans(); }  // dropped with its transaction open
+  EXPECT_EQ(pool_->Size(), 0u);
+  EXPECT_EQ(Count(*Open(tools_), "SELECT count(*) FROM ENDMIL WHERE model = ?", {Value("never kept")}), 0);
+
+  auto set = OpenPooled(tools_);
+  set->Execute("PRAGMA foreign_keys = ON");
+  set->Close();
+  EXPECT_EQ(pool_->Size(), 0u);
+  auto read = OpenPooled(tools_);
+  EXPECT_EQ(Count(*read, "SELECT count(*) FROM ENDMIL"), 6);
+  read->Close();
+  EXPECT_EQ(pool_->Size(), 1u);
+  pool_->Empty();
+  EXPECT_EQ(pool_->Size(), 0u);
 }
 
 // A database that another process holds with a lock is not replaced: that process would go on

@@ -36,6 +36,14 @@ TEST(NumberToText, FifteenSignificantDigitsNoTrailingZeros) {
       {3.14159265358979, "3.14159265358979"},
       {100, "100"},
       {2.675, "2.675"},
+      // The ends of the doubles, and exact ties in the 16th digit (which go to the even digit).
+      {5e-324, "4.94065645841247E-324"},
+      {1.7976931348623157e308, "1.79769313486232E+308"},
+      {9.31322574615478515625e-10, "9.31322574615479E-10"},
+      {100000000000000.5, "100000000000000"},
+      {100000000000001.5, "100000000000002"},
+      {123456789012345.65, "123456789012346"},
+      {0.1, "0.1"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.x), c.text) << c.x;
 }
@@ -137,6 +145,8 @@ TEST(Format, FixedDecimalsRoundHalfAwayFromZero) {
       {-0.5, "0.0", "-0.5"},       {0.04, "0.0", "0.0"},      {-0.04, "0.0", "0.0"},
       {123.4567, "0.0000", "123.4567"}, {99.9996, "0.000", "100.000"}, {0.1234, "0.000", "0.123"},
       {12345678.9, "0.0", "12345678.9"}, {0.0005, "0.000", "0.001"}, {1e-9, "0.000", "0.000"},
+      {-99.95, "0.0", "-100.0"},   {0.00005, "0.0000", "0.0001"}, {0.000025, "0.0000", "0.0000"},
+      {100000000000000.5, "0", "100000000000000"}, {5e-324, "0.0", "0.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
   // No pattern gives the general form; a pattern of another kind is not taken for a fixed one.
