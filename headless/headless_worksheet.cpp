@@ -221,16 +221,17 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     const int32_t rows = a.Rank() == 1 ? 1 : a.Count(1);
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
     // Every item is converted before the first is written: a refused block leaves the sheet as it was.
-    // Items are in row order, as the array holds them.
+    // Items are in row order, as the array holds them; a formula stays in the array as written.
+    const std::vector<Value>& source = a.Items();
     std::vector<Value> items;
-    std::vector<bool> formulas;
-    items.reserve(a.Size());
-    formulas.reserve(a.Size());
-    for (const Value& item : a.Items()) {
-      const bool formula = IsFormulaText(item);
-      if (formula) CheckFormulaSyntax(item.AsString());
-      items.push_back(formula ? item : CellValueOf(item));
-      formulas.push_back(formula);
+    items.reserve(source.size());
+    for (const Value& item : source) {
+      if (IsFormulaText(item)) {
+        CheckFormulaSyntax(item.AsString());
+        items.emplace_back();
+      } else {
+        items.push_back(CellValueOf(item));
+      }
     }
     // A single row or column repeats over the block; cells beyond the array show #N/A.
     const bool eachOnce = !(rows == 1 && rect.Rows() > 1) && !(columns == 1 && rect.Columns() > 1);
@@ -244,7 +245,7 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
           continue;
         }
         const size_t at = static_cast<size_t>(ai) * static_cast<size_t>(columns) + static_cast<size_t>(aj);
-        if (formulas[at]) StoreFormula(row, column, items[at].AsString());
+        if (IsFormulaText(source[at])) StoreFormula(row, column, source[at].AsString());
         else StoreValue(row, column, eachOnce ? std::move(items[at]) : items[at]);
       }
     }

@@ -12,8 +12,6 @@ constexpr int kErrItemNotFound = 3265;
 constexpr int kErrNoCurrentRecord = 3021;
 constexpr int kErrObjectClosed = 3704;
 
-bool SameName(const std::string& a, const std::string& b) { return vb::UCase(a) == vb::UCase(b); }
-
 }  // namespace
 
 // The columns are read after the first step: a statement prepared before another connection
@@ -24,6 +22,7 @@ SqliteRecordset::SqliteRecordset(sqlite3* db, sqlite3_stmt* statement) {
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(statement, c);
     names_.push_back(name ? name : "");
+    upperNames_.push_back(vb::UCase(names_.back()));
   }
   for (;; rc = sqlite3_step(statement)) {
     if (rc == SQLITE_DONE) break;
@@ -72,8 +71,10 @@ std::string SqliteRecordset::FieldName(int32_t index) const {
 
 Value SqliteRecordset::Field(const std::string& name) const {
   CheckOpen();
-  for (size_t c = 0; c < names_.size(); ++c)
-    if (SameName(names_[c], name)) {
+  // Field names compare without regard to case.
+  const std::string wanted = vb::UCase(name);
+  for (size_t c = 0; c < upperNames_.size(); ++c)
+    if (upperNames_[c] == wanted) {
       CheckCurrent();
       return rows_[position_][c];
     }

@@ -27,6 +27,7 @@ class SqliteRecordset : public host::Recordset {
   void CheckOpen() const;
   void CheckCurrent() const;
   std::vector<std::string> names_;
+  std::vector<std::string> upperNames_;  // the names as compared
   std::vector<std::vector<Value>> rows_;
   size_t position_ = 0;
   bool open_ = true;
