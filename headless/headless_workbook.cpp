@@ -34,7 +34,7 @@ HeadlessWorksheet& HeadlessWorkbook::AddSheet(const std::string& tabName, const 
 
 HeadlessWorksheet* HeadlessWorkbook::FindByName(const std::string& tabName) const {
   for (const auto& sheet : sheets_)
-    if (sheet->Name() == tabName) return sheet.get();
+    if (sheet->NameRef() == tabName) return sheet.get();
   return nullptr;
 }
 

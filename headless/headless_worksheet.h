@@ -33,6 +33,7 @@ class HeadlessWorksheet : public host::Worksheet {
 
   // host::Worksheet
   std::string Name() const override { return name_; }
+  const std::string& NameRef() const { return name_; }
   std::string CodeName() const override { return codeName_; }
   int32_t Visible() const override { return visible_; }
   void SetVisible(int32_t visibility) override;
