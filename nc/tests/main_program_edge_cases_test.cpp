@@ -1,5 +1,5 @@
 // The main programs' edge cases: what stops a creation, what the sheet shows afterwards, and the
-// rows the Parts leave open.
+// cases no program form spells out (unknown tool kinds and processes, empty program numbers).
 #include "nc/nc_messages.h"
 #include "nc/tests/nc_fixture.h"
 
