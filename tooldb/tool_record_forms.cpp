@@ -5,18 +5,12 @@
 #include "host/application.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
+#include "tooldb/record_buttons.h"
 #include "tooldb/record_check.h"
 #include "tooldb/tool_records.h"
 
 namespace palvex::tooldb {
 namespace {
-
-constexpr const char* kAbsent = "データベースに、この「名称・型式」 は存在しません。\r\nリストから選択して下さい。";
-constexpr const char* kPresent = "データベースに、この「名称・型式」 が存在します。\r\n名称を変更して下さい。";
-constexpr const char* kConfirmClear = "データベースに、この「名称・型式」 は存在しません。\r\n入力値のみ消去しますか？";
-constexpr const char* kClearing = "入力値のみ消去を行います。";
-constexpr const char* kCancelled = "処理を中断します";
-constexpr const char* kQuestionTitle = "確認";
 
 // The absence flag belongs to the form instance: a new instance starts with False.
 struct FormFlag {
@@ -32,17 +26,6 @@ bool& AbsentFlag(const ToolTable& t) {
   const host::Form* instance = &host::App().UserForms().Get(t.form);
   if (flag.instance != instance) flag = FormFlag{instance, false};
   return flag.absent;
-}
-
-void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }
-
-bool AnsweredYes(const std::string& question) {
-  return host::App().UserDialogs().MsgBox(question, host::kMsgYesNo + host::kMsgQuestion, std::string(kQuestionTitle)) ==
-         host::kAnswerYes;
-}
-
-std::string Confirmation(const std::string& model, const char* verb) {
-  return "データベース内の 「" + model + "」 のデータを\r\n本当に" + verb + "しても良いですか？";
 }
 
 // The head and tail that the four buttons share: nothing for an empty model box; otherwise the
@@ -70,49 +53,32 @@ void CheckRecordAbsent(const ToolTable& form, const std::string& table, const st
 
 bool RecordAbsent(const ToolTable& form) { return AbsentFlag(form); }
 
+RecordOperations ToolRecordOperations(const ToolTable& t) {
+  return {"名称・型式",
+          [&t] { ShowToolRecord(t); },
+          [&t] { AddToolRecord(t); },
+          [&t] { UpdateToolRecord(t); },
+          [&t] { DeleteToolRecord(t); },
+          [&t] { ClearToolInputs(t); }};
+}
+
 void LoadToolRecordButton(const ToolTable& t) {
-  WithRecordCheck(t, [&](const std::string&, bool absent) {
-    if (absent)
-      Message(kAbsent);
-    else
-      ShowToolRecord(t);
-  });
+  WithRecordCheck(t, [&](const std::string&, bool absent) { LoadRecordStep(ToolRecordOperations(t), absent); });
 }
 
 void AddToolRecordButton(const ToolTable& t) {
-  WithRecordCheck(t, [&](const std::string&, bool absent) {
-    if (absent)
-      AddToolRecord(t);
-    else
-      Message(kPresent);
-  });
+  WithRecordCheck(t, [&](const std::string&, bool absent) { AddRecordStep(ToolRecordOperations(t), absent); });
 }
 
 void UpdateToolRecordButton(const ToolTable& t) {
   WithRecordCheck(t, [&](const std::string& model, bool absent) {
-    if (absent)
-      Message(kAbsent);
-    else if (AnsweredYes(Confirmation(model, "更新")))
-      UpdateToolRecord(t);
-    else
-      Message(kCancelled);
+    UpdateRecordStep(ToolRecordOperations(t), model, absent);
   });
 }
 
 void DeleteToolRecordButton(const ToolTable& t) {
   WithRecordCheck(t, [&](const std::string& model, bool absent) {
-    if (absent) {
-      if (AnsweredYes(kConfirmClear)) {
-        Message(kClearing);
-        ClearToolInputs(t);
-      } else {
-        Message(kCancelled);
-      }
-    } else if (AnsweredYes(Confirmation(model, "削除"))) {
-      DeleteToolRecord(t);
-    } else {
-      Message(kCancelled);
-    }
+    DeleteRecordStep(ToolRecordOperations(t), model, absent);
   });
 }
 
