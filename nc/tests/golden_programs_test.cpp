@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MainCase{"HeidenhainEndMillIntegrated", "HEIDENHAIN", R::EndMill, true,
                                "main-heidenhain-end-mill.txt"},
                       MainCase{"HeidenhainDiskCutter", "HEIDENHAIN", R::DiskCutter, false,
-                               "main-heidenhain-disk-cutter.txt"}),
+                               "main-heidenhain-disk-cutter.txt"},
+                      // The second row loops between its own labels 3 and 4.
+                      MainCase{"HeidenhainTwoRows", "HEIDENHAIN", R::EndMillThenDiskCutter, false,
+                               "main-heidenhain-two-rows.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NcWorkbook, KashifujiWritesTheFanucMeldasProgramsCellForCell) {
