@@ -71,6 +71,19 @@ class CoordinateProgram {
     const int32_t denominator = n == 1 ? 1 : n - 1;
     return "+" + IntText(numerator) + "/" + IntText(denominator) + "*" + name;
   }
+  // The operator's adjustment of a tip-chamfer pass, "+0.0", with its note. SIEMENS and HEIDENHAIN
+  // read a bracket as arithmetic, so there the note goes behind ";" as their main programs write
+  // comments; a bracket after the number would stop the controller.
+  std::string ChamferAdjustment(const char* side) const {
+    const std::string note = std::string("ADJUST SEMITOP ") + side;
+    switch (HeaderFamily(s_.coordDialect)) {
+      case ProgramFamily::Siemens: return "+0.0 ; (" + note + ")";
+      case ProgramFamily::Heidenhain: return "+0.0 ;" + note;
+      case ProgramFamily::Osp:
+      case ProgramFamily::MacroB: break;
+    }
+    return "+0.0(" + note + ")";
+  }
   // The last row of a pass block; only HEIDENHAIN marks it.
   void PutSeparator(int32_t row) {
     if (HeaderFamily(s_.coordDialect) == ProgramFamily::Heidenhain) Put(row, ";");
@@ -144,9 +157,9 @@ void WriteTipChamferProgram(int16_t n) {
   WriteProgram(n, 7, [](CoordinateProgram& p, int16_t i, int32_t r) {
     p.Put(r, p.FirstLine(i));
     p.Put(r + 1, p.SecondLine(i));
-    p.Put(r + 2, p.ThirdLine(i) + "+0.0(ADJUST SEMITOP L)");
+    p.Put(r + 2, p.ThirdLine(i) + p.ChamferAdjustment("L"));
     p.Put(r + 3, p.CallLine(1));
-    p.Put(r + 4, p.ThirdLine(i) + "+0.0(ADJUST SEMITOP R)");
+    p.Put(r + 4, p.ThirdLine(i) + p.ChamferAdjustment("R"));
     p.Put(r + 5, p.CallLine(2));
     p.PutSeparator(r + 6);
   });

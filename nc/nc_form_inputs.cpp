@@ -79,9 +79,9 @@ FormOpening& NcProgramFormOpener() {
 }
 
 // Without a reading of the adjustment sheet there are no parameter values to write.
-void CreateMainProgramFromForm(const std::vector<std::string>& variableNames) {
+bool CreateMainProgramFromForm(const std::vector<std::string>& variableNames) {
   if (!AdjustmentReader()) RaiseError(kErrObjectVariable);
-  CreateMainProgram(variableNames, ReadCoordinateProgramInputs(), [] {
+  return CreateMainProgram(variableNames, ReadCoordinateProgramInputs(), [] {
     NcParameterValues values;
     ProcessToolTables tools;
     AdjustmentReader()(values, tools);

@@ -27,7 +27,8 @@ using FormOpening = std::function<void()>;
 FormOpening& NcProgramFormOpener();  // OpenNcProgramForm unless replaced
 
 // The create button's run after the variable names are read: the coordinate sub-programs, then
-// the adjustment values, then the main program of the form's dialect.
-void CreateMainProgramFromForm(const std::vector<std::string>& variableNames);
+// the adjustment values, then the main program of the form's dialect. False when a message
+// stopped the run or the integrated copy failed.
+bool CreateMainProgramFromForm(const std::vector<std::string>& variableNames);
 
 }  // namespace palvex::nc

@@ -8,6 +8,7 @@
 #include "nc/process_row_controls.h"
 #include "nc/process_rows.h"
 #include "runtime/conversions.h"
+#include "runtime/reset_registry.h"
 #include "runtime/worksheet_functions.h"
 #include "tooldb/nc_program_form.h"
 #include "tooldb/post_config_db.h"
@@ -22,6 +23,11 @@ using namespace layout::DbSettingsCells;
 using tooldb::NcControl;
 
 constexpr int32_t kListFirstRow = 4;
+
+struct FormOpeningState {
+  bool outputDefaultsLoaded = false;
+};
+FormOpeningState& OpeningState() { return ModuleVariables<FormOpeningState>(); }
 
 host::Worksheet& Settings() { return layout::SheetByTab(layout::SheetId::wsDbSettings); }
 
@@ -80,6 +86,7 @@ void InitNcProgramForm() {
     NcControl("CheckBox_integrat").SetValue(settings.Range(kIntegratedOutput)->GetValue());
     NcControl("CheckBox_memorize").SetValue(settings.Range(kRememberProcessRows)->GetValue());
   }
+  OpeningState().outputDefaultsLoaded = true;
 }
 
 void TickComputedProcesses() {
@@ -119,5 +126,8 @@ void OpenMachineConfigPage() {
   tooldb::NcProgramForm().Show(true);
   app.ActiveSheet().Range("A1")->Select();
 }
+
+bool OutputDefaultsLoaded() { return OpeningState().outputDefaultsLoaded; }
+void ForgetOutputDefaultsLoaded() { OpeningState().outputDefaultsLoaded = false; }
 
 }  // namespace palvex::nc

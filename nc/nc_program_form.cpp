@@ -5,6 +5,7 @@
 #include "host/application.h"
 #include "nc/config_buttons.h"
 #include "nc/nc_form_inputs.h"
+#include "nc/nc_form_opening.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_parameter_inputs.h"
 #include "nc/process_row_controls.h"
@@ -63,9 +64,11 @@ void MemorizeProcessRows() {
 void SaveFormDefaults() {
   host::Worksheet& settings = Settings();
   layout::SheetUnprotected unprotected(settings);
-  settings.Range(kIntegratedOutput)->SetValue(NcControl("CheckBox_integrat").GetValue());
-  settings.Range(kRememberProcessRows)->SetValue(NcControl("CheckBox_memorize").GetValue());
-  if (Ticked("CheckBox_memorize")) {
+  if (OutputDefaultsLoaded()) {
+    settings.Range(kIntegratedOutput)->SetValue(NcControl("CheckBox_integrat").GetValue());
+    settings.Range(kRememberProcessRows)->SetValue(NcControl("CheckBox_memorize").GetValue());
+  }
+  if (OutputDefaultsLoaded() && Ticked("CheckBox_memorize")) {
     settings.Range(kProgramNumber)->SetValue(NcControl("TextBox_MP").GetValue());
     settings.Range(kProgramComment)->SetValue(NcControl("TextBox_PC").GetValue());
     MemorizeProcessRows();
@@ -95,9 +98,15 @@ void CreateProgramsFromForm() {
     host::App().UserDialogs().MsgBox(e.Description());
     return;
   }
-  CreateMainProgramFromForm(variableNames);
+  if (!CreateMainProgramFromForm(variableNames)) return;
+  // Called, not copied: the coordinate sub-programs are programs of their own, for the person to
+  // see beside the main program.
+  if (!Ticked("CheckBox_integrat")) layout::Sheet(layout::SheetId::wsCoordinatePrograms).SetVisible(host::kSheetVisible);
 }
 
-void OnNcProgramFormCreated() { ResetRecordAbsent(); }
+void OnNcProgramFormCreated() {
+  ResetRecordAbsent();
+  ForgetOutputDefaultsLoaded();
+}
 
 }  // namespace palvex::nc

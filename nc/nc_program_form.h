@@ -14,7 +14,8 @@ void SaveFormDefaults();
 void ShowToggleCaption(int16_t n);
 void CreateProgramsFromForm();
 
-// The form's created handler: a new form starts with no record found absent.
+// The form's created handler: a new form starts with no record found absent and no output
+// defaults loaded.
 void OnNcProgramFormCreated();
 
 }  // namespace palvex::nc

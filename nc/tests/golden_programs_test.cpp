@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoordinateCase{"KashifujiTipChamfer", "Kashifuji", 10, "coord-fanuc-tip-chamfer.txt"},
                       CoordinateCase{"OspRoughing", "OSP", 2, "coord-osp-roughing.txt"},
                       CoordinateCase{"SiemensFlankFinishEndMill", "SIEMENS", 6, "coord-siemens-flank-finish-end-mill.txt"},
+                      CoordinateCase{"SiemensTipChamfer", "SIEMENS", 10, "coord-siemens-tip-chamfer.txt"},
+                      CoordinateCase{"HeidenhainTipChamfer", "HEIDENHAIN", 10, "coord-heidenhain-tip-chamfer.txt"},
                       CoordinateCase{"HeidenhainFlankFinishDisk", "HEIDENHAIN", 8,
                                      "coord-heidenhain-flank-finish-disk-cutter.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MainCase{"HeidenhainEndMillIntegrated", "HEIDENHAIN", R::EndMill, true,
                                "main-heidenhain-end-mill.txt"},
                       MainCase{"HeidenhainDiskCutter", "HEIDENHAIN", R::DiskCutter, false,
-                               "main-heidenhain-disk-cutter.txt"}),
+                               "main-heidenhain-disk-cutter.txt"},
+                      // The second row loops between its own labels 3 and 4.
+                      MainCase{"HeidenhainTwoRows", "HEIDENHAIN", R::EndMillThenDiskCutter, false,
+                               "main-heidenhain-two-rows.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NcWorkbook, KashifujiWritesTheFanucMeldasProgramsCellForCell) {

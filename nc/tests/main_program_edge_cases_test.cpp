@@ -53,6 +53,39 @@ TEST_F(MainRun, LeftmostOfTwoEqualHeadersIsCopied) {
   EXPECT_EQ(Line(47), "EXTCALL(\"O9004\")");
 }
 
+// Thirteen computed processes take thirteen columns: the chamfer's program stands in Z, right of
+// the twelve the range clear names, and the integrated copy finds it there.
+TEST_F(MainRun, IntegratedOutputFindsTheThirteenthProgramWithAllThirteenComputed) {
+  for (int slot = 2; slot <= 6; ++slot) SetPasses(kRoughCoordinatesTab, 3 * slot - 1, {{1, 2, 3}});
+  SetPasses(kEndmilCoordinatesTab, 14, {{1, 2, 3}});
+  SetPasses(kCutterCoordinatesTab, 14, {{1, 2, 3}});
+  SetPasses(kCutterCoordinatesTab, 8, {{1, 2, 3}});
+  for (int n : {1, 2, 3, 4, 5, 7}) SetTool(n, "T", "エンドミル");
+  for (int n : {10, 11}) SetTool(n, "T", "ディスクカッター");
+  Earlier(CoordinateProgramTab(), 40, 26, "O9999(LONGER EARLIER PROGRAM)");
+  CoordinateProgramInputs coordinates = Coordinates("FANUC MELDAS");
+  MainProgramInputs in = Main("FANUC MELDAS", Row::None, true);
+  for (size_t n = 1; n <= 13; ++n) {
+    coordinates.coordProgramNumber[n] = "O" + std::to_string(1000 + n);
+    in.processCoordProgram[n] = coordinates.coordProgramNumber[n];
+  }
+  in.rows.push_back({13, "T41", "H41", "8000", "300"});
+  in.tools.processToolText[13] = "C-13 TOOL";
+  in.tools.processToolKind[13] = "エンドミル";
+  ASSERT_TRUE(CreateMainProgram(names, coordinates, [in] { return in; }));
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(CoordinateProgram(26), Golden("coord-fanuc-tip-chamfer.txt"));
+  // The block's feed line in row 39, then the pass lines of the chamfer's one pass.
+  EXPECT_EQ(Line(32), "(C-13 TOOL)");
+  EXPECT_EQ(Line(39), "#516=300(FEED RATE)");
+  EXPECT_EQ(Line(41), "#513 =45.0000");
+  EXPECT_EQ(Line(43), "#515 =2.5000+0.0(ADJUST SEMITOP L)");
+  EXPECT_EQ(Line(46), "M98P9004");
+  EXPECT_EQ(Line(47), "");
+  EXPECT_EQ(Line(48), "GOTO1");
+  EXPECT_EQ(MainVisibility(), host::kSheetVisible);
+}
+
 TEST_F(MainRun, SiemensAndHeidenhainClearAsFarAsTheOtherForms) {
   for (const char* dialect : {"SIEMENS", "HEIDENHAIN"}) {
     Earlier(kMainProgramTab, 20000, 2, "stale");

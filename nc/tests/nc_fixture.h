@@ -86,7 +86,7 @@ struct NcWorkbook : ::testing::Test {
     return in;
   }
 
-  enum class Row { None, EndMill, DiskCutter };
+  enum class Row { None, EndMill, DiskCutter, EndMillThenDiskCutter };
   MainProgramInputs Main(const std::string& dialect, Row row, bool integrated) const {
     MainProgramInputs in;
     in.currentDialect = dialect;
@@ -98,7 +98,8 @@ struct NcWorkbook : ::testing::Test {
     for (size_t n = 1; n <= 13; ++n) in.processCoordProgram[n] = c.coordProgramNumber[n];
     in.subProgramExtension = "SPF";
     if (row == Row::EndMill) in.rows.push_back({9, "T12", "H12", "800", "150"});
-    if (row == Row::DiskCutter) in.rows.push_back({12, "T5", "H5", "300", "80"});
+    if (row == Row::EndMillThenDiskCutter) in.rows.push_back({9, "T12", "H12", "800", "150"});
+    if (row == Row::DiskCutter || row == Row::EndMillThenDiskCutter) in.rows.push_back({12, "T5", "H5", "300", "80"});
     in.parameters = {30,   64.1234, -702.74315, 150.25, -0.04,  2.00005, -0.00001, 500,   0.01,
                      500,  -0.01,   0.005,      0,      -0.005, 0.12345, 0.0015,   -0.0015, 15};
     in.tools.processToolText[9] = "E-9 TOOL";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "nc/config_buttons.h"
 #include "nc/machining_processes.h"
@@ -199,6 +200,135 @@ TEST(NcFormScenario, MemorizedRowsComeBackAtTheNextOpening) {
   EXPECT_EQ(f.Row(1), kRough2);
   EXPECT_EQ(f.Row(2), kRough1);
   EXPECT_EQ(f.VisibleRows(), 4);
+}
+
+TEST(NcFormScenario, CalledCoordinateProgramsAreShownBesideTheMainProgram) {
+  for (const bool integrated : {false, true}) {
+    SCOPED_TRACE(integrated);
+    OpenedForm f;
+    host::Worksheet& coordinates = f.App().Book().Sheet("座標情報NCﾌﾟﾛｸﾞﾗﾑ");
+    ASSERT_NE(coordinates.Visible(), host::kSheetVisible);
+    f.Step(std::string("form NcProgramForm CheckBox_integrat ") + (integrated ? "True" : "False") +
+           "\nclick NcProgramForm CommandButton_Create\n");
+    EXPECT_TRUE(f.Boxes().empty());
+    EXPECT_EQ(f.App().Book().Sheet("ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ").Visible(), host::kSheetVisible);
+    // Copied into the main program, they stay where they were.
+    EXPECT_EQ(coordinates.Visible() == host::kSheetVisible, !integrated);
+  }
+}
+
+TEST(NcFormScenario, TheMenusConfigurationPageKeepsTheOutputDefaultsAndTheRememberedRows) {
+  OpenedForm f;
+  f.Step(
+      "form NcProgramForm CheckBox_memorize True\n"
+      "form NcProgramForm CheckBox_integrat True\n"
+      "close-form NcProgramForm\n");
+  ASSERT_EQ(f.SettingsText("L24"), "True");
+  f.Step(
+      "select メニュー画面\n"
+      "set メニュー画面!AB24 サンプル OSP\n"
+      "press メニュー画面 CommandButton_MachineConfig\n"
+      "answer 6\n"
+      "close-form NcProgramForm\n");
+  // Only the configuration's name belongs to that page.
+  EXPECT_EQ(f.SettingsText("K22"), "サンプル OSP");
+  EXPECT_EQ(f.SettingsText("L23"), "True");
+  EXPECT_EQ(f.SettingsText("L24"), "True");
+  EXPECT_EQ(f.SettingsText("J28"), "粗2");
+  EXPECT_TRUE(f.Settings().ProtectContents());
+  f.Step("call OpenNcProgramForm\n");
+  EXPECT_EQ(f.Row(1), kRough2);
+  EXPECT_EQ(f.Row(5), kChamfer);
+  EXPECT_EQ(f.VisibleRows(), 5);
+  EXPECT_EQ(f.Control("CheckBox_integrat").GetValue(), Value(true));
+}
+
+// The tilt that a tool call of each family carries, in the order of the process rows.
+std::vector<std::string> ToolCallTilts(host::Worksheet& main, const std::string& family) {
+  const std::regex macroB("^G65.*B([-0-9.]+)S.*\\(BEGINNING OF PROCESSING\\)$");
+  const std::regex osp("^CALL .* TILT=(\\S+) SPIN=.*\\(BEGINNING OF PROCESSING\\)$");
+  const std::regex siemens("^\\w+\\(\"[^\"]*\",([^,]+),[^,]+,(107|154)\\)$");
+  const std::regex heidenhain("^Q552 =(\\S+) ;TILT ANGLE$");
+  const std::regex& form = family == "OSP"          ? osp
+                           : family == "SIEMENS"    ? siemens
+                           : family == "HEIDENHAIN" ? heidenhain
+                                                    : macroB;
+  std::vector<std::string> tilts;
+  for (int32_t r = 3; r <= 3000; ++r) {
+    const std::string line = vb::CStr(main.Cells(r, 2)->GetValue());
+    std::smatch m;
+    if (std::regex_match(line, m, form)) tilts.push_back(m[1]);
+  }
+  return tilts;
+}
+
+// Roughing slot 1 holds an end mill and slot 2 a disk cutter: every cell of the process rows
+// reads its tool column and its coordinate block, and the disk cutters, roughing or finishing,
+// are called tilted by the helix angle in every family.
+TEST(NcFormScenario, TheProcessRowsReadTheirToolsAndTheDiskCuttersAreCalledTilted) {
+  OpenedForm f;
+  f.Step(
+      "select 粗加工\n"
+      "set 粗加工!C7 7000\n"
+      "set 粗加工!C8 350\n"
+      "set 粗加工!E7 650\n"
+      "set 粗加工!E8 110\n");
+  host::Workbook& book = f.App().Book();
+  host::Worksheet& settings = f.Settings();
+  auto text = [](host::Worksheet& sheet, int32_t row, int32_t column) { return vb::CStr(sheet.Cells(row, column)->GetValue()); };
+  const double helix = vb::CDbl(book.Sheet("ホブ創成図").Range("C8")->GetValue());
+  ASSERT_EQ(helix, 15.0);
+  const std::string kEndMill = "エンドミル", kDisk = "ディスクカッター";
+
+  struct Source {
+    host::Worksheet* tools;
+    int32_t column, textRow, speedRow, diameterRow;
+    std::string kind;  // empty: the tool column's own
+    host::Worksheet* coordinates;
+    int32_t block;
+  };
+  std::vector<Source> sources(14);
+  for (int n = 1; n <= 6; ++n) {
+    const int slot = 7 - n;
+    sources[static_cast<size_t>(n)] = {&book.Sheet("粗加工"), 2 * slot + 1, 6, 7, 13, "", &book.Sheet("粗加工加工座標"), 3 * slot - 1};
+  }
+  for (int n = 7; n <= 12; ++n) {
+    const int tool = 3 - (n - 7) % 3;  // flank roughing tool 3, root finishing 2, flank finishing 1
+    const bool disk = n >= 10;
+    sources[static_cast<size_t>(n)] = {&book.Sheet(disk ? "ﾃﾞｨｽｸｶｯﾀｰ創成図" : "ｴﾝﾄﾞﾐﾙ創成図"), tool + 2, 5, 6, 36,
+                                       disk ? kDisk : kEndMill, &book.Sheet(disk ? "ﾃﾞｨｽｸｶｯﾀｰ加工座標" : "ｴﾝﾄﾞﾐﾙ加工座標"),
+                                       6 * tool - 4};
+  }
+  sources[13] = {&book.Sheet("歯先面取り"), 3, 6, 7, 0, kEndMill, &book.Sheet("歯先面取り加工座標"), 2};
+  for (int n = 1; n <= 13; ++n) {
+    SCOPED_TRACE(n);
+    const Source& s = sources[static_cast<size_t>(n)];
+    const int32_t r = n + 3;
+    const std::string kind = s.kind.empty() ? text(*s.tools, 4, s.column) : s.kind;
+    EXPECT_EQ(text(settings, r, 11), text(*s.tools, s.textRow, s.column));
+    EXPECT_EQ(text(settings, r, 12), kind);
+    if (!text(*s.tools, s.speedRow, s.column).empty()) {
+      EXPECT_EQ(text(settings, r, 13), text(*s.tools, s.speedRow, s.column));
+      EXPECT_EQ(text(settings, r, 14), text(*s.tools, s.speedRow + 1, s.column));
+    }
+    EXPECT_EQ(text(settings, r, 15), kind == kDisk ? text(*s.tools, s.diameterRow, s.column) : "");
+    EXPECT_EQ(vb::CDbl(settings.Cells(r, 16)->GetValue()), vb::CDbl(s.coordinates->Cells(5, s.block)->GetValue()));
+    if (!text(*s.coordinates, 8, s.block).empty()) {
+      EXPECT_EQ(vb::CDbl(settings.Cells(r, 16)->GetValue()), kind == kDisk ? helix : 0.0);
+    }
+  }
+  EXPECT_EQ(text(settings, 8, 13), "650");
+
+  for (const std::string family : {"FANUC MELDAS", "Kashifuji", "OSP", "SIEMENS", "HEIDENHAIN"}) {
+    SCOPED_TRACE(family);
+    settings.Range("K22")->SetValue(Value("サンプル " + family));
+    f.Step("call OpenNcProgramForm\nclick NcProgramForm CommandButton_Create\n");
+    ASSERT_EQ(f.Control("ComboBox16").Text(), family);
+    // 粗2 (disk cutter), 粗1 (end mill), the end mill's and the disk cutter's flank finishing, the chamfer.
+    const std::string endMill = family == "HEIDENHAIN" ? "0.000" : "0.0";
+    EXPECT_EQ(ToolCallTilts(book.Sheet("ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ"), family),
+              (std::vector<std::string>{"15.000", endMill, endMill, "15.000", endMill}));
+  }
 }
 
 TEST(NcFormScenario, ClosingWithAnotherConfigurationAsksWithTheExactBlanks) {

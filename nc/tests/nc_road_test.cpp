@@ -1,6 +1,6 @@
 // The whole road of the NC output after the worked example's runs, for the stored configuration
 // of every controller family: the form opened, 作成 pressed, and both exports into a folder
-// below the workbook's. The files are read back byte for byte.
+// below the workbook's. The files are read back byte for byte and as their family's programs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "layout/sheets.h"
+#include "tests/nc_program_check.h"
 #include "tooldb/tests/config_scenario.h"
 
 namespace palvex::nc {
@@ -30,18 +31,17 @@ std::string Bytes(const fs::path& path) {
 
 // The file's lines when every one of them ends in CR LF; a bare CR or LF fails the test.
 std::vector<std::string> CrLfLines(const std::string& bytes, const std::string& what) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    const size_t end = bytes.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << what << ": the last line has no CR LF";
-    if (end == std::string::npos) break;
-    const std::string line = bytes.substr(start, end - start);
-    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << what << ": a bare line end in " << line;
-    lines.push_back(line);
-    start = end + 2;
-  }
+  std::vector<std::string> faults;
+  const std::vector<std::string> lines = testing_support::NcFileLines(bytes, faults);
+  EXPECT_TRUE(faults.empty()) << what << ": " << ::testing::PrintToString(faults);
   return lines;
+}
+
+testing_support::NcFamily FamilyOf(const std::string& dialect) {
+  if (dialect == "OSP") return testing_support::NcFamily::Osp;
+  if (dialect == "SIEMENS") return testing_support::NcFamily::Siemens;
+  if (dialect == "HEIDENHAIN") return testing_support::NcFamily::Heidenhain;
+  return testing_support::NcFamily::MacroB;
 }
 
 TEST(NcRoad, EveryFamilysStoredConfigurationExportsTheWorkedExample) {
@@ -75,6 +75,7 @@ TEST(NcRoad, EveryFamilysStoredConfigurationExportsTheWorkedExample) {
       EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << what;
       const std::vector<std::string> lines = CrLfLines(bytes, what);
       ASSERT_GE(lines.size(), 3u) << what;
+      EXPECT_EQ(testing_support::NcProgramCheck(FamilyOf(family)).Faults(lines), std::vector<std::string>{}) << what;
       EXPECT_EQ(lines.front() == "%", head) << what;
       EXPECT_EQ(lines.back() == "%", end) << what;
       // The lines between the "%" lines are the program's column, from its first row down.

@@ -207,6 +207,32 @@ TEST(MachineConfigScenario, AnAddedConfigurationHoldsEveryControlAndAQuotedNameR
   EXPECT_EQ(sc.Prompts().front(), "データベースに 「M'C-1 \"5X\"」 を追加しました。");
 }
 
+// The two "%" switches are separate columns: head on with end off survives a load and an update
+// unchanged, neither switch taking the other's value.
+TEST(MachineConfigScenario, HeadPercentOnAndEndPercentOffAreLoadedAndStoredBack) {
+  ConfigScenario sc(std::vector<std::pair<std::string, std::string>>{
+      {"head-only.sql", "UPDATE POST_PROGRAM SET PHeadPercent = 1, PEndPercent = 0 WHERE POST_NAME = 'サンプル OSP';\n"}});
+  sc.Play("", "head-only.sql");
+  const auto before = sc.Config("サンプル OSP");
+  ASSERT_EQ(before.at("PHeadPercent"), "True");
+  ASSERT_EQ(before.at("PEndPercent"), "False");
+  const Played played = sc.PlayMore(
+      "set メニュー画面!AB24 サンプル OSP\n"
+      "press メニュー画面 CommandButton_MachineConfig\n"
+      "answer 6\n"
+      "click NcProgramForm CommandButton_ConfigUpdate\n"
+      "answer 7\n"
+      "close-form NcProgramForm\n");
+  ASSERT_EQ(played.code, 0) << played.report;
+  const FormSnapshot& updated = Last("NcProgramForm_CommandButton_ConfigUpdate_Click");
+  EXPECT_EQ(updated.shown.at("ToggleButton1"), "True");
+  EXPECT_EQ(updated.shown.at("ToggleButton2"), "False");
+  EXPECT_EQ(updated.captions.at("ToggleButton1"), "ON");
+  EXPECT_EQ(updated.captions.at("ToggleButton2"), "OFF");
+  EXPECT_EQ(sc.Prompts().at(1), "正常にデータ更新しました");
+  EXPECT_EQ(sc.Config("サンプル OSP"), before);
+}
+
 // Statement 4 of the write-back refuses a marker value: the whole write is undone and the
 // database's description is shown, then written with the failing statement.
 TEST(MachineConfigScenario, AFailureInTheFourthStatementRollsBackTheUpdateAndTheAdd) {
