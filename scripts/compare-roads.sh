@@ -14,7 +14,7 @@ if [ -n "$unbuilt" ]; then
   echo "== roads: entries the template binds and the library does not build: $(echo $unbuilt)"
   status=1
 fi
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
   echo "== roads: no de_DE.UTF-8 locale (bash scripts/install-packages.sh makes it)"
   exit 1
 fi

@@ -19,12 +19,13 @@ fi
 # A decimal-comma locale, so that the tests can show that numbers read and print alike under any
 # locale the host runs in.
 comma_locale=de_DE.UTF-8
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-  if grep -q "^# *$comma_locale UTF-8" /etc/locale.gen; then
+has_comma_locale() { grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; }
+if ! has_comma_locale; then
+  if grep -q "^# *$comma_locale UTF-8" /etc/locale.gen 2>/dev/null; then
     $SUDO sed -i "s/^# *\($comma_locale UTF-8\)/\1/" /etc/locale.gen
   elif ! grep -q "^$comma_locale UTF-8" /etc/locale.gen 2>/dev/null; then
     echo "$comma_locale UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
   fi
   $SUDO locale-gen >/dev/null
-  locale -a | grep -qix 'de_DE\.utf-\?8' || { echo "install-packages: the locale $comma_locale could not be made" >&2; exit 1; }
+  has_comma_locale || { echo "install-packages: the locale $comma_locale could not be made" >&2; exit 1; }
 fi
