@@ -1,4 +1,5 @@
 // palvex: plays a scenario on the headless workbook with the library of this word size.
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,8 @@ int Usage() {
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   using namespace palvex;
+  // The process runs under the user's locale, as the real host's does; numbers must not follow it.
+  std::setlocale(LC_ALL, "");
   if (argc < 3 || std::string(argv[1]) != "run") return Usage();
   const std::string scenarioPath = argv[2];
   std::string output = "out";

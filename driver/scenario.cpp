@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "runtime/c_locale_numbers.h"
+
 namespace palvex::driver {
 namespace {
 
@@ -218,8 +220,8 @@ std::vector<Step> ParseScenario(const std::string& text) {
     if (v == "expect") {
       step.text = step.words[1];
       if (count == 3) {
-        char* end = nullptr;
-        const double tolerance = std::strtod(step.words[2].c_str(), &end);
+        const char* end = nullptr;
+        const double tolerance = c_locale::ReadNumber(step.words[2].c_str(), &end);
         if (end == step.words[2].c_str() || *end != '\0' || !(tolerance >= 0))
           throw ScenarioError(line, "the tolerance \"" + step.words[2] + "\" is not a number of 0 or more");
         step.tolerance = tolerance;

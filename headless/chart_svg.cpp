@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
 
 #include "headless/chart_points.h"
 #include "headless/chart_scale.h"
 #include "headless/decimal_text.h"
 #include "headless/xml_text.h"
+#include "runtime/c_locale_numbers.h"
 #include "runtime/conversions.h"
 
 namespace palvex::headless {
@@ -31,9 +31,7 @@ std::string SeriesColour(int32_t index) {
                                          "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22", "#17becf"};
   if (index >= 1 && index <= 10) return kPalette[index - 1];
   const double hue = std::fmod(index * 137.508, 360.0);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "hsl(%.1f,70%%,40%%)", hue);
-  return buf;
+  return "hsl(" + c_locale::FixedText(hue, 1) + ",70%,40%)";
 }
 
 // A tick label as the host shows a number: 15 significant digits, no noise from the steps.

@@ -7,6 +7,7 @@
 
 #include "headless/cell_address.h"
 #include "headless/cell_errors.h"
+#include "runtime/c_locale_numbers.h"
 #include "runtime/vb_strings.h"
 
 namespace palvex::headless {
@@ -106,7 +107,7 @@ class Lexer {
       pos_ = p;
     }
     const std::string digits = s_.substr(start, pos_ - start);
-    Token t{TokenKind::Number, digits, std::strtod(digits.c_str(), nullptr), 0};
+    Token t{TokenKind::Number, digits, c_locale::ReadNumber(digits.c_str()), 0};
     if (t.number > 1.7976931348623157e308) throw FormulaSyntaxError("number too large");
     return t;
   }

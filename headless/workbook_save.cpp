@@ -19,6 +19,7 @@
 #include "headless/xml_text.h"
 #include "headless/zip_package.h"
 #include "headless/theme_colors.h"
+#include "runtime/c_locale_numbers.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -627,7 +628,11 @@ class XlsxWriter {
 
 }  // namespace
 
-void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path) { XlsxWriter(book, path).Write(); }
+void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path) {
+  // The writing library prints widths, heights and formatted numbers with printf.
+  const c_locale::CLocaleInThisThread pointNumbers;
+  XlsxWriter(book, path).Write();
+}
 
 std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::string& folder) {
   std::error_code error;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "runtime/c_locale_numbers.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_math.h"
 #include "runtime/vb_strings.h"
@@ -94,7 +95,7 @@ std::optional<double> ParseNumber(const std::string& text) {
     if (!expDigits) return std::nullopt;
   }
   if (i != end) return std::nullopt;
-  double d = std::strtod(s.c_str(), nullptr);
+  double d = c_locale::ReadNumber(s.c_str());
   if (!std::isfinite(d)) RaiseError(kErrOverflow);
   return d;
 }
@@ -156,7 +157,7 @@ double Val(const std::string& text) {
     else break;
   }
   if (s.empty() || s == "+" || s == "-" || s == "." || s == "+." || s == "-.") return 0.0;
-  return Checked(std::strtod(s.c_str(), nullptr));
+  return Checked(c_locale::ReadNumber(s.c_str()));
 }
 
 std::string Format(double x, const std::string& pattern) {

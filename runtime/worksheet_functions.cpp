@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "runtime/c_locale_numbers.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_math.h"
 
@@ -14,10 +15,9 @@ namespace palvex::vb {
 double RoundDecimal(double x, int32_t digits, DecimalRounding mode) {
   if (x == 0 || !std::isfinite(x)) return x;
   // The 15 significant digits the sheet keeps: x = mantissa * 10^(exponent - 14).
-  char text[40];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(x));
+  const std::string text = c_locale::ScientificText(std::fabs(x), 14);
   uint64_t mantissa = 0;
-  const char* p = text;
+  const char* p = text.c_str();
   for (; *p && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
   const int exponent = std::atoi(p + 1);
@@ -44,7 +44,7 @@ double RoundDecimal(double x, int32_t digits, DecimalRounding mode) {
   char result[48];
   std::snprintf(result, sizeof result, "%s%llue%lld", x < 0 ? "-" : "", static_cast<unsigned long long>(kept),
                 -static_cast<long long>(digits));
-  return Checked(std::strtod(result, nullptr));
+  return Checked(c_locale::ReadNumber(result));
 }
 
 namespace {

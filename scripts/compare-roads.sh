@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the five road scenarios with build/64 and build/32 and holds what they wrote byte for
-# byte: every NC file, the printed cells of the result and coordinate sheets, the stored job
-# row (without its two time stamps, which tell when the run happened); every entry the template
-# binds must be built and resolve when the roads run.
+# Runs the five road scenarios with build/64 and build/32 in the "C" locale, and with build/64 in
+# a decimal-comma locale (de_DE.UTF-8, which scripts/install-packages.sh makes), and holds what
+# they wrote byte for byte: every NC file, the printed cells of the result and coordinate sheets,
+# the stored job row (without its two time stamps, which tell when the run happened); every entry
+# the template binds must be built and resolve when the roads run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-roads-alike.sh
@@ -13,14 +14,20 @@ if [ -n "$unbuilt" ]; then
   echo "== roads: entries the template binds and the library does not build: $(echo $unbuilt)"
   status=1
 fi
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null || true)"; then
+  echo "== roads: no de_DE.UTF-8 locale (bash scripts/install-packages.sh makes it)"
+  exit 1
+fi
 for road in examples/road-*.scenario; do
   name=$(basename "$road" .scenario)
-  for bits in 64 32; do
-    out="build/$bits/roads/$name"
+  # Each run: the word size, the folder below build/BITS, the locale.
+  for run in "64 roads C" "32 roads C" "64 roads-comma de_DE.UTF-8"; do
+    read -r bits folder locale <<<"$run"
+    out="build/$bits/$folder/$name"
     rm -rf "$out"
     mkdir -p "$out"
-    if ! "build/$bits/bin/palvex" run "$road" --out "$out" >"$out.log" 2>&1; then
-      echo "== roads: $name FAILED in $bits bits (build/$bits/roads/$name.log):"
+    if ! LC_ALL="$locale" "build/$bits/bin/palvex" run "$road" --out "$out" >"$out.log" 2>&1; then
+      echo "== roads: $name FAILED in $bits bits under $locale ($out.log):"
       grep -A3 'FAILED' "$out.log" | head -n 20 || true
       status=1
       continue
@@ -39,21 +46,24 @@ for road in examples/road-*.scenario; do
     # The NC files: every file of the output folders but the databases, the workbook and the charts.
     (cd "$out" && find . -type f ! -name '*.db' ! -name '*.xlsx' ! -path './charts/*' | LC_ALL=C sort) >"$out.files"
   done
-  a="build/64/roads/$name" b="build/32/roads/$name"
-  [ -f "$a.cells" ] && [ -f "$b.cells" ] || continue
-  for part in cells job files; do
-    if ! cmp -s "$a.$part" "$b.$part"; then
-      echo "== roads: $name: the two word sizes' $part DISAGREE; first differences (< 64-bit, > 32-bit):"
-      diff "$a.$part" "$b.$part" | head -n 20 || true
-      status=1
-    fi
+  a="build/64/roads/$name"
+  for other in "build/32/roads/$name|the two word sizes|32-bit" "build/64/roads-comma/$name|the two locales|de_DE.UTF-8"; do
+    IFS='|' read -r b between label <<<"$other"
+    [ -f "$a.cells" ] && [ -f "$b.cells" ] || continue
+    for part in cells job files; do
+      if ! cmp -s "$a.$part" "$b.$part"; then
+        echo "== roads: $name: $between' $part DISAGREE; first differences (< 64-bit C, > $label):"
+        diff "$a.$part" "$b.$part" | head -n 20 || true
+        status=1
+      fi
+    done
+    while read -r f; do
+      if ! cmp -s "$a/$f" "$b/$f"; then
+        echo "== roads: $name: $f DISAGREES between $between"
+        status=1
+      fi
+    done <"$a.files"
   done
-  while read -r f; do
-    if ! cmp -s "$a/$f" "$b/$f"; then
-      echo "== roads: $name: $f DISAGREES between the word sizes"
-      status=1
-    fi
-  done <"$a.files"
-  [ "$status" -eq 0 ] && echo "== roads: $name agrees in both word sizes ($(wc -l <"$a.cells") cells, $(wc -l <"$a.files") files, $(($(wc -l <"$a.job") - 1)) stored jobs)"
+  [ "$status" -eq 0 ] && echo "== roads: $name agrees in both word sizes and both locales ($(wc -l <"$a.cells") cells, $(wc -l <"$a.files") files, $(($(wc -l <"$a.job") - 1)) stored jobs)"
 done
 exit "$status"

@@ -1,5 +1,7 @@
 #include "tools/wordsize_dump/dump_writer.h"
 
+#include "runtime/c_locale_numbers.h"
+
 namespace palvex::wordsize {
 namespace {
 
@@ -12,11 +14,7 @@ std::string Index(const ValueArray& a, size_t flat) {
 
 }  // namespace
 
-std::string HexText(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%a", v);
-  return text;
-}
+std::string HexText(double v) { return c_locale::HexText(v); }
 
 void DumpWriter::Line(const std::string& key, const std::string& text) {
   std::fprintf(out_, "%s = %s\n", key.c_str(), text.c_str());

@@ -3,6 +3,7 @@
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
 #include "geometry/tests/gear_fixture.h"
+#include "runtime/c_locale_numbers.h"
 #include "runtime/program_constants.h"
 #include "tools/wordsize_dump/dump_tables.h"
 
@@ -13,11 +14,7 @@ namespace GF = GearFormulas;
 namespace Kind = ThicknessInputKind;
 using palvex::testing::MakeGear;
 
-std::string Number(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
+std::string Number(double v) { return c_locale::GeneralText(v); }
 
 // The arguments a gear's measurements are taken with.
 struct Probe {

@@ -3,15 +3,14 @@
 #include "geometry/presence_flag.h"
 #include "profiles/tests/hob_fixture.h"
 #include "profiles/tests/tool_fixture.h"
+#include "runtime/c_locale_numbers.h"
 #include "tools/wordsize_dump/dump_tables.h"
 
 namespace palvex::wordsize {
 namespace {
 
 std::string Tag(double z, double beta, double x) {
-  char text[60];
-  std::snprintf(text, sizeof text, " z%g b%g x%g", z, beta, x);
-  return text;
+  return " z" + c_locale::GeneralText(z) + " b" + c_locale::GeneralText(beta) + " x" + c_locale::GeneralText(x);
 }
 
 HobProfile ProtuberanceRack(double mn) {
@@ -57,7 +56,7 @@ void DumpHobProfiles(DumpWriter& out) {
     out.Case(key + "/RackPositions", [&] { return h.RackPositions(5, g.z, g.beta, g.x, 1, 20); });
   }
   for (double mn : {0.5, 2.0, 10.0}) {
-    out.Case("hob/protuberance mn" + std::to_string(mn) + "/GeneratedTooth",
+    out.Case("hob/protuberance mn" + c_locale::FixedText(mn, 6) + "/GeneratedTooth",
              [&] { return ProtuberanceRack(mn).GeneratedTooth(5, 27, 18, 0.25, 1, 20); });
   }
   DumpRack(out, "hob/standard mn2.5", palvex::testing::StandardRack(2.5));
