@@ -124,17 +124,51 @@ TEST(ToolTransfer, GenerationSheetsAndTheTipChamferSheetGetTheirOwnRows) {
 TEST(ToolTransfer, TheFourthEndMillSlotIsColumnF) {
   ToolFormsScenario sc;
   const std::string sheet = "ｴﾝﾄﾞﾐﾙ創成図";
-  ASSERT_EQ(sc.Play("select ｴﾝﾄﾞﾐﾙ創成図\n").code, 0);
-  // A workbook whose end-mill sheet names a fourth slot in F3 and keeps its inputs open.
-  sc.Sheet(sheet).Unprotect();
-  sc.Sheet(sheet).Range("F3")->SetValue(Value("工具4"));
-  sc.Sheet(sheet).Range("F4:F40")->SetFormat("Locked", Value(false));
-  sc.Sheet(sheet).Protect();
-  ASSERT_EQ(sc.PlayMore("call PickEndMill\nform EndMillForm ComboBox1 EM-R1.0-T2.0\nclick EndMillForm CommandButton1\n"
-                        "form EndMillForm ComboBox18 工具4\nclick EndMillForm CommandButton5\n")
-                .code, 0);
+  // The workbook as it comes: F3 names the fourth slot and its cells take the tool.
+  const Played played = sc.Play(
+      "select ｴﾝﾄﾞﾐﾙ創成図\ncall PickEndMill\nform EndMillForm ComboBox1 EM-R1.0-T2.0\nclick EndMillForm CommandButton1\n"
+      "form EndMillForm ComboBox18 工具4\nclick EndMillForm CommandButton5\n");
+  ASSERT_EQ(played.code, 0) << played.report;
+  EXPECT_TRUE(sc.Prompts().empty()) << ::testing::PrintToString(sc.Prompts());
   EXPECT_EQ(ColumnText(sc, sheet, 6, 4, 7), (Strings{"ラジアスエンドミル", "EM-R1.0-T2.0", "6000", "350"}));
   EXPECT_EQ(ColumnText(sc, sheet, 6, 34, 39), (Strings{"1", "2", "10", "15", "90", "8"}));
+  EXPECT_EQ(ColumnText(sc, sheet, 5, 34, 39), (Strings{"0.3", "0", "10", "5", "30", "6"}));  // the third slot as it was
+  EXPECT_TRUE(sc.Sheet(sheet).ProtectContents());
+}
+
+// Every slot that a form offers on a sheet is named there, and a transfer with no slot chosen
+// is told and writes nothing, on each sheet that has a slot list.
+TEST(ToolTransfer, NoSlotChosenIsToldAndWritesNothing) {
+  struct Case {
+    const char* sheet;
+    const char* picker;
+    const char* form;
+    const char* model;
+    const char* cells;  // every slot column's rows
+  };
+  const Case cases[] = {
+      {kRough, "PickEndMill", kEndMillForm, "EM-R0.5-T1.2", "C3:N17"},
+      {kRough, "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "C3:N17"},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "PickEndMill", kEndMillForm, "EM-R0.5-T1.2", "C3:F40"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "C3:E40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picker) + " on " + c.sheet);
+    ToolFormsScenario sc;
+    const std::string form = c.form;
+    ASSERT_EQ(sc.Play(std::string("select ") + c.sheet + "\ncall " + c.picker + "\nform " + form + " ComboBox1 " +
+                      c.model + "\nclick " + form + " CommandButton1\n")
+                  .code,
+              0);
+    for (const std::string& name : sc.List(c.form, "ComboBox18")) EXPECT_FALSE(name.empty());
+    const Value before = sc.Sheet(c.sheet).Range(c.cells)->GetValue();
+    const Played played = sc.PlayMore("click " + form + " CommandButton5\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    EXPECT_EQ(sc.Prompts(), Strings{"転送先の工具欄が選択されていません。\r\n処理を中止します。"});
+    EXPECT_EQ(sc.Sheet(c.sheet).Range(c.cells)->GetValue(), before);
+    EXPECT_TRUE(sc.Sheet(c.sheet).ProtectContents());
+    EXPECT_TRUE(sc.App().EnableEvents());
+  }
 }
 
 TEST(ToolTransfer, EmptyBoxesEmptyTheirCellsAndTheFirstOfTwoEqualSlotNamesWins) {
@@ -167,7 +201,7 @@ TEST(ToolTransfer, AnUnservedSheetOrAMissingSlotIsToldAndNothingChanges) {
       "select メニュー画面\nclick EndMillForm CommandButton5\n");
   ASSERT_EQ(played.code, 0) << played.report;
   EXPECT_EQ(sc.Prompts(), (Strings{"転送先の工具欄 「粗_4」 がこのシートにありません。\r\n処理を中止します。",
-                                   "転送先の工具欄 「」 がこのシートにありません。\r\n処理を中止します。", kNotServed,
+                                   "転送先の工具欄が選択されていません。\r\n処理を中止します。", kNotServed,
                                    kNotServed, kNotServed}));
   EXPECT_EQ(sc.Sheet(kRough).Range("C4:N17")->GetValue(), before);
   EXPECT_TRUE(sc.Sheet(kRough).ProtectContents());
