@@ -2,6 +2,10 @@
 // the roughing slots and the pickers, played on a real tool database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "headless/headless_worksheet.h"
+
 #include "runtime/tests/failed_commands.h"
 
 #include "runtime/runtime_error.h"
@@ -271,35 +275,51 @@ TEST(ToolTransfer, MarkingReachesTheRoughingSheetWhateverSheetIsActiveAndIsIdemp
   EXPECT_THROW(MarkEndMillSlot(13), RuntimeError);
 }
 
+// The user stands in a cell and presses the sheet's picker button; a sheet without the button
+// of that kind is reached through the entry alone.
 TEST(ToolTransfer, PickersPreselectTheModelOfTheActiveToolColumn) {
   struct Case {
     const char* sheet;
     const char* cell;  // the active cell
     const char* picker;
+    const char* button;  // none where the sheet has no picker of that kind
     const char* form;
     std::string model;
   };
+  constexpr const char* kEndMillPicker = "CommandButton_PickEndMill";
+  constexpr const char* kDiskCutterPicker = "CommandButton_PickDiskCutter";
   const Case cases[] = {
-      {"粗加工", "C10", "PickEndMill", kEndMillForm, "EM-R0.2-T10"},
-      {"粗加工", "E10", "PickEndMill", kEndMillForm, ""},  // a disk-cutter slot
-      {"粗加工", "D10", "PickEndMill", kEndMillForm, ""},  // row 4 of the partner column is empty
-      {"粗加工", "E10", "PickDiskCutter", kDiskCutterForm, "DC-80-T15"},
-      {"粗加工", "C10", "PickDiskCutter", kDiskCutterForm, ""},
-      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickEndMill", kEndMillForm, "EM R0.3 T10"},
-      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickDiskCutter", kDiskCutterForm, ""},
-      {"歯先面取り", "H30", "PickEndMill", kEndMillForm, "EM R0.3 T20"},  // C6, the model row, whatever the column
-      {"メニュー画面", "C10", "PickEndMill", kEndMillForm, ""},
+      {"粗加工", "C10", "PickEndMill", kEndMillPicker, kEndMillForm, "EM-R0.2-T10"},
+      {"粗加工", "E10", "PickEndMill", kEndMillPicker, kEndMillForm, ""},  // a disk-cutter slot
+      {"粗加工", "D10", "PickEndMill", kEndMillPicker, kEndMillForm, ""},  // row 4 of the partner column is empty
+      {"粗加工", "E10", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, "DC-80-T15"},
+      {"粗加工", "C10", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, ""},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickEndMill", kEndMillPicker, kEndMillForm, "EM R0.3 T10"},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickDiskCutter", nullptr, kDiskCutterForm, ""},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "D12", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, "DC D100 R0.3"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "D12", "PickEndMill", nullptr, kEndMillForm, ""},
+      // C6, the model row, whatever the column
+      {"歯先面取り", "H30", "PickEndMill", kEndMillPicker, kEndMillForm, "EM R0.3 T20"},
+      {"歯先面取り", "C6", "PickDiskCutter", nullptr, kDiskCutterForm, ""},
+      {"メニュー画面", "C10", "PickEndMill", nullptr, kEndMillForm, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picker) + " on " + c.sheet + " " + c.cell);
     ToolFormsScenario sc;
-    ASSERT_EQ(sc.Play(std::string("select ") + c.sheet + "\n").code, 0);
-    sc.Sheet(c.sheet).Range(c.cell)->Select();
-    ASSERT_EQ(sc.PlayMore(std::string("call ") + c.picker + "\n").code, 0);
+    const std::string sheet = c.sheet;
+    const std::string press = c.button ? "press " + sheet + " " + c.button : std::string("call ") + c.picker;
+    const Played played = sc.Play("select " + sheet + "\nselect " + sheet + "!" + c.cell + "\n" + press + "\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    const auto& buttons = static_cast<headless::HeadlessWorksheet&>(sc.Sheet(c.sheet)).Buttons();
+    const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) {
+      return b->Name() == (std::string(c.form) == kEndMillForm ? kEndMillPicker : kDiskCutterPicker);
+    });
+    EXPECT_EQ(hasButton, c.button != nullptr);
     EXPECT_TRUE(sc.Session().Forms().IsShown(c.form));
     EXPECT_FALSE(sc.Control(c.form, "ComboBox1").ListCount() == 0);
     EXPECT_EQ(sc.Shown(c.form, "ComboBox1"), c.model);
-    EXPECT_EQ(sc.Control(c.form, "ComboBox18").ListIndex(), std::string(c.sheet) == "歯先面取り" ? 0 : -1);
+    const bool singleSlot = std::string(c.sheet) == "歯先面取り" && std::string(c.form) == kEndMillForm;
+    EXPECT_EQ(sc.Control(c.form, "ComboBox18").ListIndex(), singleSlot ? 0 : -1);
   }
 }
 
