@@ -210,6 +210,8 @@ std::vector<Step> ParseScenario(const std::string& text) {
                                     " words, found " + std::to_string(count));
     const std::string& v = step.verb;
     if (v == "set" || v == "formula" || v == "expect" || v == "print") step.ref = ParseRef(step.words[0], line);
+    // A sheet's tab, or with SHEET!CELL a cell of the sheet in front.
+    if (v == "select" && step.words[0].find('!') != std::string::npos) step.ref = ParseRef(step.words[0], line);
     if (v == "set") step.text = ValueText(tail, line);
     if (v == "formula") {
       step.text = tail;

@@ -18,7 +18,7 @@ struct Step {
   std::string verb;
   std::string source;               // the line as written
   std::vector<std::string> words;   // the verb's words, quotes removed
-  std::optional<SheetRef> ref;      // set, formula, expect, print
+  std::optional<SheetRef> ref;      // set, formula, expect, print, select of a cell
   std::string text;                 // the value, formula, message or path
   std::optional<double> tolerance;  // expect
   int answer = 0;                   // answer

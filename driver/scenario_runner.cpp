@@ -258,7 +258,11 @@ void ScenarioRunner::Execute(const Step& step) {
   if (v == "open") {
     app.FireWorkbookOpen();
   } else if (v == "select") {
-    SheetNamed(step.words[0]).Activate();
+    // A cell is clicked on the sheet in front: the host refuses one of another sheet.
+    if (step.ref)
+      SheetNamed(step.ref->sheet).Range(step.ref->address)->Select();
+    else
+      SheetNamed(step.words[0]).Activate();
   } else if (v == "set") {
     app.TypeInto(SheetNamed(step.ref->sheet).Name(), step.ref->address, step.text);
   } else if (v == "formula") {

@@ -15,14 +15,20 @@ constexpr const char* kUpdated = "正常にデータ更新しました";
 std::string ConfigName() { return NcControl("ComboBox_ConfigList").Text(); }
 void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }
 
+// A row without a name could never be listed, loaded or deleted again, and an update or delete
+// of no name changes nothing: each is refused before its statement, so that nothing is shown
+// as done that was not.
+void RequireName(const std::string& name) {
+  if (name.empty()) RaiseError(kErrInvalidCall, kEmptyName);
+}
+
 }  // namespace
 
 void AddPostConfig() {
   RunDatabaseWriter(
       DatabaseFile::Tool,
       [] {
-        // A row without a name could never be listed, loaded or deleted again.
-        if (ConfigName().empty()) RaiseError(kErrInvalidCall, kEmptyName);
+        RequireName(ConfigName());
         ExecuteStatement(std::string("INSERT INTO ") + kPostProgramTable + " (" + kPostNameColumn + ") VALUES (?);",
                          {Value(ConfigName())});
         ExecutePostConfigUpdate();
@@ -34,7 +40,13 @@ void AddPostConfig() {
 }
 
 void UpdatePostConfig() {
-  RunDatabaseWriter(DatabaseFile::Tool, [] { ExecutePostConfigUpdate(); }, [] { Message(kUpdated); });
+  RunDatabaseWriter(
+      DatabaseFile::Tool,
+      [] {
+        RequireName(ConfigName());
+        ExecutePostConfigUpdate();
+      },
+      [] { Message(kUpdated); });
 }
 
 void DeletePostConfig() {
@@ -42,6 +54,7 @@ void DeletePostConfig() {
   RunDatabaseWriter(
       DatabaseFile::Tool,
       [&] {
+        RequireName(name);
         ExecuteStatement(std::string("DELETE FROM ") + kPostProgramTable + " WHERE " + kPostNameColumn + " = ?;",
                          {Value(name)});
       },

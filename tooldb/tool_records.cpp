@@ -77,8 +77,12 @@ void DeleteToolRecord(const ToolTable& t) {
 }
 
 void UpdateToolRecord(const ToolTable& t) {
+  // A changed type, maker, nose radius or fourth filter value must be offered by the filters.
   RunDatabaseWriter(DatabaseFile::Tool, [&] { ExecuteToolUpdate(t); },
-                    [] { Message("正常にデータ更新しました"); });
+                    [&] {
+                      InitToolLists(t);
+                      Message("正常にデータ更新しました");
+                    });
 }
 
 void AddEndMill() { AddToolRecord(EndMillTable()); }

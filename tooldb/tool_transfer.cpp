@@ -14,6 +14,7 @@ namespace palvex::tooldb {
 namespace {
 
 constexpr const char* kNotServed = "このシートには転送できる工具欄がありません。\r\n処理を中止します。";
+constexpr const char* kNoSlotChosen = "転送先の工具欄が選択されていません。\r\n処理を中止します。";
 constexpr int32_t kKindRow = 4;
 constexpr int16_t kSemitopToolColumn = 3;  // C, whatever the slot list shows
 
@@ -76,6 +77,11 @@ void TransferTool(const ToolTable& t) {
     return;
   }
   const std::string slotName = vb::CStr(FormControl(t, kSlotList).GetValue());
+  // No slot chosen would otherwise match a slot whose name cell is empty.
+  if (slotName.empty()) {
+    Message(kNoSlotChosen);
+    return;
+  }
   const std::optional<int16_t> column = FindSlotColumn(*slots, active, slotName);
   if (!column) {
     Message("転送先の工具欄 「" + slotName + "」 がこのシートにありません。\r\n処理を中止します。");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "charts/chart_sheets.h"
 #include "charts/chart_windows.h"
 #include "headless/chart_svg.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kHob = "ホブ創成図";
 constexpr const char* kData = "グラフデータ";
+constexpr double kDeg = 3.14159265358979 / 180;
 
 struct HobDiagram : ::testing::Test {
   headless::TestHost host;
@@ -91,6 +94,41 @@ TEST_F(HobDiagram, WorkedHelicalGear) {
   EXPECT_TRUE(host.App().EnableEvents());
   EXPECT_TRUE(host.App().ScreenUpdating());
   EXPECT_FALSE(host.Cell(kHob, "C31").AsString().empty());  // the footer
+}
+
+// Each circle table lies wholly at its own radius: a circle drawn at another circle's diameter
+// has all its 271 points off by the difference of the two.
+TEST_F(HobDiagram, EveryCircleLiesAtItsOwnRadius) {
+  Type("S17", Value(40.0));
+  Type("S18", Value(50.0));
+  Refresh();
+  ASSERT_TRUE(host.Boxes().empty());
+  // The worked gear: z = 30, mn = 2, an = 20, beta = 15 degrees, tip diameter 66.117.
+  const double pitch = 30 * 2 / std::cos(15 * kDeg);
+  const double transverseAngle = std::atan(std::tan(20 * kDeg) / std::cos(15 * kDeg));
+  const struct {
+    const char* name;
+    int32_t column;
+    double diameter;
+  } circles[] = {
+      {"tip", 8, 66.117},
+      {"pitch", 10, pitch},
+      {"base", 12, pitch * std::cos(transverseAngle)},
+      {"root", 14, 57.116570824604985},  // the worked gear's generated root and form diameters
+      {"form", 16, 58.97437812127251},
+      {"optional 1", 18, 40},
+      {"optional 2", 20, 50},
+  };
+  auto& data = host.Sheet(kData);
+  for (const auto& c : circles) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LastRow(c.column), 274);
+    for (int32_t row = 4; row <= 274; ++row) {
+      const double x = data.Cells(row, c.column)->GetValue().AsDouble();
+      const double y = data.Cells(row, c.column + 1)->GetValue().AsDouble();
+      ASSERT_NEAR(std::hypot(x, y), c.diameter / 2, 1e-9) << "row " << row;
+    }
+  }
 }
 
 TEST_F(HobDiagram, ATipChamferStartsBelowTheTipAndThinsTheTip) {

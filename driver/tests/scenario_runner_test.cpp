@@ -222,8 +222,33 @@ TEST(ScenarioRunner, DatesShowThroughTheirCellsDateFormats) {
   EXPECT_NE(played.report.find("C14\t2024/1/2\nD14\t2024/11/30 9:05:07\n"), std::string::npos) << played.report;
 }
 
+// Standing in a cell is what the pickers and other commands of the active cell read.
+TEST(ScenarioRunner, SelectingACellMakesItTheActiveCellOfTheSheetInFront) {
+  const Played played = Play(
+      "select ホブ創成図\n"
+      "select ホブ創成図!C5\n"
+      "call DriverTest_ActiveCell\n"
+      "select 'ホブ創成図'!E7:F9\n"
+      "call DriverTest_ActiveCell\n");
+  EXPECT_EQ(played.code, 0) << played.report;
+  EXPECT_NE(played.report.find("call DriverTest_ActiveCell\n    = ホブ創成図!$C$5\n"), std::string::npos) << played.report;
+  EXPECT_NE(played.report.find("call DriverTest_ActiveCell\n    = ホブ創成図!$E$7\n"), std::string::npos) << played.report;
+  const Played elsewhere = Play("select ホブ創成図\nselect 保管ジョブ!C5\ncall DriverTest_ActiveCell\n");
+  EXPECT_EQ(elsewhere.code, 1) << elsewhere.report;
+  EXPECT_EQ(elsewhere.report.find("call DriverTest_ActiveCell"), std::string::npos) << elsewhere.report;
+  EXPECT_THROW(ParseScenario("select ホブ創成図!\n"), ScenarioError);
+}
+
 }  // namespace
 }  // namespace palvex::driver
+
+static void DriverTest_ActiveCell(palvex::Value* result) {
+  palvex::RunFunctionFrame(result, [] {
+    auto& app = palvex::host::App();
+    return palvex::Value(app.ActiveSheet().Name() + "!" + app.ActiveCell()->Address());
+  });
+}
+PALVEX_REGISTER_FUNCTION(DriverTest_ActiveCell);
 
 static void DriverTest_AskWithoutAnswer() {
   palvex::RunCommandFrame([] {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,18 +50,47 @@ int ErrorNumberOf(HeadlessTextFiles& files, const std::string& path, const std::
   return 0;
 }
 
+// Root may write into any folder whatever its mode, so a run as root (as CI runs) writes as an
+// ordinary user for the length of the check: the effective user alone, which root takes back.
+class AsOrdinaryUser {
+ public:
+  static constexpr uid_t kNobody = 65534;
+  AsOrdinaryUser() : wasRoot_(geteuid() == 0) {
+    if (wasRoot_) switched_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+  }
+  ~AsOrdinaryUser() {
+    if (wasRoot_) {
+      if (seteuid(0) != 0 || setegid(0) != 0) std::abort();  // a test process left without root would mislead every later test
+    }
+  }
+  bool Ready() const { return !wasRoot_ || switched_; }
+
+ private:
+  bool wasRoot_;
+  bool switched_ = false;
+};
+
 TEST_F(TextFilesTest, UnwritableFolderIsAnErrorAndLeavesNoFile) {
   // A folder that nobody may create files in, root included.
   EXPECT_EQ(ErrorNumberOf(files_, "/proc/self/O3000.NC", {"x"}), 75);
   EXPECT_FALSE(fs::exists("/proc/self/O3000.NC"));
-  if (geteuid() != 0) {
-    const std::string path = folder_ + "/O2000.NC";
-    files_.WriteLines(path, {"old", "program"});
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(ErrorNumberOf(files_, path, {"new"}), 75);
-    fs::permissions(folder_, fs::perms::owner_all);
-    EXPECT_EQ(ReadFile(path), "old\r\nprogram\r\n");
+  // A program that anyone may write, in a folder where no one but root may create a file: the
+  // write goes through a new file beside it, so it is refused and the old program stays whole.
+  const std::string path = folder_ + "/O2000.NC";
+  files_.WriteLines(path, {"old", "program"});
+  fs::permissions(path, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int number = 0;
+  {
+    AsOrdinaryUser user;
+    ASSERT_TRUE(user.Ready()) << "the check could not drop root";
+    number = ErrorNumberOf(files_, path, {"new"});
   }
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_EQ(number, 75);
+  EXPECT_EQ(ReadFile(path), "old\r\nprogram\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(TextFilesTest, WriteFailingHalfwayKeepsTheOldFileWhole) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "geometry/tests/entry_call.h"
 #include "headless/test_host.h"
@@ -58,16 +59,23 @@ TEST(RackCatalogue, EveryProfileGivesItsFactorsOfTheModule) {
 
 TEST(RackCatalogue, ProfileTextsMatchExactlyAndCategoriesListThemInOrder) {
   EXPECT_EQ(FindProfile("標準歯形 "), nullptr);
-  EXPECT_EQ(FindProfile("DIN インボリュートスプライン"), FindProfile("DIN インボリュートスプライン"));
+  EXPECT_EQ(FindProfile("DIN インボリュートｽﾌﾟﾗｲﾝ"), nullptr);  // half-width kana are other characters
+  const RackStandard* din = FindProfile("DIN インボリュートスプライン");
+  ASSERT_NE(din, nullptr);
+  EXPECT_STREQ(din->name, "DIN インボリュートスプライン");
+  EXPECT_EQ(din->addendumFactor, 0.55);
   ASSERT_EQ(Categories().size(), 4u);
   EXPECT_STREQ(Categories()[2].name, "JIS インボリュートスプライン");
-  size_t listed = 0;
+  // Every listed text finds the profile of that very name, and no two texts the same profile.
+  std::set<const RackStandard*> found;
   for (const RackCategory& c : Categories())
     for (const char* p : c.profiles) {
-      EXPECT_NE(FindProfile(p), nullptr) << p;
-      ++listed;
+      const RackStandard* profile = FindProfile(p);
+      ASSERT_NE(profile, nullptr) << p;
+      EXPECT_STREQ(profile->name, p);
+      found.insert(profile);
     }
-  EXPECT_EQ(listed, 12u);
+  EXPECT_EQ(found.size(), 12u);
 }
 
 TEST(RackCatalogue, StandardRackTipRadiusDependsOnThePressureAngle) {

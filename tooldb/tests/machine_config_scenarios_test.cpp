@@ -173,7 +173,7 @@ TEST(MachineConfigScenario, LoadAddUpdateDeleteWithEveryBranchAndAnswer) {
 TEST(MachineConfigScenario, AnAddedConfigurationHoldsEveryControlAndAQuotedNameRoundTrips) {
   ConfigScenario sc;
   const Played played = sc.Play(
-      "set メニュー画面!AB24 サンプル HEIDENHAIN\n"
+      "set メニュー画面!AB24 サンプル FANUC MELDAS\n"
       "press メニュー画面 CommandButton_MachineConfig\n"
       "form NcProgramForm ComboBox_ConfigList M'C-1 \"5X\"\n"
       "form NcProgramForm TextBox_PP3 O'9003\n"
@@ -188,14 +188,17 @@ TEST(MachineConfigScenario, AnAddedConfigurationHoldsEveryControlAndAQuotedNameR
       "close-form NcProgramForm\n");
   ASSERT_EQ(played.code, 0) << played.report;
   auto stored = sc.Config("M'C-1 \"5X\"");
-  auto heidenhain = sc.Config("サンプル HEIDENHAIN");
+  auto loaded = sc.Config("サンプル FANUC MELDAS");
   ASSERT_FALSE(stored.empty());
-  EXPECT_EQ(stored.at("BIGINING_OF_PROGRAM"), "BEGPGM");
+  // Both switches are turned away from what the loaded configuration holds.
+  ASSERT_EQ(loaded.at("PEndPercent"), "True");
+  ASSERT_EQ(loaded.at("outputfileO"), "False");
+  EXPECT_EQ(stored.at("BIGINING_OF_PROGRAM"), "O9001");
   EXPECT_EQ(stored.at("BIGINING_OF_PROCESSING"), "O'9003");
   EXPECT_EQ(stored.at("PEndPercent"), "False");
   EXPECT_EQ(stored.at("outputfileO"), "True");
   // Every other column is the loaded configuration's.
-  for (const auto& [column, value] : heidenhain) {
+  for (const auto& [column, value] : loaded) {
     if (column != "POST_NAME" && column != "BIGINING_OF_PROCESSING" && column != "PEndPercent" && column != "outputfileO") {
       EXPECT_EQ(stored.at(column), value) << column;
     }
@@ -295,6 +298,29 @@ TEST(MachineConfigScenario, DirectAddsOfAStoredOrAnEmptyNameAreRefusedAndRolledB
   EXPECT_NE(played.report.find("call PostNameExists 'サンプル OSP'\n    = TRUE"), std::string::npos) << played.report;
   EXPECT_NE(played.report.find("call PostNameExists 'サンプル osp'\n    = FALSE"), std::string::npos);
   EXPECT_NE(played.report.find("call PostNameExists 'サンプル OSP '\n    = FALSE"), std::string::npos);
+}
+
+// Called directly, an update or delete of no name is refused like an add: even a stored row
+// without a name is neither overwritten nor removed, and no success is reported.
+TEST(MachineConfigScenario, DirectUpdatesAndDeletesOfAnEmptyNameAreRefused) {
+  ConfigScenario sc(std::vector<std::pair<std::string, std::string>>{
+      {"unnamed.sql", "INSERT INTO POST_PROGRAM (POST_NAME, BIGINING_OF_PROGRAM) VALUES ('', 'O7777');\n"}});
+  sc.Play("", "unnamed.sql");
+  const auto before = sc.Rows("SELECT * FROM POST_PROGRAM;");
+  ASSERT_EQ(before.size(), 6u);
+  const Played played = sc.PlayMore(
+      "call OpenNcProgramForm\n"
+      "form NcProgramForm ComboBox_ConfigList サンプル OSP\n"
+      "click NcProgramForm CommandButton_ConfigLoad\n"
+      "form NcProgramForm ComboBox_ConfigList \"\"\n"
+      "call UpdatePostConfig\n"
+      "call DeletePostConfig\n");
+  ASSERT_EQ(played.code, 0) << played.report;
+  const std::string refused = "設備（設定）リスト の名称がありません。";
+  EXPECT_EQ(sc.Prompts(), (std::vector<std::string>{refused, refused}));
+  EXPECT_EQ(sc.Rows("SELECT * FROM POST_PROGRAM;"), before);
+  EXPECT_EQ(sc.Control("TextBox_PP1").Text(), "OBGNPG");  // the refused delete cleared nothing
+  EXPECT_FALSE(DbAccess().dbConnection);
 }
 
 TEST(MachineConfigScenario, AnEmptyToolDatabasePathIsReportedAndCreatesNoFile) {

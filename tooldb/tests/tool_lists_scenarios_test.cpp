@@ -27,7 +27,7 @@ TEST(ToolListsScenario, FillOnEveryActiveSheetWithTheSlotsOfThatSheetAndNoDouble
   };
   const Case cases[] = {
       {kEndMillForm, "PickEndMill", "粗加工", {"粗_1", "粗_2", "粗_3", "粗_4", "粗_5", "粗_6"}, -1},
-      {kEndMillForm, "PickEndMill", "ｴﾝﾄﾞﾐﾙ創成図", {"工具1", "工具2", "工具3", ""}, -1},
+      {kEndMillForm, "PickEndMill", "ｴﾝﾄﾞﾐﾙ創成図", {"工具1", "工具2", "工具3", "工具4"}, -1},
       {kEndMillForm, "PickEndMill", "歯先面取り", {"工具"}, 0},
       {kEndMillForm, "PickEndMill", "ﾃﾞｨｽｸｶｯﾀｰ創成図", {}, -1},
       {kEndMillForm, "PickEndMill", "メニュー画面", {}, -1},

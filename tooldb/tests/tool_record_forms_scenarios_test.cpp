@@ -107,6 +107,51 @@ TEST(ToolRecordForms, UpdateAsksAndWritesEveryColumnOnlyOnYes) {
   EXPECT_EQ(after, before);  // every other column written back unchanged
 }
 
+// The update refills the form's lists, so that a changed value is offered by its filter at once.
+TEST(ToolRecordForms, AnUpdatedValueIsOfferedByItsFilterList) {
+  struct Case {
+    const char* sheet;
+    const char* picker;
+    const char* form;
+    const char* model;
+    const char* box;
+    const char* filter;
+    const char* query;  // the filter's values as the database holds them after the update
+    const char* changed;
+  };
+  const Case cases[] = {
+      {"粗加工", "PickEndMill", kEndMillForm, "EM-R0.3-T0.8", "TextBox1", "ComboBox6",
+       "SELECT DISTINCT noseR AS v FROM ENDMIL ORDER BY noseR;", "0.75"},
+      {"粗加工", "PickEndMill", kEndMillForm, "EM-R0.3-T0.8", "TextBox2", "ComboBox7",
+       "SELECT DISTINCT topland AS v FROM ENDMIL ORDER BY topland;", "3.25"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "TextBox_d5", "ComboBox7",
+       "SELECT DISTINCT cutDia AS v FROM DISK ORDER BY cutDia;", "71"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "TextBox_d1", "ComboBox6",
+       "SELECT DISTINCT noseR AS v FROM DISK ORDER BY noseR;", "0.8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.box + " " + c.changed);
+    ToolFormsScenario sc;
+    const std::string form = c.form;
+    ASSERT_EQ(sc.Play(std::string("select ") + c.sheet + "\ncall " + c.picker + "\nform " + form + " ComboBox1 " +
+                      c.model + "\nclick " + form + " CommandButton1\n")
+                  .code,
+              0);
+    const Strings before = sc.List(c.form, c.filter);
+    ASSERT_EQ(std::count(before.begin(), before.end(), c.changed), 0);
+    const Played played =
+        sc.PlayMore("form " + form + " " + c.box + " " + c.changed + "\nanswer 6\nclick " + form + " CommandButton3\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    EXPECT_EQ(sc.Prompts().back(), kUpdated);
+    Strings offered = {"全て"};
+    for (const std::string& v : sc.Column(c.query, "v")) offered.push_back(v);
+    EXPECT_EQ(sc.List(c.form, c.filter), offered);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), c.changed), 1);
+    EXPECT_EQ(sc.Shown(c.form, c.filter), "全て");
+    EXPECT_EQ(sc.Shown(c.form, "ComboBox1"), c.model);  // the refill keeps the boxes' text
+  }
+}
+
 TEST(ToolRecordForms, DeleteOfAnAbsentModelOffersToClearTheInputsOnly) {
   ToolFormsScenario sc;
   ASSERT_EQ(OpenEndMillForm(sc).code, 0);

@@ -2,6 +2,10 @@
 // the roughing slots and the pickers, played on a real tool database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "headless/headless_worksheet.h"
+
 #include "runtime/tests/failed_commands.h"
 
 #include "runtime/runtime_error.h"
@@ -124,17 +128,51 @@ TEST(ToolTransfer, GenerationSheetsAndTheTipChamferSheetGetTheirOwnRows) {
 TEST(ToolTransfer, TheFourthEndMillSlotIsColumnF) {
   ToolFormsScenario sc;
   const std::string sheet = "ｴﾝﾄﾞﾐﾙ創成図";
-  ASSERT_EQ(sc.Play("select ｴﾝﾄﾞﾐﾙ創成図\n").code, 0);
-  // A workbook whose end-mill sheet names a fourth slot in F3 and keeps its inputs open.
-  sc.Sheet(sheet).Unprotect();
-  sc.Sheet(sheet).Range("F3")->SetValue(Value("工具4"));
-  sc.Sheet(sheet).Range("F4:F40")->SetFormat("Locked", Value(false));
-  sc.Sheet(sheet).Protect();
-  ASSERT_EQ(sc.PlayMore("call PickEndMill\nform EndMillForm ComboBox1 EM-R1.0-T2.0\nclick EndMillForm CommandButton1\n"
-                        "form EndMillForm ComboBox18 工具4\nclick EndMillForm CommandButton5\n")
-                .code, 0);
+  // The workbook as it comes: F3 names the fourth slot and its cells take the tool.
+  const Played played = sc.Play(
+      "select ｴﾝﾄﾞﾐﾙ創成図\ncall PickEndMill\nform EndMillForm ComboBox1 EM-R1.0-T2.0\nclick EndMillForm CommandButton1\n"
+      "form EndMillForm ComboBox18 工具4\nclick EndMillForm CommandButton5\n");
+  ASSERT_EQ(played.code, 0) << played.report;
+  EXPECT_TRUE(sc.Prompts().empty()) << ::testing::PrintToString(sc.Prompts());
   EXPECT_EQ(ColumnText(sc, sheet, 6, 4, 7), (Strings{"ラジアスエンドミル", "EM-R1.0-T2.0", "6000", "350"}));
   EXPECT_EQ(ColumnText(sc, sheet, 6, 34, 39), (Strings{"1", "2", "10", "15", "90", "8"}));
+  EXPECT_EQ(ColumnText(sc, sheet, 5, 34, 39), (Strings{"0.3", "0", "10", "5", "30", "6"}));  // the third slot as it was
+  EXPECT_TRUE(sc.Sheet(sheet).ProtectContents());
+}
+
+// Every slot that a form offers on a sheet is named there, and a transfer with no slot chosen
+// is told and writes nothing, on each sheet that has a slot list.
+TEST(ToolTransfer, NoSlotChosenIsToldAndWritesNothing) {
+  struct Case {
+    const char* sheet;
+    const char* picker;
+    const char* form;
+    const char* model;
+    const char* cells;  // every slot column's rows
+  };
+  const Case cases[] = {
+      {kRough, "PickEndMill", kEndMillForm, "EM-R0.5-T1.2", "C3:N17"},
+      {kRough, "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "C3:N17"},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "PickEndMill", kEndMillForm, "EM-R0.5-T1.2", "C3:F40"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "PickDiskCutter", kDiskCutterForm, "DC-63-R0.5", "C3:E40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picker) + " on " + c.sheet);
+    ToolFormsScenario sc;
+    const std::string form = c.form;
+    ASSERT_EQ(sc.Play(std::string("select ") + c.sheet + "\ncall " + c.picker + "\nform " + form + " ComboBox1 " +
+                      c.model + "\nclick " + form + " CommandButton1\n")
+                  .code,
+              0);
+    for (const std::string& name : sc.List(c.form, "ComboBox18")) EXPECT_FALSE(name.empty());
+    const Value before = sc.Sheet(c.sheet).Range(c.cells)->GetValue();
+    const Played played = sc.PlayMore("click " + form + " CommandButton5\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    EXPECT_EQ(sc.Prompts(), Strings{"転送先の工具欄が選択されていません。\r\n処理を中止します。"});
+    EXPECT_EQ(sc.Sheet(c.sheet).Range(c.cells)->GetValue(), before);
+    EXPECT_TRUE(sc.Sheet(c.sheet).ProtectContents());
+    EXPECT_TRUE(sc.App().EnableEvents());
+  }
 }
 
 TEST(ToolTransfer, EmptyBoxesEmptyTheirCellsAndTheFirstOfTwoEqualSlotNamesWins) {
@@ -167,7 +205,7 @@ TEST(ToolTransfer, AnUnservedSheetOrAMissingSlotIsToldAndNothingChanges) {
       "select メニュー画面\nclick EndMillForm CommandButton5\n");
   ASSERT_EQ(played.code, 0) << played.report;
   EXPECT_EQ(sc.Prompts(), (Strings{"転送先の工具欄 「粗_4」 がこのシートにありません。\r\n処理を中止します。",
-                                   "転送先の工具欄 「」 がこのシートにありません。\r\n処理を中止します。", kNotServed,
+                                   "転送先の工具欄が選択されていません。\r\n処理を中止します。", kNotServed,
                                    kNotServed, kNotServed}));
   EXPECT_EQ(sc.Sheet(kRough).Range("C4:N17")->GetValue(), before);
   EXPECT_TRUE(sc.Sheet(kRough).ProtectContents());
@@ -237,35 +275,51 @@ TEST(ToolTransfer, MarkingReachesTheRoughingSheetWhateverSheetIsActiveAndIsIdemp
   EXPECT_THROW(MarkEndMillSlot(13), RuntimeError);
 }
 
+// The user stands in a cell and presses the sheet's picker button; a sheet without the button
+// of that kind is reached through the entry alone.
 TEST(ToolTransfer, PickersPreselectTheModelOfTheActiveToolColumn) {
   struct Case {
     const char* sheet;
     const char* cell;  // the active cell
     const char* picker;
+    const char* button;  // none where the sheet has no picker of that kind
     const char* form;
     std::string model;
   };
+  constexpr const char* kEndMillPicker = "CommandButton_PickEndMill";
+  constexpr const char* kDiskCutterPicker = "CommandButton_PickDiskCutter";
   const Case cases[] = {
-      {"粗加工", "C10", "PickEndMill", kEndMillForm, "EM-R0.2-T10"},
-      {"粗加工", "E10", "PickEndMill", kEndMillForm, ""},  // a disk-cutter slot
-      {"粗加工", "D10", "PickEndMill", kEndMillForm, ""},  // row 4 of the partner column is empty
-      {"粗加工", "E10", "PickDiskCutter", kDiskCutterForm, "DC-80-T15"},
-      {"粗加工", "C10", "PickDiskCutter", kDiskCutterForm, ""},
-      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickEndMill", kEndMillForm, "EM R0.3 T10"},
-      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickDiskCutter", kDiskCutterForm, ""},
-      {"歯先面取り", "H30", "PickEndMill", kEndMillForm, "EM R0.3 T20"},  // C6, the model row, whatever the column
-      {"メニュー画面", "C10", "PickEndMill", kEndMillForm, ""},
+      {"粗加工", "C10", "PickEndMill", kEndMillPicker, kEndMillForm, "EM-R0.2-T10"},
+      {"粗加工", "E10", "PickEndMill", kEndMillPicker, kEndMillForm, ""},  // a disk-cutter slot
+      {"粗加工", "D10", "PickEndMill", kEndMillPicker, kEndMillForm, ""},  // row 4 of the partner column is empty
+      {"粗加工", "E10", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, "DC-80-T15"},
+      {"粗加工", "C10", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, ""},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickEndMill", kEndMillPicker, kEndMillForm, "EM R0.3 T10"},
+      {"ｴﾝﾄﾞﾐﾙ創成図", "C20", "PickDiskCutter", nullptr, kDiskCutterForm, ""},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "D12", "PickDiskCutter", kDiskCutterPicker, kDiskCutterForm, "DC D100 R0.3"},
+      {"ﾃﾞｨｽｸｶｯﾀｰ創成図", "D12", "PickEndMill", nullptr, kEndMillForm, ""},
+      // C6, the model row, whatever the column
+      {"歯先面取り", "H30", "PickEndMill", kEndMillPicker, kEndMillForm, "EM R0.3 T20"},
+      {"歯先面取り", "C6", "PickDiskCutter", nullptr, kDiskCutterForm, ""},
+      {"メニュー画面", "C10", "PickEndMill", nullptr, kEndMillForm, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picker) + " on " + c.sheet + " " + c.cell);
     ToolFormsScenario sc;
-    ASSERT_EQ(sc.Play(std::string("select ") + c.sheet + "\n").code, 0);
-    sc.Sheet(c.sheet).Range(c.cell)->Select();
-    ASSERT_EQ(sc.PlayMore(std::string("call ") + c.picker + "\n").code, 0);
+    const std::string sheet = c.sheet;
+    const std::string press = c.button ? "press " + sheet + " " + c.button : std::string("call ") + c.picker;
+    const Played played = sc.Play("select " + sheet + "\nselect " + sheet + "!" + c.cell + "\n" + press + "\n");
+    ASSERT_EQ(played.code, 0) << played.report;
+    const auto& buttons = static_cast<headless::HeadlessWorksheet&>(sc.Sheet(c.sheet)).Buttons();
+    const bool hasButton = std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) {
+      return b->Name() == (std::string(c.form) == kEndMillForm ? kEndMillPicker : kDiskCutterPicker);
+    });
+    EXPECT_EQ(hasButton, c.button != nullptr);
     EXPECT_TRUE(sc.Session().Forms().IsShown(c.form));
     EXPECT_FALSE(sc.Control(c.form, "ComboBox1").ListCount() == 0);
     EXPECT_EQ(sc.Shown(c.form, "ComboBox1"), c.model);
-    EXPECT_EQ(sc.Control(c.form, "ComboBox18").ListIndex(), std::string(c.sheet) == "歯先面取り" ? 0 : -1);
+    const bool singleSlot = std::string(c.sheet) == "歯先面取り" && std::string(c.form) == kEndMillForm;
+    EXPECT_EQ(sc.Control(c.form, "ComboBox18").ListIndex(), singleSlot ? 0 : -1);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "runtime/runtime_error.h"
 #include "workbook/tests/navigation_host.h"
 
 namespace palvex::workbook {
@@ -66,11 +67,15 @@ TEST(SeveralSeriesToggles, EndExactlyAsTheirRowListsWhateverTheOthersShowed) {
   EXPECT_FALSE(Hidden(wb, SheetId::wsHobGeneration, 1));
   EXPECT_TRUE(Hidden(wb, SheetId::wsHobGeneration, 2));
 
-  wb.Press(SheetId::wsHobGeneration, "CommandButton_SeriesBalls");  // 10 shown: hide 10..13, show 1, hide 2
+  // The over-ball switch is there only while the thickness is given over balls.
+  const std::string hob = layout::TabName(SheetId::wsHobGeneration);
+  EXPECT_THROW(wb.host.App().PressButton(hob, "CommandButton_obdOnOff"), RuntimeError);
+  wb.host.App().TypeInto(hob, "C9", "OBD");
+  wb.host.App().PressButton(hob, "CommandButton_obdOnOff");  // 10 shown: hide 10..13, show 1, hide 2
   for (int32_t n : {10, 11, 12, 13}) EXPECT_TRUE(Hidden(wb, SheetId::wsHobGeneration, n)) << n;
   EXPECT_FALSE(Hidden(wb, SheetId::wsHobGeneration, 1));
   EXPECT_TRUE(Hidden(wb, SheetId::wsHobGeneration, 2));
-  wb.Press(SheetId::wsHobGeneration, "CommandButton_SeriesBalls");  // 10 hidden: show 10..13, hide 1, show 2
+  wb.host.App().PressButton(hob, "CommandButton_obdOnOff");  // 10 hidden: show 10..13, hide 1, show 2
   for (int32_t n : {10, 11, 12, 13}) EXPECT_FALSE(Hidden(wb, SheetId::wsHobGeneration, n)) << n;
   EXPECT_TRUE(Hidden(wb, SheetId::wsHobGeneration, 1));
   EXPECT_FALSE(Hidden(wb, SheetId::wsHobGeneration, 2));

@@ -59,11 +59,18 @@ TEST(HobGenerationSheet, FitsItsChartToOneToothSpaceAndReadsTheGearAgain) {
 
 TEST(HobGenerationSheet, AdoptsTheSuggestedHobCutToFourDecimals) {
   WorkbookHost wb;
+  // A module of 2.5 proposes another hob than the one the sheet holds, with chamfer and
+  // protuberance on: every value the command writes differs from what stood there.
+  wb.Type(kHob, "C6", Value(2.5));
+  for (const char* cell : {"C19", "C20", "C21", "C22"}) wb.Type(kHob, cell, Value(1.0));
+  wb.Type(kHob, "C23", Value("あり"));
+  wb.Type(kHob, "C26", Value("あり"));
   wb.Press(kHob, "CommandButton_AdoptHob");
-  EXPECT_EQ(wb.Number(kHob, "C19"), 2.5);
-  EXPECT_EQ(wb.Number(kHob, "C20"), wb.Number(kHob, "F20"));
-  EXPECT_EQ(wb.Number(kHob, "C21"), 4.5);
-  EXPECT_EQ(wb.Number(kHob, "C22"), 0.6);  // 0.38 mn is above 0.3 mn
+  EXPECT_EQ(wb.Number(kHob, "C19"), 1.25 * 2.5);
+  EXPECT_EQ(wb.Number(kHob, "C20"), wb.Number(kHob, "F20"));  // the host's own pi
+  EXPECT_NEAR(wb.Number(kHob, "C20"), kPi * 2.5 / 2, 1e-14);
+  EXPECT_EQ(wb.Number(kHob, "C21"), 2.25 * 2.5);
+  EXPECT_EQ(wb.Number(kHob, "C22"), 0.75);  // 0.38 mn is above 0.3 mn
   EXPECT_EQ(wb.Text(kHob, "C23"), "なし");
   EXPECT_EQ(wb.Text(kHob, "C26"), "なし");
   // A proposal below the limit is cut at the fourth decimal, never rounded up.

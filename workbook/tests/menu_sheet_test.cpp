@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "geometry/deployment_settings.h"
 #include "workbook/tests/navigation_host.h"
 
 namespace palvex::workbook {
@@ -18,8 +19,26 @@ const std::vector<std::string> kMainTabs = {"wsMenu",           "wsStoredJobs", 
                                             "wsRoughGeneration", "wsEndmilGeneration", "wsCutterGeneration",
                                             "wsSemitopGeneration", "wsAdjustment"};
 
-bool FooterStamped(NavigationHost& wb, SheetId id, const char* noticeCell) {
-  return wb.Sheet(id).Range(noticeCell)->MergeCells() && !wb.Sheet(id).Range(noticeCell)->GetValue().IsEmpty();
+// The three merged ranges of a notice footer: the notice row, then the label and the link cell
+// side by side in the row below.
+struct FooterPlace {
+  const char* notice;
+  const char* label;
+  const char* link;
+};
+
+constexpr FooterPlace kMenuFooter{"AE30:AK30", "AE31:AG31", "AH31:AK31"};
+
+// Each of the three shows its own text in its first cell; only the link cell stays unlocked.
+bool FooterStamped(NavigationHost& wb, SheetId id, const FooterPlace& place) {
+  headless::HeadlessWorksheet& sheet = wb.Sheet(id);
+  const host::RangePtr notice = sheet.Range(place.notice), label = sheet.Range(place.label), link = sheet.Range(place.link);
+  const auto merged = [](const host::RangePtr& r) { return (r->RowCount() == 1 && r->ColumnCount() == 1) || r->MergeCells(); };
+  return merged(notice) && merged(label) && merged(link) && !notice->Cells(1, 1)->GetValue().IsEmpty() &&
+         label->Cells(1, 1)->GetValue() == Value("ホームページ ⇒") &&
+         link->Cells(1, 1)->GetValue() == Value(DeploymentSettings::HomepageAddress()) &&
+         link->GetFormat("Locked") == Value(false) && label->GetFormat("Locked") == Value(true) &&
+         sheet.Hyperlinks().size() == 1u;
 }
 
 TEST(MenuOnly, FromAnotherSheetLeavesTheMenuAloneActiveWithItsFooterAndEventsOn) {
@@ -30,12 +49,10 @@ TEST(MenuOnly, FromAnotherSheetLeavesTheMenuAloneActiveWithItsFooterAndEventsOn)
   wb.Call("ShowMenuOnly");
   EXPECT_EQ(wb.VisibleSheets(), std::vector<std::string>{"wsMenu"});
   EXPECT_EQ(wb.Active(), "wsMenu");
-  EXPECT_TRUE(FooterStamped(wb, SheetId::wsMenu, "AE30"));
-  EXPECT_TRUE(wb.Sheet(SheetId::wsMenu).Range("AE31:AG31")->MergeCells());
-  EXPECT_TRUE(wb.Sheet(SheetId::wsMenu).Range("AH31:AK31")->MergeCells());
+  EXPECT_TRUE(FooterStamped(wb, SheetId::wsMenu, kMenuFooter));
   EXPECT_TRUE(wb.Sheet(SheetId::wsMenu).ProtectContents());
   EXPECT_TRUE(wb.host.App().EnableEvents());
-  EXPECT_FALSE(FooterStamped(wb, SheetId::wsZoom, "AE30"));
+  EXPECT_FALSE(FooterStamped(wb, SheetId::wsZoom, kMenuFooter));
   EXPECT_TRUE(wb.host.Prompts().empty());
 }
 
@@ -76,7 +93,7 @@ TEST(AllSheets, AfterMenuOnlyShowEverySheetButTheStoredJobsAndTheHobSheet) {
 struct GoTo {
   const char* button;
   SheetId target;
-  const char* noticeCell;
+  FooterPlace footer;
 };
 inline void PrintTo(const GoTo& g, std::ostream* os) { *os << g.button; }
 
@@ -93,21 +110,22 @@ TEST_P(MainTabButtons, HideTheRestShowTheMainTabsAndStampBothFooters) {
   EXPECT_EQ(wb.VisibleSheets(), kMainTabs);
   EXPECT_EQ(wb.Active(), layout::CodeName(g.target));
   EXPECT_EQ(wb.Selection(g.target), "A1");
-  EXPECT_TRUE(FooterStamped(wb, SheetId::wsMenu, "AE30"));
-  EXPECT_TRUE(FooterStamped(wb, g.target, g.noticeCell));
+  EXPECT_TRUE(FooterStamped(wb, SheetId::wsMenu, kMenuFooter));
+  EXPECT_TRUE(FooterStamped(wb, g.target, g.footer));
   EXPECT_TRUE(wb.Sheet(g.target).ProtectContents());
   EXPECT_TRUE(wb.host.Prompts().empty()) << ::testing::PrintToString(wb.host.Prompts());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seven, MainTabButtons,
-    ::testing::Values(GoTo{"CommandButton_StoredJobs", SheetId::wsStoredJobs, "K10"},
-                      GoTo{"CommandButton_HobGeneration", SheetId::wsHobGeneration, "C31"},
-                      GoTo{"CommandButton_RoughGeneration", SheetId::wsRoughGeneration, "Q35"},
-                      GoTo{"CommandButton_EndmilGeneration", SheetId::wsEndmilGeneration, "G36"},
-                      GoTo{"CommandButton_CutterGeneration", SheetId::wsCutterGeneration, "G36"},
-                      GoTo{"CommandButton_SemitopGeneration", SheetId::wsSemitopGeneration, "E35"},
-                      GoTo{"CommandButton_Adjustment", SheetId::wsAdjustment, "H29"}),
+    ::testing::Values(
+        GoTo{"CommandButton_StoredJobs", SheetId::wsStoredJobs, {"K10:N10", "K11:L11", "M11:N11"}},
+        GoTo{"CommandButton_HobGeneration", SheetId::wsHobGeneration, {"C31:F31", "C32:D32", "E32:F32"}},
+        GoTo{"CommandButton_RoughGeneration", SheetId::wsRoughGeneration, {"Q35:W35", "Q36:S36", "T36:W36"}},
+        GoTo{"CommandButton_EndmilGeneration", SheetId::wsEndmilGeneration, {"G36:K36", "G37:H37", "I37:K37"}},
+        GoTo{"CommandButton_CutterGeneration", SheetId::wsCutterGeneration, {"G36:K36", "G37:H37", "I37:K37"}},
+        GoTo{"CommandButton_SemitopGeneration", SheetId::wsSemitopGeneration, {"E35:I35", "E36:F36", "G36:I36"}},
+        GoTo{"CommandButton_Adjustment", SheetId::wsAdjustment, {"H29:N29", "H30:M30", "N30"}}),
     [](const auto& info) { return std::string(info.param.button).substr(std::string("CommandButton_").size()); });
 
 TEST(MainTabButtons, TheStoredJobSheetKeepsFilteringAndSortingOpen) {

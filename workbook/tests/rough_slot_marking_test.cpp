@@ -29,6 +29,15 @@ struct RoughSheet : NavigationHost {
     rough.Protect();
     rough.Select();
   }
+  // A slot's kind as a loaded job leaves it: written with events off, so that nothing is marked.
+  void SetKindQuietly(const char* cell, const char* kind) {
+    rough.Unprotect();
+    host.App().SetEnableEvents(false);
+    rough.Range(cell)->SetValue(Value(kind));
+    host.App().SetEnableEvents(true);
+    rough.Protect();
+    rough.Select();
+  }
   double Fill(const char* cell) { return vb::CDbl(rough.Range(cell)->GetFormat("Interior.TintAndShade")); }
   // The fill of rows 15 of the six slots C, E, G, I, K, M.
   std::string Marks() {
@@ -67,13 +76,29 @@ TEST(RoughSlotMarking, APasteOverTwoSlotsMarksEachByItsOwnKind) {
 
 TEST(RoughSlotMarking, AWriteIntoAPartnerColumnFromAnotherSheetMarksThatSlot) {
   RoughSheet wb;
+  wb.SetKindQuietly("I4", "ディスクカッター");
+  wb.SetKindQuietly("K4", "エンドミル");            // the next slot, which the write must not reach
   wb.Sheet(SheetId::wsMenu).Select();
   wb.Sheet(SheetId::wsMenu).Range("M4")->Select();  // an active cell of another sheet decides nothing
   wb.rough.Range("J4")->SetValue(Value("x"));      // partner of slot I, whose kind is in I4
-  const std::string kind = vb::CStr(wb.rough.Range("I4")->GetValue());
-  EXPECT_EQ(wb.Marks(), kind == "エンドミル" ? "---E--" : kind == "ディスクカッター" ? "---D--" : "------");
+  EXPECT_EQ(wb.Marks(), "---D--");
   EXPECT_EQ(wb.Active(), "wsMenu");
   EXPECT_TRUE(wb.rough.ProtectContents());
+  EXPECT_TRUE(wb.host.Prompts().empty()) << ::testing::PrintToString(wb.host.Prompts());
+}
+
+// Typing into the partner column marks the slot on its left alone, the last one (N) included.
+TEST(RoughSlotMarking, TypingIntoAPartnerColumnMarksOnlyItsOwnSlot) {
+  RoughSheet wb;
+  wb.SetKindQuietly("M4", "ディスクカッター");
+  // C4 holds the end mill and E4 the disk cutter of the template.
+  wb.host.App().TypeInto("粗加工", "D4", "x");
+  EXPECT_EQ(wb.Marks(), "E-----");
+  wb.host.App().TypeInto("粗加工", "N4", "x", headless::HeadlessApplication::TypedKey::Tab);
+  EXPECT_EQ(wb.Marks(), "E----D");
+  EXPECT_TRUE(wb.host.Prompts().empty()) << ::testing::PrintToString(wb.host.Prompts());
+  EXPECT_TRUE(wb.rough.ProtectContents());
+  EXPECT_TRUE(wb.host.App().EnableEvents());
 }
 
 TEST(RoughSlotMarking, AnotherKindTextMarksNothing) {
