@@ -24,6 +24,7 @@ inline constexpr const char* kMsgNoLateralInterval =
 // Inputs the roughing run refuses where the calculation would write past its tables, loop
 // without end or write the points of an earlier run.
 inline constexpr const char* kMsgPassCountAboveTable = "パス配置分割数は 204 以下で入力してください。";
+inline constexpr const char* kMsgPassCountNotWhole = "パス配置分割数は整数で入力してください。";
 inline constexpr const char* kMsgSweepOptionInvalid = "断面掃引（B36）には「あり」または「なし」を入力してください。";
 inline constexpr const char* kMsgSweepRangeZero = "工具の掃引範囲が 0 のため断面を計算できません。";
 inline constexpr const char* kMsgSweepTooManyPoints = "掃引断面の点数が上限の 1000001 点を超えます。";
