@@ -18,6 +18,8 @@ inline constexpr const char* kMsgTooManyPasses =
 inline constexpr const char* kMsgCutDepthNotPositive = "’切り込み深さ’は 0 より大きい値を入力してください。";
 inline constexpr const char* kMsgPitchNotPositive = "’ピッチ’は 0 より大きい値を入力してください。";
 inline constexpr const char* kMsgFirstLevelBelowLast = "最初の段の値は最後の段の値以上で入力してください。";
+inline constexpr const char* kMsgChooseDistribution = "’段の配分’は「歯先」「歯底」「均等」から選択してください。";
+inline constexpr const char* kMsgChooseRoughProcess = "’工程’は「粗_1」～「粗_6」から選択してください。";
 inline constexpr const char* kMsgNoLateralInterval =
     "横方向の分割数が 0 以下になる段があります。テーパー角または追加幅を見直してください。";
 
