@@ -2,6 +2,8 @@
 // filled through their controls, their buttons pressed and their close boxes clicked.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/tests/failed_commands.h"
 
 #include "generation/calc_commands.h"
@@ -186,16 +188,42 @@ TEST(RootPassForm, AnotherToolKindStillRunsTheSlot) {
   EXPECT_TRUE(wb.app.EnableEvents());
 }
 
-TEST(RootPassForm, ButtonWithoutProcessStoresTheSettingsAndStops) {
+// "なし" and a text that names no slot alike: the message that asks for the process, the
+// settings stored, nothing run, and the program-wide reset closes the form, so that the next
+// opening reads the slot's tool again.
+TEST(RootPassForm, ButtonWithoutProcessStoresTheSettingsStopsAndClosesTheForm) {
+  for (const char* process : {"なし", "foo", "粗_9"}) {
+    SCOPED_TRACE(process);
+    FormsWorkbook wb;
+    wb.OpenRootPassFormForSlot1();
+    wb.Input(kRough, "B29", Value(process));
+    wb.Type(kRootForm, "TextBox2", "6");
+    wb.Press(kRootForm);
+    EXPECT_EQ(wb.Messages(), std::vector<std::string>{kSelectProcess});
+    EXPECT_TRUE(wb.forms->Failures().empty());
+    EXPECT_EQ(wb.Cell(kRough, 31, 2), Value(6.0));
+    EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
+    EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+    EXPECT_TRUE(wb.app.EnableEvents());
+    EXPECT_FALSE(wb.forms->IsLoaded(kRootForm));
+    // The next opening, for slot 2's disk cutter, shows that tool's flat tip width.
+    wb.Input(kRough, "B29", Value("粗_2"));
+    OpenToothBottomPassForm();
+    ASSERT_TRUE(wb.forms->IsShown(kRootForm));
+    const double r = vb::CDbl(wb.Cell(kRough, 9, 5)), t = vb::CDbl(wb.Cell(kRough, 10, 5)),
+                 a = vb::CDbl(wb.Cell(kRough, 11, 5));
+    const double flat = (t == 0 ? 0.0 : t - 2 * r * std::tan((90 - a) * 3.14159265358979 / 180 / 2));
+    EXPECT_EQ(wb.Control(kRootForm, "Label7").Caption(), "（トップランド " + vb::Format(flat, "0.000") + "mm）");
+  }
+}
+
+TEST(RootPassForm, InitialisationWithATextThatNamesNoSlotAsksForTheProcess) {
   FormsWorkbook wb;
-  wb.OpenRootPassFormForSlot1();
-  wb.Input(kRough, "B29", Value("なし"));
-  wb.Type(kRootForm, "TextBox2", "6");
-  wb.Press(kRootForm);
+  wb.Input(kRough, "B29", Value("foo"));
+  wb.forms->Get(kRootForm);
   EXPECT_EQ(wb.Messages(), std::vector<std::string>{kSelectProcess});
-  EXPECT_EQ(wb.Cell(kRough, 31, 2), Value(6.0));
-  EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
-  EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+  EXPECT_TRUE(wb.forms->Failures().empty());
+  EXPECT_FALSE(wb.forms->IsLoaded(kRootForm));
 }
 
 // ---- pass division form ----
