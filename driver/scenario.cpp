@@ -20,7 +20,7 @@ struct Shape {
 // Verbs whose last part is a text to the end of the line, and the words before it.
 int WordsBeforeText(const std::string& verb) {
   if (verb == "set" || verb == "formula") return 1;
-  if (verb == "form") return 2;
+  if (verb == "form" || verb == "expect-form") return 2;
   if (verb == "pick" || verb == "expect-message") return 0;
   return -1;
 }
@@ -31,6 +31,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"close-form", {1, 1}},  {"answer", {1, 1}},     {"pick", {1, -1}},    {"unprotect", {1, 1}},
       {"protect", {1, 1}},     {"db", {2, 16}},        {"expect", {2, 3}},   {"expect-message", {1, -1}},
       {"print", {1, 1}},       {"save", {1, 1}},       {"charts", {1, 1}},   {"close", {0, 0}},
+      {"unhide", {1, 1}},      {"hide", {1, 1}},       {"expect-form", {3, -1}},
   };
   return verbs;
 }
@@ -217,7 +218,7 @@ std::vector<Step> ParseScenario(const std::string& text) {
       step.text = tail;
       if (step.text.empty() || step.text.front() != '=') throw ScenarioError(line, "a formula begins with \"=\"");
     }
-    if (v == "form") step.text = ValueText(tail, line);
+    if (v == "form" || v == "expect-form") step.text = ValueText(tail, line);
     if (v == "expect-message") step.text = ValueText(tail, line);
     if (v == "expect") {
       step.text = step.words[1];

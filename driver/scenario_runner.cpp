@@ -8,6 +8,7 @@
 #include "driver/shown_value.h"
 #include "headless/cell_address.h"
 #include "headless/entry_invocation.h"
+#include "headless/headless_control.h"
 #include "headless/sqlite_connection.h"
 #include "headless/typed_input.h"
 #include "headless/workbook_save.h"
@@ -247,7 +248,8 @@ void ScenarioRunner::CheckReachable(const Step& step) const {
     if (step.words[0] != top) throw StepFailure("the modal form " + top + " is open; " + step.words[0] + " cannot be reached");
     return;
   }
-  if (v == "answer" || v == "pick" || v == "expect" || v == "expect-message" || v == "print") return;
+  if (v == "answer" || v == "pick" || v == "expect" || v == "expect-message" || v == "expect-form" || v == "print")
+    return;
   throw StepFailure("the modal form " + top + " is open; \"" + v + "\" must wait until it is closed");
 }
 
@@ -294,6 +296,14 @@ void ScenarioRunner::Execute(const Step& step) {
     SheetNamed(step.words[0]).Unprotect();
   } else if (v == "protect") {
     SheetNamed(step.words[0]).Protect();
+  } else if (v == "unhide") {
+    // The host's menu offers the sheets hidden by code, never a very hidden one.
+    auto& sheet = SheetNamed(step.words[0]);
+    if (sheet.Visible() == host::kSheetVeryHidden)
+      throw StepFailure("the host's menu does not offer the very hidden sheet " + sheet.Name());
+    sheet.SetVisible(host::kSheetVisible);
+  } else if (v == "hide") {
+    SheetNamed(step.words[0]).SetVisible(host::kSheetHidden);
   } else if (v == "db") {
     std::string script;
     for (size_t i = 1; i < step.words.size(); ++i)
@@ -307,6 +317,8 @@ void ScenarioRunner::Execute(const Step& step) {
     Expect(step);
   } else if (v == "expect-message") {
     ExpectMessage(step);
+  } else if (v == "expect-form") {
+    ExpectForm(step);
   } else if (v == "print") {
     Print(step);
   } else if (v == "save") {
@@ -341,6 +353,26 @@ void ScenarioRunner::Expect(const Step& step) {
   }
   Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + shown + "\", expected \"" + step.text + "\"" +
        (step.tolerance ? " within " + vb::NumberToText(*step.tolerance) : std::string()));
+}
+
+// What the person reads on an open form: a label's or button's caption, a box's text, the
+// state of a check, option or toggle button.
+void ScenarioRunner::ExpectForm(const Step& step) {
+  headless::HeadlessControl& control = ShownForm(step.words[0]).Control(step.words[1]);
+  const std::string type = control.Type();
+  std::string shown;
+  if (type == "Label" || type == "CommandButton") {
+    shown = control.Caption();
+  } else if (type == "CheckBox" || type == "OptionButton" || type == "ToggleButton") {
+    shown = vb::CStr(control.GetValue());
+  } else {
+    shown = control.Text();
+  }
+  if (shown == step.text) {
+    out_ << Pad() << "    ok: " << shown << "\n";
+    return;
+  }
+  Fail(step.words[0] + "." + step.words[1] + " shows \"" + shown + "\", expected \"" + step.text + "\"");
 }
 
 void ScenarioRunner::ExpectMessage(const Step& step) {

@@ -43,6 +43,7 @@ class ScenarioRunner {
   enum class Final { File, Folder, Picked };
   std::string OutputPath(const std::string& relative, Final final) const;
   void Expect(const Step& step);
+  void ExpectForm(const Step& step);
   void ExpectMessage(const Step& step);
   void Print(const Step& step);
 

@@ -17,6 +17,12 @@ Value Hundredths(Real x) { return Value(vb::Format(x.Value(), "0.00")); }
 
 }  // namespace
 
+bool IsPassDistribution(const std::string& text) {
+  for (const char* d : kDistributions)
+    if (text == d) return true;
+  return false;
+}
+
 double LevelCount(const PassDivisionInputs& in) {
   const Real levels = (Real(in.firstLevel) - in.lastLevel) / in.cutDepth;
   return (vb::WorksheetFunction::RoundUp(levels.Value(), 0) + Real(1)).Value();

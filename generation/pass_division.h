@@ -13,6 +13,10 @@ namespace palvex::roughing {
 inline constexpr const char* kDistributionTip = "歯先";
 inline constexpr const char* kDistributionRoot = "歯底";
 inline constexpr const char* kDistributionEven = "均等";
+inline constexpr const char* kDistributions[] = {kDistributionTip, kDistributionRoot, kDistributionEven};
+
+// Whether a text is one of the three distributions; any other would leave the middle levels at 0.
+bool IsPassDistribution(const std::string& text);
 
 struct PassDivisionInputs {
   double cutDepth = 0;    // step between two levels

@@ -20,6 +20,7 @@ namespace {
 // AH3..AH9 keep TextBox1..5, ComboBox1 and ComboBox2 from one opening to the next.
 constexpr const char* kSettingControls[] = {"TextBox1", "TextBox2", "TextBox3", "TextBox4",
                                             "TextBox5", "ComboBox1", "ComboBox2"};
+constexpr int32_t kDistributionSetting = 5;  // ComboBox1, AH8
 constexpr int32_t kSettingsFirstRow = 3;
 constexpr int32_t kSettingsColumn = 34;  // AH
 // Rows of the offset table the form clears: the table and what an earlier division left below it.
@@ -66,7 +67,7 @@ void InitPassDivisionForm() {
   for (int32_t k = 0; k < 7; ++k)
     Control(kSettingControls[k]).SetValue(settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->GetValue());
   host::Control& distribution = Control("ComboBox1");
-  for (const char* d : {kDistributionTip, kDistributionRoot, kDistributionEven}) distribution.AddItem(Value(d));
+  for (const char* d : kDistributions) distribution.AddItem(Value(d));
   host::Control& process = Control("ComboBox2");
   for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
@@ -77,8 +78,12 @@ void InitPassDivisionForm() {
 void SavePassDivisionInputs() {
   host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   layout::SheetUnprotected unprotected(settings);
-  for (int32_t k = 0; k < 7; ++k)
-    settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->SetValue(Control(kSettingControls[k]).GetValue());
+  for (int32_t k = 0; k < 7; ++k) {
+    host::Control& control = Control(kSettingControls[k]);
+    // A distribution the division refuses is not offered again at the next opening.
+    if (k == kDistributionSetting && !IsPassDistribution(control.Text())) continue;
+    settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->SetValue(control.GetValue());
+  }
 }
 
 void ComputePassDivision() {
@@ -95,7 +100,14 @@ void ComputePassDivision() {
     return;
   }
   const std::optional<RoughSlot> slot = SlotByProcess(process);
-  if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
+  if (!slot) {
+    Message(kMsgChooseRoughProcess);
+    return;
+  }
+  if (!IsPassDistribution(in.distribution)) {
+    Message(kMsgChooseDistribution);
+    return;
+  }
   const int32_t c = slot->toolColumn;
   host::Worksheet& rough = RoughSheet();
   in.taperAngle = (Real(vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue())) * Constants().piOver180).Value();

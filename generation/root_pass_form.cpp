@@ -7,7 +7,6 @@
 #include "generation/roughing_paths.h"
 #include "generation/roughing_sheets.h"
 #include "generation/roughing_slots.h"
-#include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "host/guards.h"
 #include "layout/sheet_access.h"
@@ -25,15 +24,15 @@ constexpr double kNoFlatTip = 1e-4;
 
 host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
 
-// The slot of the B29 process; "なし" ends the run after its message.
+// The slot of the B29 process. "なし", or a text that names no slot, ends the run after the
+// message that asks for a process; the reset closes the form.
 RoughSlot BottomSlot() {
   const std::string process = vb::CStr(RoughSheet().Range(kBottomProcessCell)->GetValue());
-  if (process == PresenceFlag::kAbsent) {
+  const std::optional<RoughSlot> slot = SlotByProcess(process);
+  if (!slot) {
     host::App().UserDialogs().MsgBox(kMsgSelectBottomProcess);
     EndProgram();
   }
-  const std::optional<RoughSlot> slot = SlotByProcess(process);
-  if (!slot) RaiseError(kErrHost, "No roughing slot holds the process " + process + ".");
   return *slot;
 }
 

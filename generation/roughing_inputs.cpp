@@ -16,6 +16,7 @@
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
 #include "runtime/conversions.h"
+#include "runtime/vb_math.h"
 
 namespace palvex::roughing {
 namespace {
@@ -59,11 +60,14 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   state.bottomPassCount = Number(rough, kBottomPassCountCell);
   state.bottomWidthPercent = Number(rough, kBottomWidthPercentCell);
   // Fewer than two passes would divide by zero; more than the offset table holds would write
-  // past its last row.
+  // past its last row; a fractional count spreads the steps over a count that is not the number
+  // of passes, so the outer passes would lie beyond the angle range and the tip width.
   if (state.bottomPassCount < 2) {
     AbortRoughing(kMsgPassCountBelowTwo, generation::kCalculationStops);
-  } else if (state.bottomPassCount >= kOffsetRowCount + 0.5) {  // 204.5 rounds to 205 passes
+  } else if (state.bottomPassCount > kOffsetRowCount) {
     AbortRoughing(kMsgPassCountAboveTable, generation::kCalculationStops);
+  } else if (state.bottomPassCount != vb::Int(state.bottomPassCount)) {
+    AbortRoughing(kMsgPassCountNotWhole, generation::kCalculationStops);
   }
 }
 

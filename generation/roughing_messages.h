@@ -18,12 +18,15 @@ inline constexpr const char* kMsgTooManyPasses =
 inline constexpr const char* kMsgCutDepthNotPositive = "’切り込み深さ’は 0 より大きい値を入力してください。";
 inline constexpr const char* kMsgPitchNotPositive = "’ピッチ’は 0 より大きい値を入力してください。";
 inline constexpr const char* kMsgFirstLevelBelowLast = "最初の段の値は最後の段の値以上で入力してください。";
+inline constexpr const char* kMsgChooseDistribution = "’段の配分’は「歯先」「歯底」「均等」から選択してください。";
+inline constexpr const char* kMsgChooseRoughProcess = "’工程’は「粗_1」～「粗_6」から選択してください。";
 inline constexpr const char* kMsgNoLateralInterval =
     "横方向の分割数が 0 以下になる段があります。テーパー角または追加幅を見直してください。";
 
 // Inputs the roughing run refuses where the calculation would write past its tables, loop
 // without end or write the points of an earlier run.
 inline constexpr const char* kMsgPassCountAboveTable = "パス配置分割数は 204 以下で入力してください。";
+inline constexpr const char* kMsgPassCountNotWhole = "パス配置分割数は整数で入力してください。";
 inline constexpr const char* kMsgSweepOptionInvalid = "断面掃引（B36）には「あり」または「なし」を入力してください。";
 inline constexpr const char* kMsgSweepRangeZero = "工具の掃引範囲が 0 のため断面を計算できません。";
 inline constexpr const char* kMsgSweepTooManyPoints = "掃引断面の点数が上限の 1000001 点を超えます。";

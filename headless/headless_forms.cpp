@@ -47,6 +47,15 @@ void HeadlessForms::Unload(const std::string& formName) {
   Retire(form);
 }
 
+void HeadlessForms::EndAll() {
+  for (auto& [name, form] : instances_) {
+    form->unloading_ = true;
+    form->visible_ = false;
+    retired_.push_back(form);
+  }
+  instances_.clear();
+}
+
 bool HeadlessForms::CloseByUser(const std::string& formName) {
   auto it = instances_.find(formName);
   if (it == instances_.end() || !it->second->Visible()) RaiseError(kErrHost, "The form " + formName + " is not shown.");

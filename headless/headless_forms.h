@@ -33,6 +33,7 @@ class HeadlessForms : public host::Forms {
   host::Form& Get(const std::string& formName) override { return Instance(formName); }
   bool IsLoaded(const std::string& formName) const override;
   void Unload(const std::string& formName) override;
+  void EndAll() override;
 
   HeadlessForm& Instance(const std::string& formName);
   // The user's close box: QueryClose with close mode 0; unless cancelled, the form unloads.

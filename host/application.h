@@ -8,6 +8,7 @@
 #include "host/forms.h"
 #include "host/object_model.h"
 #include "runtime/entry_failure.h"
+#include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::host {
@@ -58,5 +59,18 @@ inline void ShowCriticalMessage(const std::string& prompt) {
   if (Application* app = BoundApplication()) app->UserDialogs().MsgBox(prompt, kMsgCritical);
 }
 inline const bool kCriticalMessageBoxInstalled = (InstallCriticalMessageBox(&ShowCriticalMessage), true);
+
+// The program-wide reset ends the program as the host language's End does, and that unloads
+// every form: a modeless form left open would show the state of the run that ended.
+inline void EndForms() {
+  Application* app = BoundApplication();
+  if (!app) return;
+  try {
+    app->UserForms().EndAll();
+  } catch (const RuntimeError&) {
+    // A host without forms has none to end; the reset itself never fails.
+  }
+}
+inline const bool kFormsEndWithTheProgram = (ResetRegistry::Register(&EndForms), true);
 
 }  // namespace palvex::host

@@ -68,6 +68,9 @@ class Forms {
   virtual bool IsLoaded(const std::string& formName) const = 0;
   // Unload: QueryClose, then Terminate; the next use starts from the design.
   virtual void Unload(const std::string& formName) = 0;
+  // The host language's End: every form instance is gone at once, without QueryClose or
+  // Terminate, and the next use of a form starts from its design.
+  virtual void EndAll() = 0;
 };
 
 }  // namespace palvex::host

@@ -85,7 +85,6 @@ const RackStandard* FindProfile(const std::string& name) {
   return nullptr;
 }
 
-bool IsStub(const RackStandard& profile) { return std::string(profile.name) == kStub; }
 
 RackValues ValuesOf(const RackStandard& profile, double m, double alpha) {
   const double pi = Constants().pi;

@@ -40,9 +40,6 @@ struct RackValues {
 };
 RackValues ValuesOf(const RackStandard& profile, double m, double alpha);
 
-// True for the stub rack, defined for 20 degrees only.
-bool IsStub(const RackStandard& profile);
-
 // The finishing stock for module mn, or none where the module is outside the table.
 std::optional<double> GrindingProtuberance(double mn);
 std::optional<double> ShavingProtuberance(double mn);

@@ -120,9 +120,8 @@ void ApplyRackProfile() {
     if (rack.tipRadius) v.tipRadius = *rack.tipRadius;
     if (profile->chamferBox) Control("CheckBox1").SetVisible(true);
     if (profile->protuberanceBox) Control("CheckBox2").SetVisible(true);
-    // The stub rack is defined for 20 degrees only: its values are taken, the form shows none.
-    if (RC::IsStub(*profile) && v.alpha != 20) return;
   }
+  // The captions show what the transfer writes, the stub rack at any pressure angle included.
   SetRoundedCaption("Label_hk", v.addendum);
   SetRoundedCaption("Label_s", v.toothThickness);
   SetRoundedCaption("Label_h", v.wholeDepth);

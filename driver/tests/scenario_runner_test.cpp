@@ -166,6 +166,43 @@ TEST(ScenarioRunner, ModalFormRunsTheNextStepsUntilTheScenarioClosesIt) {
   EXPECT_NE(played.report.find("\n[8] expect ホブ創成図!C6 2"), std::string::npos) << played.report;
 }
 
+// A hidden sheet is reached as through the host's menu: shown, then selected and typed into.
+TEST(ScenarioRunner, AHiddenSheetIsShownAndHiddenAsFromTheHostsMenu) {
+  const Played hidden = Play("select グラフデータ\n");
+  EXPECT_EQ(hidden.code, 1) << hidden.report;
+  const Played played = Play(
+      "unhide グラフデータ\n"
+      "select グラフデータ\n"
+      "unprotect グラフデータ\n"
+      "set グラフデータ!AN12 4.5\n"
+      "protect グラフデータ\n"
+      "hide グラフデータ\n"
+      "expect グラフデータ!AN12 4.5\n"
+      "select グラフデータ\n");
+  EXPECT_EQ(played.code, 1) << played.report;
+  EXPECT_NE(played.report.find("[7] expect グラフデータ!AN12 4.5\n    ok: 4.5\n"), std::string::npos) << played.report;
+  EXPECT_EQ(played.report.find("FAILED: "), played.report.rfind("FAILED: ")) << played.report;  // only the last select
+  EXPECT_NE(played.report.find("[8] select グラフデータ\n  FAILED"), std::string::npos) << played.report;
+}
+
+TEST(ScenarioRunner, AnOpenFormsCaptionsTextsAndChecksAreChecked) {
+  const Played played = Play(
+      "call DriverTest_ShowThicknessForm\n"
+      "expect-form ThicknessConversionForm TextBox1 0.05\n"
+      "form ThicknessConversionForm OptionButton1 True\n"
+      "expect-form ThicknessConversionForm OptionButton1 True\n"
+      "expect-form ThicknessConversionForm TextBox1 0.5\n"
+      "close-form ThicknessConversionForm\n");
+  EXPECT_EQ(played.code, 1) << played.report;
+  EXPECT_NE(played.report.find("[2] expect-form ThicknessConversionForm TextBox1 0.05\n      ok: 0.05"), std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("[4] expect-form ThicknessConversionForm OptionButton1 True\n      ok: True"),
+            std::string::npos)
+      << played.report;
+  EXPECT_NE(played.report.find("ThicknessConversionForm.TextBox1 shows \"0.05\", expected \"0.5\""), std::string::npos)
+      << played.report;
+}
+
 TEST(ScenarioRunner, ModalFormBlocksTheSheetsAndMustBeClosed) {
   const Played blocked = Play(
       "call DriverTest_ShowThicknessForm\n"

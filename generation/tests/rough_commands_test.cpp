@@ -50,6 +50,7 @@ class RecordedForms : public host::Forms {
   }
   bool IsLoaded(const std::string& name) const override { return forms.count(name) > 0; }
   void Unload(const std::string& name) override { forms.erase(name); }
+  void EndAll() override { forms.clear(); }
   std::map<std::string, std::unique_ptr<RecordedForm>> forms;
 };
 

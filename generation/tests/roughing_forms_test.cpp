@@ -2,6 +2,8 @@
 // filled through their controls, their buttons pressed and their close boxes clicked.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/tests/failed_commands.h"
 
 #include "generation/calc_commands.h"
@@ -186,16 +188,42 @@ TEST(RootPassForm, AnotherToolKindStillRunsTheSlot) {
   EXPECT_TRUE(wb.app.EnableEvents());
 }
 
-TEST(RootPassForm, ButtonWithoutProcessStoresTheSettingsAndStops) {
+// "なし" and a text that names no slot alike: the message that asks for the process, the
+// settings stored, nothing run, and the program-wide reset closes the form, so that the next
+// opening reads the slot's tool again.
+TEST(RootPassForm, ButtonWithoutProcessStoresTheSettingsStopsAndClosesTheForm) {
+  for (const char* process : {"なし", "foo", "粗_9"}) {
+    SCOPED_TRACE(process);
+    FormsWorkbook wb;
+    wb.OpenRootPassFormForSlot1();
+    wb.Input(kRough, "B29", Value(process));
+    wb.Type(kRootForm, "TextBox2", "6");
+    wb.Press(kRootForm);
+    EXPECT_EQ(wb.Messages(), std::vector<std::string>{kSelectProcess});
+    EXPECT_TRUE(wb.forms->Failures().empty());
+    EXPECT_EQ(wb.Cell(kRough, 31, 2), Value(6.0));
+    EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
+    EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+    EXPECT_TRUE(wb.app.EnableEvents());
+    EXPECT_FALSE(wb.forms->IsLoaded(kRootForm));
+    // The next opening, for slot 2's disk cutter, shows that tool's flat tip width.
+    wb.Input(kRough, "B29", Value("粗_2"));
+    OpenToothBottomPassForm();
+    ASSERT_TRUE(wb.forms->IsShown(kRootForm));
+    const double r = vb::CDbl(wb.Cell(kRough, 9, 5)), t = vb::CDbl(wb.Cell(kRough, 10, 5)),
+                 a = vb::CDbl(wb.Cell(kRough, 11, 5));
+    const double flat = (t == 0 ? 0.0 : t - 2 * r * std::tan((90 - a) * 3.14159265358979 / 180 / 2));
+    EXPECT_EQ(wb.Control(kRootForm, "Label7").Caption(), "（トップランド " + vb::Format(flat, "0.000") + "mm）");
+  }
+}
+
+TEST(RootPassForm, InitialisationWithATextThatNamesNoSlotAsksForTheProcess) {
   FormsWorkbook wb;
-  wb.OpenRootPassFormForSlot1();
-  wb.Input(kRough, "B29", Value("なし"));
-  wb.Type(kRootForm, "TextBox2", "6");
-  wb.Press(kRootForm);
+  wb.Input(kRough, "B29", Value("foo"));
+  wb.forms->Get(kRootForm);
   EXPECT_EQ(wb.Messages(), std::vector<std::string>{kSelectProcess});
-  EXPECT_EQ(wb.Cell(kRough, 31, 2), Value(6.0));
-  EXPECT_TRUE(wb.Cell(kCoords, 8, 2).IsEmpty());
-  EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+  EXPECT_TRUE(wb.forms->Failures().empty());
+  EXPECT_FALSE(wb.forms->IsLoaded(kRootForm));
 }
 
 // ---- pass division form ----
@@ -273,7 +301,9 @@ TEST(PassDivisionForm, EveryRefusedInputShowsItsMessageAndLeavesTheTable) {
   struct Case {
     const char *d, *p, *e, *l1, *ln, *process;
     const char* message;
+    const char* distribution = "歯先";
   };
+  const char* chooseDistribution = "’段の配分’は「歯先」「歯底」「均等」から選択してください。";
   const Case cases[] = {
       {"2", "1", "0", "5", "0", "", "工程を入力してください"},
       {"0", "1", "0", "5", "0", "粗_1", "’切り込み深さ’は 0 より大きい値を入力してください。"},
@@ -281,11 +311,18 @@ TEST(PassDivisionForm, EveryRefusedInputShowsItsMessageAndLeavesTheTable) {
       {"2", "1", "0", "0", "5", "粗_1", "最初の段の値は最後の段の値以上で入力してください。"},
       {"2", "1", "-9", "5", "0", "粗_1",
        "横方向の分割数が 0 以下になる段があります。テーパー角または追加幅を見直してください。"},
+      {"2", "1", "0", "5", "0", "粗_9", "’工程’は「粗_1」～「粗_6」から選択してください。"},
+      {"2", "1", "0", "5", "0", "粗_7", "’工程’は「粗_1」～「粗_6」から選択してください。"},
+      // Neither choice would leave the middle levels at 0; with no extra width that used to
+      // read as a fault of the taper angle.
+      {"2", "1", "0", "5", "0", "粗_1", chooseDistribution, "上から"},
+      {"2", "1", "0.5", "5", "0", "粗_1", chooseDistribution, "歯先 "},
+      {"2", "1", "0", "5", "0", "粗_1", chooseDistribution, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.message) + " " + c.process + " " + c.distribution);
     DivisionWorkbook wb;
-    wb.Settings(c.d, c.p, c.e, c.l1, c.ln, "歯先", c.process);
+    wb.Settings(c.d, c.p, c.e, c.l1, c.ln, c.distribution, c.process);
     wb.Press(kDivisionForm);
     EXPECT_EQ(wb.Messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(wb.Table(23, 3), Value(3.0));  // the worked example's table is untouched
@@ -294,15 +331,24 @@ TEST(PassDivisionForm, EveryRefusedInputShowsItsMessageAndLeavesTheTable) {
   }
 }
 
-TEST(PassDivisionForm, UnknownProcessEndsWithTheErrorMessageAndNonNumericTextLikewise) {
-  for (auto [lastLevel, process] : {std::pair{"x", "粗_1"}, std::pair{"0", "粗_7"}}) {
-    SCOPED_TRACE(process);
-    DivisionWorkbook wb;
-    wb.Settings("2", "1", "0", "5", lastLevel, "歯先", process);
-    wb.Press(kDivisionForm);
-    EXPECT_EQ(FailedCommands(wb.Messages()), std::vector<std::string>{"PassDivisionForm_CommandButton1_Click"});
-    EXPECT_EQ(wb.Table(23, 3), Value(3.0));
-  }
+TEST(PassDivisionForm, NonNumericTextEndsWithTheErrorMessage) {
+  DivisionWorkbook wb;
+  wb.Settings("2", "1", "0", "5", "x", "歯先", "粗_1");
+  wb.Press(kDivisionForm);
+  EXPECT_EQ(FailedCommands(wb.Messages()), std::vector<std::string>{"PassDivisionForm_CommandButton1_Click"});
+  EXPECT_EQ(wb.Table(23, 3), Value(3.0));
+}
+
+TEST(PassDivisionForm, ARefusedDistributionIsNotKeptForTheNextOpening) {
+  DivisionWorkbook wb;
+  wb.Settings("2", "1", "0", "5", "0", "上から", "粗_2");
+  ASSERT_TRUE(wb.forms->CloseByUser(kDivisionForm));
+  wb.ExpectNoEntryFailures();
+  EXPECT_EQ(wb.Cell(kSettings, 8, 34), Value("歯先"));
+  EXPECT_EQ(wb.Cell(kSettings, 9, 34), Value("粗_2"));
+  EXPECT_EQ(wb.Cell(kSettings, 3, 34), Value(2.0));
+  OpenRoughPassForm();
+  EXPECT_EQ(wb.Control(kDivisionForm, "ComboBox1").Text(), "歯先");
 }
 
 TEST(PassDivisionForm, RowLimitClearsTheTableAndSkipsTheCalculation) {

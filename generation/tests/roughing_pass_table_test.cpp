@@ -80,10 +80,18 @@ TEST(RoughingPassTable, NoStraightTipOrNoAngleRangeGiveZeros) {
   for (const PassRow& row : ToothBottomPassTable(2.0, 3.0, 0.0, 1.0)) EXPECT_EQ(row[2], 0.0);
 }
 
-TEST(RoughingPassTable, FractionalPassCountRoundsHalfToEven) {
-  EXPECT_EQ(ToothBottomPassTable(1.0, 3.5, 0.0, 0.0).size(), 3u);  // last = 2.5 to even = 2
-  EXPECT_EQ(ToothBottomPassTable(1.0, 4.5, 0.0, 0.0).size(), 5u);  // last = 3.5 to even = 4
-  EXPECT_EQ(ToothBottomPassTable(1.0, 2.0, 0.0, 0.0).size(), 2u);
+// The run refuses a fractional count (RoughingRun.ToothBottomCountThatIsNoWholeNumberIsRefused):
+// a whole count gives that many passes, the outer two on -B30, +B30 and -d/2, +d/2.
+TEST(RoughingPassTable, WholePassCountEndsOnBothBoundsOfRangeAndWidth) {
+  for (double count : {2.0, 3.0, 4.0, 7.0}) {
+    SCOPED_TRACE(count);
+    const PassTable table = ToothBottomPassTable(2.0, count, 50.0, 0.8);
+    ASSERT_EQ(table.size(), static_cast<size_t>(count));
+    EXPECT_EQ(table.front()[0], -2.0);
+    EXPECT_EQ(table.front()[2], -0.2);
+    EXPECT_NEAR(table.back()[0], 2.0, 1e-15);
+    EXPECT_NEAR(table.back()[2], 0.2, 1e-15);
+  }
 }
 
 TEST(RoughSlots, ColumnsFollowTheSlotNumber) {

@@ -148,12 +148,27 @@ TEST(RoughingRun, ToothBottomCountBeyondTheTableIsRefused) {
   ASSERT_EQ(wb.Messages().size(), 2u);
   EXPECT_EQ(wb.Messages()[0], "パス配置分割数は 204 以下で入力してください。\r\n計算を中止します。");
   EXPECT_EQ(wb.Messages()[1], wb.Messages()[0]);
-  wb.Input(kRough, "B31", Value(204.49));
+  wb.Input(kRough, "B31", Value(204.0));
   RunSlot(5, 8, 5, 90, -1);
   EXPECT_EQ(wb.Messages().size(), 2u);
   EXPECT_FALSE(wb.Cell(kRough, 226, 6).IsEmpty());
   EXPECT_FALSE(wb.Cell(kCoords, 211, 5).IsEmpty());
   EXPECT_TRUE(wb.Cell(kCoords, 212, 5).IsEmpty());
+}
+
+// A fractional count would spread the passes beyond -B30..B30 and the tip width: refused
+// like a count below two, before the offset table or the coordinates are touched.
+TEST(RoughingRun, ToothBottomCountThatIsNoWholeNumberIsRefused) {
+  for (double count : {2.5, 3.5, 203.5}) {
+    SCOPED_TRACE(count);
+    RoughingWorkbook wb;
+    wb.Input(kRough, "B31", Value(count));
+    RunSlot(5, 8, 5, 90, -1);
+    EXPECT_EQ(wb.Messages(), std::vector<std::string>{"パス配置分割数は整数で入力してください。\r\n計算を中止します。"});
+    EXPECT_TRUE(wb.Cell(kCoords, 8, 5).IsEmpty());
+    EXPECT_EQ(wb.Cell(kRough, 23, 5), Value(3.0));
+    EXPECT_TRUE(wb.Sheet(kRough).ProtectContents());
+  }
 }
 
 // The first point of the first pass's first section (the plane at +half, turned by the pass's

@@ -142,6 +142,20 @@ TEST_F(FormsTest, DefaultInstanceIsCreatedOnFirstUseAndFreshAfterUnload) {
   EXPECT_EQ(Seen(), (std::vector<std::string>{"Initialize"}));
 }
 
+// The host language's End: the shown form is gone without QueryClose or Terminate, and the
+// next use starts from the design.
+TEST_F(FormsTest, EndDropsEveryFormWithoutItsEvents) {
+  Form().Control("Box1").SetValue(Value("edited"));
+  Form().Show(false);
+  Seen().clear();
+  forms_.EndAll();
+  EXPECT_TRUE(Seen().empty());
+  EXPECT_FALSE(forms_.IsLoaded("FormsTestForm"));
+  EXPECT_FALSE(forms_.IsShown("FormsTestForm"));
+  EXPECT_EQ(Form().Control("Box1").Text(), "start 1");
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"Initialize"}));
+}
+
 TEST_F(FormsTest, ChangeFromCodeFiresAtOnceAndOnlyOnARealChange) {
   Form();
   Seen().clear();

@@ -179,26 +179,36 @@ TEST(RackProfileForm, ChoosingAnotherProfileUnticksTheProtuberanceThroughItsHand
   EXPECT_EQ(std::count(events.begin(), events.end(), "RackProfileForm.CheckBox2.Change"), 2);
 }
 
-TEST(RackProfileForm, StubRackAtOtherAngleTakesItsValuesButRefreshesNoCaption) {
-  RackFormHost h;
-  std::string addendumCaption;
-  bool chamferTicked = false;
-  h.play = [&](headless::HeadlessForm& form) {
-    RackFormHost::Control(form, "ComboBox1").UserInput("JIS インボリュートスプライン");
-    RackFormHost::Control(form, "ComboBox2").UserInput("旧JIS 平底型（PA20°）");
-    RackFormHost::Control(form, "CheckBox1").UserClick();
-    RackFormHost::Control(form, "ComboBox1").UserInput("仕上げ用歯形");
-    RackFormHost::Control(form, "ComboBox2").UserInput("標準低歯（スタブ）歯形");
-    addendumCaption = form.Controls("Label_hk").Caption();
-    RackFormHost::Control(form, "CommandButton1").UserClick();
-    chamferTicked = form.Controls("CheckBox1").GetValue() == Value(true);
-  };
-  h.Open(3, 14.5);
-  EXPECT_EQ(addendumCaption, "3");  // still the spline's 1 m
-  EXPECT_EQ(h.Hob(19), Value(1.0 * 3));
-  EXPECT_EQ(h.Hob(21), Value(2.0 * 3));
-  EXPECT_EQ(h.Hob(22), Value(0.3 * 3));
-  EXPECT_FALSE(chamferTicked);  // the category change unticked it
+// The stub rack is defined for 20 degrees; at another angle its values are still what the
+// transfer writes, so the captions show them, not those of the profile chosen before.
+TEST(RackProfileForm, StubRackAtOtherAngleShowsTheValuesItTransfers) {
+  for (double alpha : {14.5, 20.0, 25.0}) {
+    SCOPED_TRACE(alpha);
+    RackFormHost h;
+    std::vector<std::string> captions;
+    std::string chamferCaption;
+    bool chamferTicked = true;
+    h.play = [&](headless::HeadlessForm& form) {
+      RackFormHost::Control(form, "ComboBox1").UserInput("JIS インボリュートスプライン");
+      RackFormHost::Control(form, "ComboBox2").UserInput("新JIS 丸底型（PA30°）");
+      RackFormHost::Control(form, "CheckBox1").UserClick();
+      RackFormHost::Control(form, "ComboBox1").UserInput("仕上げ用歯形");
+      RackFormHost::Control(form, "ComboBox2").UserInput("標準低歯（スタブ）歯形");
+      for (const char* label : {"Label_hk", "Label_s", "Label_h", "Label_r"})
+        captions.push_back(form.Controls(label).Caption());
+      chamferCaption = form.Controls("Label_chamfer").Caption();
+      chamferTicked = form.Controls("CheckBox1").GetValue() == Value(true);
+      RackFormHost::Control(form, "CommandButton1").UserClick();
+    };
+    h.Open(3, alpha);
+    // m = 3: addendum 1 m, thickness pi/2 m = 4.71238898038469, whole depth 2 m, tip radius 0.3 m.
+    EXPECT_EQ(captions, (std::vector<std::string>{"3", "4.712", "6", "0.9"}));
+    EXPECT_EQ(chamferCaption, "なし");
+    EXPECT_FALSE(chamferTicked);
+    EXPECT_EQ(h.Hob(19), Value(1.0 * 3));
+    EXPECT_EQ(h.Hob(21), Value(2.0 * 3));
+    EXPECT_EQ(h.Hob(22), Value(0.3 * 3));
+  }
 }
 
 TEST(RackProfileForm, CategoryListDoesNotGrowWhenTheLoadedFormOpensAgain) {
