@@ -27,6 +27,11 @@ struct ControllerDialectForm {
 // The row of a dialect text by exact comparison; nullptr for any other text.
 const ControllerDialectForm* FindDialect(const std::string& dialect);
 
+// Whether a line is the return word that ends the coordinate sub-programs of one of the dialects;
+// the words of all dialects, each once, joined by "、", for a message that names them.
+bool IsReturnWord(const std::string& line);
+std::string ReturnWordList();
+
 // Every capital "O" replaced by "P" (a lower-case o stays).
 std::string OToP(std::string text);
 

@@ -4,6 +4,7 @@
 #include "layout/sheet_access.h"
 #include "nc/controller_dialects.h"
 #include "nc/coordinate_programs.h"
+#include "nc/machining_processes.h"
 #include "nc/nc_sheets.h"
 #include "nc/nc_text.h"
 #include "runtime/real.h"
@@ -101,6 +102,7 @@ class CoordinateProgram {
 // Writes header, passes and closing; `pass` writes the rows of one pass from its first row.
 template <class PassRows>
 void WriteProgram(int16_t n, int32_t rowsPerPass, PassRows pass) {
+  RequireProcessNumber(n);
   CoordinateProgram program(n);
   const int32_t first = program.WriteHeader();
   for (int16_t i = 1; i <= program.Passes(); ++i) pass(program, i, first + (i - 1) * rowsPerPass);

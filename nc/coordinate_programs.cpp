@@ -29,6 +29,7 @@ std::string DbSettingsText(int16_t n, int32_t column) {
 // The writers read the rows from row 8 on without gaps, so a gap, a text or numbers below the
 // read range would give a program that is not the table: each stops the run instead.
 void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t lastRow) {
+  RequireProcessNumber(n);
   host::Worksheet& sheet = SheetNamed(sheetName);
   const Value counted = sheet.Range(sheet.Cells(layout::kProcessFirstPassRow, column), sheet.Cells(lastRow, column))->GetValue();
   const int16_t count = vb::CInt(Value(vb::WorksheetFunction::Count({counted})));
@@ -46,9 +47,14 @@ void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t 
       sheet.Range(sheet.Cells(layout::kProcessFirstPassRow, column), sheet.Cells(layout::kProcessFirstPassRow + count - 1, column + 2))->GetValue();
   const ValueArray& cells = block.AsArray();
   for (int16_t i = 1; i <= count; ++i) {
+    const int32_t row = layout::kProcessFirstPassRow - 1 + i;
     for (int32_t j = 1; j <= 3; ++j) {
-      if (!cells.At(i, j).IsNumber())
-        StopWithMessage("「" + sheetName + "」の" + IntText(layout::kProcessFirstPassRow - 1 + i) + "行目" + kCoordinateNotNumeric);
+      if (!cells.At(i, j).IsNumber()) StopWithMessage("「" + sheetName + "」の" + IntText(row) + "行目" + kCoordinateNotNumeric);
+      // The third value is written doubled; both it and its double must fit.
+      const double x = vb::CDbl(cells.At(i, j));
+      const std::string cell = CellName(row, column + j - 1);
+      RequireFitsController(x, "0.0000", sheetName, cell);
+      if (j == 3) RequireFitsController(2 * x, "0.0000", sheetName, cell);
     }
     s.coordFirst[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 1));
     s.coordSecond[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 2));

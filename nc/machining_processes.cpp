@@ -1,5 +1,7 @@
 #include "nc/machining_processes.h"
 
+#include "nc/nc_messages.h"
+#include "nc/nc_text.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::nc {
@@ -7,6 +9,10 @@ namespace palvex::nc {
 const layout::MachiningProcess& ProcessByNumber(int16_t n) {
   if (n < 1 || n > kProcessCount) RaiseError(kErrSubscript);
   return layout::kMachiningProcesses[n - 1];
+}
+
+void RequireProcessNumber(int16_t n) {
+  if (n < 1 || n > kProcessCount) StopWithMessage("工程番号 " + IntText(n) + " " + kNoSuchProcessNumber);
 }
 
 int16_t ProcessNumberOf(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
 #include "nc/nc_processes.h"
+#include "nc/program_ends.h"
 
 namespace palvex::nc {
 namespace {
@@ -13,7 +14,7 @@ void WriteMainProgramHeidenhain(MainProgramInputs& inputs, int16_t& failed) {
   MainProgramRun run(inputs, ProgramFamily::Heidenhain, true);
   const ProcessRowTables& rows = run.Rows();
   const MainProgramInputs& in = run.Inputs();
-  run.Put(3, "BEGIN PGM " + in.mainProgramNumber + " MM");
+  run.Put(3, kHeidenhainProgramBegin + in.mainProgramNumber + " MM");
   run.Put(4, "* - " + in.programComment);
   run.Put(5, CallPgm(run.PP(1)));
   run.Put(6, ";");
@@ -65,7 +66,7 @@ void WriteMainProgramHeidenhain(MainProgramInputs& inputs, int16_t& failed) {
 
   run.Put(run.mainRow + 1, CallPgm(run.PP(6)));
   run.Put(run.mainRow + 2, "M31 M2");
-  run.Put(run.mainRow + 3, "END PGM " + in.mainProgramNumber + " MM");
+  run.Put(run.mainRow + 3, kHeidenhainProgramEnd + in.mainProgramNumber + " MM");
 }
 
 }  // namespace palvex::nc

@@ -2,6 +2,7 @@
 // processing, "M30" at the end.
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
 
 namespace palvex::nc {
 
@@ -29,7 +30,7 @@ void WriteMainProgramMacroB(MainProgramInputs& inputs, int16_t& failed) {
   if (!WriteLoopBlocks(run, words, failed)) return;
 
   run.Put(run.mainRow + 1, "M98" + run.PP(6) + "(END OF PROGRAM)");
-  run.Put(run.mainRow + 2, "M30");
+  run.Put(run.mainRow + 2, kMacroBProgramEnd);
 }
 
 }  // namespace palvex::nc

@@ -2,6 +2,7 @@
 // "M02" at the end.
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
 
 namespace palvex::nc {
 
@@ -9,7 +10,7 @@ void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed) {
   MainProgramRun run(inputs, ProgramFamily::Osp, false);
   const ProcessRowTables& rows = run.Rows();
   const MainProgramInputs& in = run.Inputs();
-  run.Put(3, "G140");
+  run.Put(3, kOspProgramHead);
   run.Put(4, "G136");
   run.Put(5, "(" + in.mainProgramNumber + ")");
   run.Put(6, "(" + in.programComment + ")");
@@ -32,7 +33,7 @@ void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed) {
   if (!WriteLoopBlocks(run, words, failed)) return;
 
   run.Put(run.mainRow + 1, "CALL " + run.PP(6) + "(END OF PROGRAM)");
-  run.Put(run.mainRow + 2, "M02");
+  run.Put(run.mainRow + 2, kOspProgramEnd);
 }
 
 }  // namespace palvex::nc

@@ -2,6 +2,7 @@
 // called by its declared name, "M17" at the end; no program comment.
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
 
 namespace palvex::nc {
 namespace {
@@ -43,7 +44,7 @@ void WriteMainProgramSiemens(MainProgramInputs& inputs, int16_t& failed) {
   if (!WriteLoopBlocks(run, words, failed)) return;
 
   run.Put(run.mainRow + 1, ExtCall(run.PP(6)));
-  run.Put(run.mainRow + 2, "M17");
+  run.Put(run.mainRow + 2, kSiemensProgramEnd);
 }
 
 }  // namespace palvex::nc

@@ -1,6 +1,7 @@
 #include "nc/main_program_steps.h"
 
 #include "host/application.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "nc/main_program.h"
 #include "nc/nc_messages.h"
@@ -19,10 +20,13 @@ inline constexpr size_t kProcessRowsOnForm = 12;
 host::Worksheet& MainProgramSheet() { return layout::SheetByTab(layout::SheetId::wsMainProgram); }
 
 // A diameter or tilt text as the number the program prints; a text that is no number would
-// leave the machine without its tool geometry, so it stops the run.
-double RowNumber(const std::string& text, int16_t k, const char* item) {
+// leave the machine without its tool geometry, so it stops the run, and so does a number too
+// long for the controller. Both come from the process's row n + 3 of the settings sheet.
+double RowNumber(const std::string& text, int16_t k, const char* item, size_t n, int32_t column) {
   const std::optional<double> x = vb::ParseNumber(text);
   if (!x) StopWithMessage("工程行 " + IntText(k) + " の" + item + "「" + text + "」" + kRowNumberNotNumeric);
+  RequireFitsController(*x, "0.000", layout::TabName(layout::SheetId::wsDbSettings),
+                        CellName(static_cast<int32_t>(n) + 3, column));
   return *x;
 }
 
@@ -45,6 +49,9 @@ MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, 
   for (int16_t k = 1; k <= rows_.processRowCount; ++k) {
     const ProcessRowInput& row = inputs.rows[static_cast<size_t>(k - 1)];
     if (row.rowProcessNumber < 0 || row.rowProcessNumber > kProcessCount) RaiseError(kErrSubscript);
+    // After "工程名称不良" the row has no process: its block would call no program ("M98" alone)
+    // and cut nothing, so the run stops before the sheet is cleared.
+    if (row.rowProcessNumber == 0) StopWithMessage("工程行 " + IntText(k) + " " + kNotAProcess);
     const size_t n = static_cast<size_t>(row.rowProcessNumber);
     const size_t i = static_cast<size_t>(k);
     rows_.rowToolText[i] = inputs.tools.processToolText[n];
@@ -58,9 +65,12 @@ MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, 
     rows_.rowTiltAngle[i] = inputs.tools.processTiltAngle[n];
     const bool disk = rows_.rowToolKind[i] == kToolKindDiskCutter;
     const bool endMill = rows_.rowToolKind[i] == kToolKindEndMill;
-    if (disk) diameters_[i] = RowNumber(rows_.rowCutterDiameter[i], k, "ディスクカッター径");
-    if (disk || (endMill && tiltForEndMill)) tilts_[i] = RowNumber(rows_.rowTiltAngle[i], k, "傾斜角");
+    using namespace layout::DbSettingsCells;
+    if (disk) diameters_[i] = RowNumber(rows_.rowCutterDiameter[i], k, "ディスクカッター径", n, kProcessCutterDiameterColumn);
+    if (disk || (endMill && tiltForEndMill))
+      tilts_[i] = RowNumber(rows_.rowTiltAngle[i], k, "傾斜角", n, kProcessTiltAngleColumn);
   }
+  CheckParameterBlock();
   AssemblyState().inputs = inputs;
   AssemblyState().rows = rows_;
 

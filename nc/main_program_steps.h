@@ -16,8 +16,9 @@ class MainProgramRun {
  public:
   // The opening steps: texts stored (O to P where the form calls through P), the row tables
   // filled, the numbers the program prints checked, column B cleared. A variable-name set
-  // shorter than the program needs, or a row whose diameter or tilt is no number, stops the
-  // run with a message before the sheet is touched.
+  // shorter than the program needs, a row without a process, a diameter or tilt that is no
+  // number, or a value too long for the controller stops the run with a message before the
+  // sheet is touched.
   MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, bool tiltForEndMill);
 
   const std::string& V(size_t e) const { return inputs_.variableNames[e]; }
@@ -35,6 +36,9 @@ class MainProgramRun {
   void WriteParameterBlock(int32_t firstRow);
 
  private:
+  // Stops the run when a value of the block is too long for the controller, naming its cell.
+  void CheckParameterBlock() const;
+
   MainProgramInputs& inputs_;
   ProgramFamily family_;
   ProcessRowTables rows_;

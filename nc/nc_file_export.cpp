@@ -1,6 +1,7 @@
 #include "nc/nc_file_export.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "generation/cell_counts.h"
@@ -9,9 +10,13 @@
 #include "layout/sheet_access.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_sheets.h"
+#include "nc/controller_dialects.h"
+#include "nc/nc_text.h"
+#include "nc/program_ends.h"
 #include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
+#include "runtime/runtime_error.h"
 
 namespace palvex::nc {
 namespace {
@@ -38,13 +43,53 @@ std::string ConfigurationName() {
   return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Range(layout::DbSettingsCells::kMachineConfigName)->GetValue());
 }
 
-std::string ColumnLetters(int32_t column) {
-  std::string letters;
-  for (int32_t c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-  return letters;
+void Refuse(const std::string& reason) { Dialogs().MsgBox(reason + "\r\n" + kNoFileWritten, host::kMsgCritical); }
+void StopExport(const std::string& reason) { Dialogs().MsgBox(reason + "\r\n" + kStopLine, host::kMsgCritical); }
+
+// The opening loads the configuration named on the settings sheet only when the database holds
+// it; otherwise the form keeps whatever it showed, and the files would take switches and an
+// extension that no stored configuration has. The list the opening filled holds every stored name.
+std::optional<std::string> ConfigurationNotLoaded() {
+  const std::string name = ConfigurationName();
+  if (name.empty())
+    return "「" + std::string(layout::TabName(SheetId::wsDbSettings)) + "」の" + layout::DbSettingsCells::kMachineConfigName +
+           kNoConfigurationNamed;
+  const host::Control& list = host::App().UserForms().Get(kNcProgramForm).Controls("ComboBox_ConfigList");
+  for (int32_t i = 0; i < list.ListCount(); ++i)
+    if (vb::CStr(list.List(i)) == name) return std::nullopt;
+  return std::string(kConfigurationLead) + name + "」" + kConfigurationNotStored;
 }
 
-void Refuse(const std::string& reason) { Dialogs().MsgBox(reason + "\r\n" + kNoFileWritten, host::kMsgCritical); }
+std::string ColumnPlace(const std::string& sheetName, int32_t column) {
+  return "「" + sheetName + "」の" + ColumnLetters(column) + "列";
+}
+
+// The line a program is named after: its first, or two below the OSP head.
+std::string NamingLine(host::Worksheet& sheet, int16_t startRow, int16_t column) {
+  const std::string first = CellText(sheet, startRow, column);
+  return first == kOspProgramHead ? CellText(sheet, startRow + 2, column) : first;
+}
+
+bool IsProgramSheet(const std::string& sheetName, SheetId id) { return sheetName == layout::TabName(id); }
+
+// Why the program of a column must not be written: no program, or one that a run which stopped
+// half-way left without its last line (the main program's end, a sub-program's return word).
+std::optional<std::string> NotExportable(host::Worksheet& sheet, const std::string& sheetName, int16_t startRow,
+                                         int16_t column) {
+  const std::string where = ColumnPlace(sheetName, column);
+  const std::string first = CellText(sheet, startRow, column);
+  const std::string naming = NamingLine(sheet, startRow, column);
+  if (naming.empty()) return where + kNoProgramInColumn;
+  const std::string last = CellText(sheet, generation::LastUsedRow(sheet, column, 1), column);
+  const std::string program = where + "のプログラム「" + naming + "」は最後の行が";
+  if (IsProgramSheet(sheetName, SheetId::wsMainProgram)) {
+    const std::string end = MainProgramEnd(first);
+    if (last != end) return program + "「" + end + "」" + kIncompleteProgram;
+  } else if (IsProgramSheet(sheetName, SheetId::wsCoordinatePrograms) && !IsReturnWord(last)) {
+    return program + "戻りの指令（" + ReturnWordList() + "）" + kIncompleteProgram;
+  }
+  return std::nullopt;
+}
 
 // The last non-empty cell of row 2, found going left from the sheet's last column; 1 when the
 // row is empty.
@@ -76,9 +121,18 @@ static const ModuleRegistrar kFileExportLifecycle(42, [] {}, [] { ExportState() 
 
 namespace {
 
-// False when the user cancelled the folder dialog.
-bool OpenFormAndChooseFolder(const std::function<void()>& openForm, const char* mode) {
+// Opens the form; a configuration that the database does not hold stops the export there.
+bool OpenFormWithStoredConfiguration(const std::function<void()>& openForm) {
   openForm();
+  if (const std::optional<std::string> missing = ConfigurationNotLoaded()) {
+    StopExport(*missing);
+    return false;
+  }
+  return true;
+}
+
+// False when the user cancelled the folder dialog.
+bool ChooseFolder(const char* mode) {
   ExportState().exportMode = mode;
   int16_t result = 0;
   ChooseOutputFolder(result);
@@ -89,8 +143,15 @@ bool OpenFormAndChooseFolder(const std::function<void()>& openForm, const char* 
 
 
 void ExportMainProgram(const std::function<void()>& openForm) {
-  if (!OpenFormAndChooseFolder(openForm, "main")) return;
-  Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
+  if (!OpenFormWithStoredConfiguration(openForm)) return;
+  // The one program is looked at before a folder is asked for that nothing would be written to.
+  host::Worksheet& main = layout::SheetByTab(SheetId::wsMainProgram);
+  if (const std::optional<std::string> refused = NotExportable(main, main.Name(), kMainProgramStartRow, kProgramColumn)) {
+    Refuse(*refused);
+  } else {
+    if (!ChooseFolder("main")) return;
+    Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
+  }
   host::Worksheet& coordinates = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   if (coordinates.Visible() == host::kSheetVisible) coordinates.Select();
   else layout::SheetByTab(SheetId::wsAdjustment).Select();
@@ -98,13 +159,19 @@ void ExportMainProgram(const std::function<void()>& openForm) {
 }
 
 void ExportCoordinatePrograms(const std::function<void()>& openForm) {
-  if (!OpenFormAndChooseFolder(openForm, "position")) return;
-  const ExportOptions options = ReadOptions("ComboBox15");
+  if (!OpenFormWithStoredConfiguration(openForm)) return;
   host::Worksheet& programs = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   const int32_t last = LastProgramColumn(programs);
-  for (int32_t c = 2; c <= last && c <= INT16_MAX; c += 2)
-    Write(ExportState().exportFolder, SheetId::wsCoordinatePrograms, kCoordinateProgramStartRow, static_cast<int16_t>(c),
-          options);
+  // Said before a folder is asked for that nothing would be written to.
+  if (last == 1) {
+    StopExport("「" + programs.Name() + "」" + kNoProgramInColumn);
+  } else {
+    if (!ChooseFolder("position")) return;
+    const ExportOptions options = ReadOptions("ComboBox15");
+    for (int32_t c = 2; c <= last && c <= INT16_MAX; c += 2)
+      Write(ExportState().exportFolder, SheetId::wsCoordinatePrograms, kCoordinateProgramStartRow, static_cast<int16_t>(c),
+            options);
+  }
   programs.SetVisible(host::kSheetHidden);
   layout::SheetByTab(SheetId::wsAdjustment).Select();
 }
@@ -128,11 +195,10 @@ void WriteSheetColumnToFile(const std::string& folder, const std::string& sheetN
                             const std::string& headPercent, const std::string& endPercent, const std::string& keepO,
                             const std::string& extension) {
   host::Worksheet& sheet = host::App().ActiveWorkbook().Sheet(sheetName);
-  std::string line = CellText(sheet, startRow, column);
-  if (line == "G140") line = CellText(sheet, startRow + 2, column);
-  const std::string where = "「" + sheetName + "」の" + ColumnLetters(column) + "列";
-  if (line.empty()) {
-    Refuse(where + kNoProgramInColumn);
+  const std::string line = NamingLine(sheet, startRow, column);
+  const std::string where = ColumnPlace(sheetName, column);
+  if (const std::optional<std::string> refused = NotExportable(sheet, sheetName, startRow, column)) {
+    Refuse(*refused);
     return;
   }
   const std::optional<std::string> name = ProgramFileName(line, keepO);
@@ -166,7 +232,15 @@ void WriteSheetColumnToFile(const std::string& folder, const std::string& sheetN
   const int32_t last = generation::LastUsedRow(sheet, column, 1);
   for (int32_t r = startRow; r <= last; ++r) lines.push_back(CellText(sheet, r, column));
   if (endPercent == "True") lines.push_back("%");
-  files.WriteLines(path.string(), lines);
+  // A file the folder cannot take (a name too long for it, no write access) leaves that program
+  // out like a refused name; the programs after it are still written.
+  try {
+    files.WriteLines(path.string(), lines);
+  } catch (const RuntimeError& e) {
+    Refuse(where + "のプログラム「" + line + "」のファイル「" + file.string() + "」" + kFileNotWritten + "（" + e.Description() +
+           "）。");
+    return;
+  }
   Dialogs().MsgBox(*name + " を作成しました。\r\n" + kConfigurationLead + ConfigurationName() + "」", host::kMsgInformation);
 }
 

@@ -7,6 +7,7 @@
 #include "nc/nc_processes.h"
 #include "nc/nc_program_assembly.h"
 #include "nc/nc_sheets.h"
+#include "nc/nc_text.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -81,6 +82,12 @@ FormOpening& NcProgramFormOpener() {
 // Without a reading of the adjustment sheet there are no parameter values to write.
 bool CreateMainProgramFromForm(const std::vector<std::string>& variableNames) {
   if (!AdjustmentReader()) RaiseError(kErrObjectVariable);
+  // The set is refused before either program sheet is touched.
+  try {
+    RequireUsedVariableNames(variableNames, ControlText("ComboBox17"));
+  } catch (const NcRunStopped&) {
+    return false;
+  }
   return CreateMainProgram(variableNames, ReadCoordinateProgramInputs(), [] {
     NcParameterValues values;
     ProcessToolTables tools;

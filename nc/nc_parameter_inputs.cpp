@@ -5,6 +5,7 @@
 #include "host/application.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_program_assembly.h"
+#include "nc/nc_text.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "tooldb/nc_program_form.h"
@@ -18,6 +19,7 @@ constexpr const char* kBadProcessName = "工程名称不良";
 constexpr const char* kEndmilKind = "エンドミル";
 constexpr const char* kCutterKind = "ディスクカッター";
 constexpr int32_t kFirstNameRow = 4;
+constexpr size_t kLastUsedVariableName = 33;
 
 double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
 
@@ -25,8 +27,12 @@ std::string Text(host::Worksheet& sheet, int32_t row, int32_t column) {
   return vb::CStr(sheet.Cells(row, column)->GetValue());
 }
 
+std::string VariableSet(const std::string& name) {
+  return std::string(layout::TabName(layout::SheetId::wsDbSettings)) + " の変数セット「" + name + "」";
+}
+
 [[noreturn]] void StopOnVariableSet(const std::string& name, const std::string& reason) {
-  RaiseError(kErrHost, "DB連携保存 の変数セット「" + name + "」" + reason + "\r\n処理を中止します。");
+  RaiseError(kErrHost, VariableSet(name) + reason + "\r\n処理を中止します。");
 }
 
 }  // namespace
@@ -85,6 +91,15 @@ void ReadVariableNames(std::vector<std::string>& names) {
   if (last > std::numeric_limits<int16_t>::max()) StopOnVariableSet(wanted, " の変数名が多すぎます。");
   names.assign(static_cast<size_t>(last - kFirstNameRow + 1), std::string());
   for (int32_t r = kFirstNameRow; r <= last; ++r) names[static_cast<size_t>(r - kFirstNameRow)] = Text(settings, r, chosen);
+}
+
+void RequireUsedVariableNames(const std::vector<std::string>& names, const std::string& setName) {
+  for (size_t e = 0; e <= kLastUsedVariableName; ++e) {
+    if (e == 10 || e == 27 || e == 28) continue;  // no writer uses them
+    if (e < names.size() && !names[e].empty()) continue;
+    StopWithMessage(VariableSet(setName) + " の " + IntText(kFirstNameRow + static_cast<int32_t>(e)) +
+                    "行目に変数名がありません。");
+  }
 }
 
 int16_t ProcessNumberFromName(const std::string& name) {

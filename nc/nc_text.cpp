@@ -1,5 +1,7 @@
 #include "nc/nc_text.h"
 
+#include <cmath>
+
 #include "host/application.h"
 #include "nc/nc_messages.h"
 #include "runtime/conversions.h"
@@ -9,6 +11,29 @@ namespace palvex::nc {
 std::string Fixed(double x, const char* pattern) { return vb::Format(x, pattern); }
 
 std::string IntText(int32_t n) { return vb::CStr(Value(n)); }
+
+std::string ColumnLetters(int32_t column) {
+  std::string letters;
+  for (int32_t c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters;
+}
+
+std::string CellName(int32_t row, int32_t column) { return ColumnLetters(column) + IntText(row); }
+
+bool FitsController(double x, const char* pattern) {
+  // Anything that large has more digits than any bound worth checking, and formatting it would
+  // spell out hundreds of them.
+  if (!(std::fabs(x) < 1e15)) return false;
+  const std::string text = Fixed(x, pattern);
+  const size_t point = text.find('.');
+  const size_t digits = (point == std::string::npos ? text.size() : point) - (text.front() == '-' ? 1 : 0);
+  return digits <= kControllerIntegerDigits;
+}
+
+void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell) {
+  if (FitsController(x, pattern)) return;
+  StopWithMessage("「" + sheet + "」の" + cell + "の値「" + vb::CStr(Value(x)) + "」" + kValueTooLong);
+}
 
 void StopWithMessage(const std::string& reason) {
   host::App().UserDialogs().MsgBox(reason + "\r\n" + kStopLine, host::kMsgOkOnly);

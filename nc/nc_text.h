@@ -12,6 +12,16 @@ namespace palvex::nc {
 std::string Fixed(double x, const char* pattern);
 // A whole number as plain decimal.
 std::string IntText(int32_t n);
+// The letters of a sheet column ("A", "Z", "AA") and a cell's name ("D8"), for messages.
+std::string ColumnLetters(int32_t column);
+std::string CellName(int32_t row, int32_t column);
+
+// Whether x in `pattern` has at most eight digits before the point: more than the variables of
+// any of the five controller families hold, and far more than a machine travels or a gear's lead
+// reaches (99 999 999.9999 mm is 100 km).
+bool FitsController(double x, const char* pattern);
+// Stops the creation with a message naming the sheet and cell when x does not fit.
+void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell);
 
 // Thrown after a message that ends the creation; the commands stop there without another word.
 struct NcRunStopped {};

@@ -16,11 +16,25 @@ bool IsBareNumber(const std::string& line) {
 }
 
 // Separators and the drive colon would lead out of the folder; control characters make a name
-// that neither the user nor the machine's file dialog can show.
+// that neither the user nor the machine's file dialog can show; the wildcards, redirections and
+// the quote are refused by the file systems the files pass through on their way to a controller.
 bool HasUnsafeCharacter(const std::string& text) {
   for (unsigned char c : text)
-    if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F) return true;
+    if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F || c == '*' || c == '?' || c == '<' || c == '>' ||
+        c == '|' || c == '"')
+      return true;
   return false;
+}
+
+// Those file systems take the part before the first dot, without its trailing blanks, for a
+// device when it is one of the reserved names, in any letter case and whatever the extension.
+bool IsDeviceName(const std::string& fileName) {
+  std::string base = fileName.substr(0, fileName.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  base = vb::UCase(base);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+    if (base == device) return true;
+  return base.size() == 4 && (base.rfind("COM", 0) == 0 || base.rfind("LPT", 0) == 0) && base[3] >= '1' && base[3] <= '9';
 }
 
 }  // namespace
@@ -58,7 +72,12 @@ std::optional<std::string> ProgramFileName(const std::string& firstLine, const s
 
 bool IsSafeFileName(const std::string& name, const std::string& extension) {
   if (name.empty() || name == "." || name == "..") return false;
-  return !HasUnsafeCharacter(name) && !HasUnsafeCharacter(extension);
+  if (HasUnsafeCharacter(name) || HasUnsafeCharacter(extension)) return false;
+  // A trailing dot or blank is dropped there without a word, so the file would get another name
+  // than the one reported (an empty extension leaves the dot at the end).
+  const std::string fileName = name + "." + extension;
+  if (fileName.back() == '.' || fileName.back() == ' ') return false;
+  return !IsDeviceName(fileName);
 }
 
 }  // namespace palvex::nc

@@ -17,8 +17,10 @@ Value NumberAfterAddress(const std::string& line, const std::string& letter);
 // none of these forms or yields an empty name.
 std::optional<std::string> ProgramFileName(const std::string& firstLine, const std::string& keepO);
 
-// Whether "name.extension" is one file name of the chosen folder: not empty, not "." or "..", no
-// folder separator, drive colon or control character in it.
+// Whether "name.extension" is one file name of the chosen folder that every file system on the
+// way to a controller keeps as it is: not empty, not "." or "..", no folder separator, drive
+// colon, control character or one of * ? < > | " in it, no trailing dot or blank, and not a
+// reserved device name (CON, PRN, AUX, NUL, COM1..COM9, LPT1..LPT9, with any extension).
 bool IsSafeFileName(const std::string& name, const std::string& extension);
 
 }  // namespace palvex::nc

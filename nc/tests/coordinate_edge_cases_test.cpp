@@ -144,3 +144,35 @@ TEST_F(CoordinateRun, FewerThan27VariableNamesStopBeforeTheSheetIsTouched) {
 
 }  // namespace
 }  // namespace palvex::nc::testing
+
+namespace palvex::nc::testing {
+namespace {
+
+// A coordinate whose text holds more than eight digits before the point (the third one written
+// doubled) stops the run with the sheet and cell named, before the program sheet is cleared.
+TEST_F(CoordinateRun, ACoordinateTooLongForTheControllerStopsBeforeTheSheetIsCleared) {
+  const struct {
+    int column;  // of the end-mill sheet's tool-1 block, B..D
+    double x;
+    const char* message;
+  } cases[] = {{2, 1e308, "「ｴﾝﾄﾞﾐﾙ加工座標」のB9の値「1E+308」"},
+               {3, -123456789, "「ｴﾝﾄﾞﾐﾙ加工座標」のC9の値「-123456789」"},
+               {4, 6e7, "「ｴﾝﾄﾞﾐﾙ加工座標」のD9の値「120000000」"}};
+  for (const auto& c : cases) {
+    host.App().Dialogs().ClearRecords();
+    Earlier(CoordinateProgramTab(), 2, 2, "OLD");
+    host.Sheet(kEndmilCoordinatesTab).Cells(9, c.column)->SetValue(Value(c.x));
+    EXPECT_FALSE(Create("FANUC MELDAS", Row::EndMill, false)) << c.x;
+    EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string(c.message) + kValueTooLong + "\r\n" + kStopLine});
+    EXPECT_EQ(Cell(2, 2), "OLD");
+    host.Sheet(kEndmilCoordinatesTab).Cells(9, c.column)->SetValue(Value(c.column * 1.0));
+  }
+  host.Sheet(kEndmilCoordinatesTab).Cells(9, 4)->SetValue(Value(49999999.99994));
+  host.App().Dialogs().ClearRecords();
+  ASSERT_TRUE(Create("FANUC MELDAS", Row::EndMill, false));
+  EXPECT_EQ(Cell(2, 6), "O1009(E-9)");
+  EXPECT_EQ(Cell(14, 6), "#515 =99999999.9999");  // the doubled third value of pass 2
+}
+
+}  // namespace
+}  // namespace palvex::nc::testing

@@ -71,15 +71,22 @@ TEST(ProgramFileName, RulesOfTheFirstLine) {
 }
 
 TEST(ProgramFileName, UnsafeNamesAreRefused) {
-  for (const char* name : {"../x", "a/b", "C:x", "", ".", "..", "a\\b", "a\tb", "a\rb", "\x7f"})
+  for (const char* name : {"../x", "a/b", "C:x", "", ".", "..", "a\\b", "a\tb", "a\rb", "\x7f", "a*b", "a?b", "a<b", "a>b",
+                           "a|b", "a\"b", "CON", "con", "Nul", "aux", "PRN", "COM1", "com9", "LPT1", "lpt9", "CON.X",
+                           "CON ", "nul.tar"})
     EXPECT_FALSE(IsSafeFileName(name, "NC")) << name;
-  EXPECT_FALSE(IsSafeFileName("0100", "N/C"));
-  EXPECT_FALSE(IsSafeFileName("0100", "..\\NC"));
-  for (const char* name : {"0100", "O0100", "GEAR1", "MAIN A", "..x", "歯車"}) EXPECT_TRUE(IsSafeFileName(name, "NC")) << name;
+  for (const char* extension : {"N/C", "..\\NC", "", "NC.", "NC ", "N*", "N?C", "<NC>", "N|C", "\"NC\""})
+    EXPECT_FALSE(IsSafeFileName("0100", extension)) << extension;
+  for (const char* name : {"0100", "O0100", "GEAR1", "MAIN A", "..x", "歯車", "AB.", "AB ", "CONSOLE", "XCON", "COM10",
+                           "COM0", "LPT", "NULL", "COM1X"})
+    EXPECT_TRUE(IsSafeFileName(name, "NC")) << name;
+  EXPECT_TRUE(IsSafeFileName("CON", "X.NC") == false);
+  EXPECT_TRUE(IsSafeFileName("1000", "MPF"));
 }
 
 // The switches and extensions of a stored machine configuration, which opening the form loads.
 struct Configuration {
+  bool stored = true;  // the database holds a configuration of the name in K22
   bool headPercent = false, endPercent = false, keepO = false;
   std::string mainExtension = "NC", subExtension = "SUB";
 };
@@ -105,6 +112,10 @@ struct FileExport : NcWorkbook {
     host.Sheet(kDbSettingsTab).Range("K22")->SetValue(Value("CONF-A"));
     NcProgramFormOpener() = [this] {
       ++opened;
+      host::Control& list = Control("ComboBox_ConfigList");
+      list.ClearList();
+      list.AddItem(Value("CONF-0"));
+      if (stored.stored) list.AddItem(Value("CONF-A"));
       Control("ToggleButton1").SetValue(Value(stored.headPercent));
       Control("ToggleButton2").SetValue(Value(stored.endPercent));
       Control("ToggleButton3").SetValue(Value(stored.keepO));
@@ -233,21 +244,30 @@ TEST_F(FileExport, TheChosenFolderStaysUntilTheNextChoiceOrTheReset) {
   EXPECT_EQ(ExportState().exportMode, "");
 }
 
-// A file the host cannot create ends the export there: no later program, no sheet handling.
-TEST_F(FileExport, AFileThatCannotBeWrittenStopsTheExport) {
-  Earlier(CoordinateProgramTab(), 2, 2, "O1");
-  Earlier(CoordinateProgramTab(), 2, 4, "O2");
+// A file the folder cannot take (a name longer than the file system holds) is reported like a
+// refused name; the programs after it are still written and the sheet handling runs.
+TEST_F(FileExport, AFileThatCannotBeWrittenIsReportedAndTheNextIsWritten) {
+  const std::string longName(300, 'A');
+  Earlier(CoordinateProgramTab(), 2, 2, (";" + longName).c_str());
+  Earlier(CoordinateProgramTab(), 3, 2, "M17");
+  Earlier(CoordinateProgramTab(), 2, 4, "O2(E-2)");
+  Earlier(CoordinateProgramTab(), 3, 4, "M99");
   host.Sheet(CoordinateProgramTab()).SetVisible(host::kSheetVisible);
-  PickFolder(book / "missing");
+  PickFolder(folder);
   Run("ExportCoordinatePrograms");
-  ASSERT_EQ(host.Boxes().size(), 1u);
-  EXPECT_THAT(host.Boxes()[0].prompt, ::testing::StartsWith("ExportCoordinatePrograms\nRun-time error '76'"));
-  EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
-  EXPECT_EQ(host.Sheet(CoordinateProgramTab()).Visible(), host::kSheetVisible);
+  ASSERT_EQ(host.Boxes().size(), 2u);
+  const std::string& refused = host.Boxes()[0].prompt;
+  EXPECT_THAT(refused, ::testing::StartsWith("「座標情報NCﾌﾟﾛｸﾞﾗﾑ」のB列のプログラム「;" + longName + "」のファイル「" + longName +
+                                             ".SUB」を書き込めません（"));
+  EXPECT_THAT(refused, ::testing::EndsWith("）。\r\nこのプログラムのファイルは作成しません。"));
+  EXPECT_EQ(host.Boxes()[0].buttons, 16);
+  EXPECT_EQ(host.Boxes()[1].prompt, "2 を作成しました。\r\n機械設定「CONF-A」");
+  EXPECT_TRUE((FilesIn(book) == std::vector<std::string>{"NC", "NC/2.SUB"}));
+  EXPECT_EQ(host.Sheet(CoordinateProgramTab()).Visible(), host::kSheetHidden);
 }
 
 TEST_F(FileExport, OverwriteQuestionYesReplacesNoKeepsTheOldFile) {
-  MainLines({"O0100", "NEW"});
+  MainLines({"O0100", "NEW", "M30"});
   { std::ofstream(folder / "0100.NC", std::ios::binary) << "OLD"; }
   host.QueueAnswer(host::kAnswerNo);
   PickFolder(folder);
@@ -264,7 +284,7 @@ TEST_F(FileExport, OverwriteQuestionYesReplacesNoKeepsTheOldFile) {
   host.QueueAnswer(host::kAnswerYes);
   PickFolder(folder);
   Run("ExportMainProgram");
-  EXPECT_EQ(Bytes(folder / "0100.NC"), "O0100\r\nNEW\r\n");
+  EXPECT_EQ(Bytes(folder / "0100.NC"), "O0100\r\nNEW\r\nM30\r\n");
 }
 
 TEST_F(FileExport, CoordinateProgramsOfTheFanucFamilyOneFileEach) {
@@ -291,20 +311,109 @@ TEST_F(FileExport, CoordinateProgramsOfTheFanucFamilyOneFileEach) {
 TEST_F(FileExport, HeidenhainSubProgramsWithBareNumbersGetFilesOfTheirOwn) {
   Earlier(CoordinateProgramTab(), 2, 2, "1012");
   Earlier(CoordinateProgramTab(), 3, 2, "L X+1");
+  Earlier(CoordinateProgramTab(), 4, 2, "M17");
   Earlier(CoordinateProgramTab(), 2, 4, "1013");
+  Earlier(CoordinateProgramTab(), 3, 4, "M17");
   PickFolder(folder);
   Run("ExportCoordinatePrograms");
-  EXPECT_EQ(Bytes(folder / "1012.SUB"), "1012\r\nL X+1\r\n");
-  EXPECT_EQ(Bytes(folder / "1013.SUB"), "1013\r\n");
+  EXPECT_EQ(Bytes(folder / "1012.SUB"), "1012\r\nL X+1\r\nM17\r\n");
+  EXPECT_EQ(Bytes(folder / "1013.SUB"), "1013\r\nM17\r\n");
 }
 
-TEST_F(FileExport, EmptyCoordinateSheetWritesNoFileButHidesTheSheet) {
+// Nothing to export is said before a folder is asked for; the sheets are handled as after an
+// export.
+TEST_F(FileExport, NothingToExportIsSaidBeforeAFolderIsAskedFor) {
   host.Sheet(CoordinateProgramTab()).SetVisible(host::kSheetVisible);
-  PickFolder(folder);
   Run("ExportCoordinatePrograms");
-  EXPECT_TRUE(host.Boxes().empty());
+  host.SheetByCode(kMainProgramCode).SetVisible(host::kSheetVisible);
+  Run("ExportMainProgram");
+  EXPECT_TRUE(host.App().Dialogs().DialogCalls().empty());
+  EXPECT_THAT(host.Prompts(), ElementsAre("「座標情報NCﾌﾟﾛｸﾞﾗﾑ」にプログラムが有りません。\r\n処理を中止します。",
+                                          "「ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ」のB列にプログラムが有りません。\r\n"
+                                          "このプログラムのファイルは作成しません。"));
+  for (const auto& box : host.Boxes()) EXPECT_EQ(box.buttons, 16);
   EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
   EXPECT_EQ(host.Sheet(CoordinateProgramTab()).Visible(), host::kSheetHidden);
+  EXPECT_EQ(host.SheetByCode(kMainProgramCode).Visible(), host::kSheetHidden);
+}
+
+// After a creation that stopped half-way the main program has no end: it is refused before the
+// folder is asked for, and no file is written.
+TEST_F(FileExport, AMainProgramThatAFailedCreationLeftIsRefused) {
+  MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, true);
+  in.processCoordProgram[9] = "O4711";  // no such sub-program to copy in
+  ASSERT_FALSE(CreateMainProgram(names, Coordinates("FANUC MELDAS"), [in] { return in; }));
+  host.App().Dialogs().ClearRecords();
+  PickFolder(folder);
+  Run("ExportMainProgram");
+  EXPECT_TRUE(host.App().Dialogs().DialogCalls().empty());
+  EXPECT_THAT(host.Prompts(), ElementsAre("「ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ」のB列のプログラム「O1000(GEAR)」は最後の行が「M30」でなく、"
+                                          "作成が途中で止まった未完成のプログラムです。\r\n"
+                                          "このプログラムのファイルは作成しません。"));
+  EXPECT_EQ(host.Boxes()[0].buttons, 16);
+  EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
+}
+
+// Each family's main program is taken as finished by its own last line only.
+TEST_F(FileExport, EachFamilysMainProgramEndsWithItsOwnLastLine) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* file;  // empty: refused
+  } cases[] = {{{"O0100(A)", "M30"}, "0100.NC"},          {{"O0101(A)", "M02"}, ""},
+               {{"G140", "G136", "(OSP1)", "M02"}, "OSP1.NC"}, {{"G140", "G136", "(OSP2)", "M30"}, ""},
+               {{";S1", "M17"}, "S1.NC"},                 {{";S2", "M30"}, ""},
+               {{"BEGIN PGM 500 MM", "END PGM 500 MM"}, "500.NC"}, {{"BEGIN PGM 501 MM", "END PGM 500 MM"}, ""},
+               {{"BEGIN PGM 502 MM", "M31 M2"}, ""}};
+  for (const auto& c : cases) {
+    host.Sheet(kMainProgramTab).Unprotect();
+    host.Sheet(kMainProgramTab).Range("B1:B20")->ClearContents();
+    MainLines(c.lines);
+    host.App().Dialogs().ClearRecords();
+    if (*c.file) PickFolder(folder);
+    Run("ExportMainProgram");
+    if (*c.file) {
+      EXPECT_TRUE(fs::exists(folder / c.file)) << c.lines.front();
+    } else {
+      ASSERT_EQ(host.Prompts().size(), 1u) << c.lines.front();
+      EXPECT_THAT(host.Prompts()[0], ::testing::HasSubstr("作成が途中で止まった未完成のプログラムです。")) << c.lines.front();
+    }
+  }
+  EXPECT_EQ(FilesIn(folder).size(), 4u);
+}
+
+// A sub-program without its return word is left out; the finished ones beside it are written.
+TEST_F(FileExport, ACoordinateProgramWithoutItsReturnWordIsLeftOut) {
+  ASSERT_TRUE(Create("OSP", Row::EndMill, false));
+  host::Worksheet& programs = host.Sheet(CoordinateProgramTab());
+  const int32_t last = generation::LastUsedRow(programs, 4, 1);
+  programs.Range(programs.Cells(last - 3, 4), programs.Cells(last, 4))->ClearContents();  // stopped in its last pass
+  PickFolder(folder);
+  Run("ExportCoordinatePrograms");
+  const std::vector<std::string> prompts = host.Prompts();
+  ASSERT_EQ(prompts.size(), 5u);
+  EXPECT_EQ(prompts[1], "「座標情報NCﾌﾟﾛｸﾞﾗﾑ」のD列のプログラム「(O1008)」は最後の行が戻りの指令（M99、RTS、M17）でなく、"
+                        "作成が途中で止まった未完成のプログラムです。\r\nこのプログラムのファイルは作成しません。");
+  EXPECT_FALSE(fs::exists(folder / "O1008.SUB"));
+  for (const char* file : {"O1006.SUB", "O1009.SUB", "O1012.SUB", "O1013.SUB"}) EXPECT_TRUE(fs::exists(folder / file)) << file;
+}
+
+// Without a stored configuration of the name in K22 the form shows what it showed before, and the
+// files would take switches and an extension of no configuration: both exports refuse.
+TEST_F(FileExport, AnExportWithoutAStoredConfigurationWritesNothing) {
+  MainLines({"O0100", "M30"});
+  Earlier(CoordinateProgramTab(), 2, 2, "O1(E)");
+  Earlier(CoordinateProgramTab(), 3, 2, "M99");
+  stored.stored = false;
+  stored.mainExtension = stored.subExtension = "";  // what an earlier opening may have left
+  for (const char* entry : {"ExportMainProgram", "ExportCoordinatePrograms"}) Run(entry);
+  host.Sheet(kDbSettingsTab).Range("K22")->ClearContents();
+  Run("ExportMainProgram");
+  EXPECT_THAT(host.Prompts(), ElementsAre("機械設定「CONF-A」がデータベースに有りません。\r\n処理を中止します。",
+                                          "機械設定「CONF-A」がデータベースに有りません。\r\n処理を中止します。",
+                                          "「DB連携保存」のK22に機械設定の名前が有りません。\r\n処理を中止します。"));
+  for (const auto& box : host.Boxes()) EXPECT_EQ(box.buttons, 16);
+  EXPECT_TRUE(host.App().Dialogs().DialogCalls().empty());
+  EXPECT_TRUE(FilesIn(book) == std::vector<std::string>{"NC"});
 }
 
 // Names from the sheet that would leave the folder, or give no file name, are left out with a
@@ -313,10 +422,11 @@ TEST_F(FileExport, UnsafeAndUnnamedProgramsAreSkippedAndTheRestWritten) {
   const std::vector<const char*> firstLines{";../x", ";a/b", ";C:x", ";", "(", "BEGIN PGM", "(.)", ";..", "O1"};
   for (size_t i = 0; i < firstLines.size(); ++i) {
     Earlier(CoordinateProgramTab(), 2, 2 + 2 * static_cast<int32_t>(i), firstLines[i]);
-    Earlier(CoordinateProgramTab(), 3, 2 + 2 * static_cast<int32_t>(i), "G01");
+    Earlier(CoordinateProgramTab(), 3, 2 + 2 * static_cast<int32_t>(i), "M99");
   }
-  Earlier(CoordinateProgramTab(), 3, 20, "G01");  // column T without a first line: an empty program header
+  Earlier(CoordinateProgramTab(), 3, 20, "M99");  // column T without a first line: an empty program header
   Earlier(CoordinateProgramTab(), 2, 22, "O2");
+  Earlier(CoordinateProgramTab(), 3, 22, "M99");
   PickFolder(folder);
   Run("ExportCoordinatePrograms");
   EXPECT_TRUE((FilesIn(book) == std::vector<std::string>{"NC", "NC/1.SUB", "NC/2.SUB"}));

@@ -113,13 +113,55 @@ TEST_F(MainRun, UnknownToolKindLeavesTheToolRowEmptyInTheOtherForms) {
   EXPECT_EQ(Line(37), "N1");
 }
 
-TEST_F(MainRun, UnknownProcessTakesTheEmptyProcessZero) {
-  MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, false);
-  in.rows[0].rowProcessNumber = 0;
-  ASSERT_TRUE(Run(in));
-  EXPECT_EQ(Line(32), "()");
-  EXPECT_EQ(Line(33), "");
-  EXPECT_EQ(Line(40), "M98");
+// A row without a process would call no program ("M98" alone) and cut nothing: the run stops
+// at that row before the sheet is cleared, so the earlier program stays as it was.
+TEST_F(MainRun, UnknownProcessStopsTheRunBeforeTheSheetIsTouched) {
+  for (const char* dialect : {"FANUC MELDAS", "OSP", "SIEMENS", "HEIDENHAIN"}) {
+    Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+    MainProgramInputs in = Main(dialect, Row::EndMill, false);
+    in.rows.push_back(in.rows[0]);
+    in.rows[1].rowProcessNumber = 0;
+    EXPECT_FALSE(Run(in)) << dialect;
+    EXPECT_EQ(Line(3), "O0001(OLD)") << dialect;
+    EXPECT_EQ(MainVisibility(), host::kSheetHidden);
+  }
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>(4, std::string("工程行 2 ") + kNotAProcess + "\r\n" + kStopLine));
+}
+
+// A value whose text holds more than eight digits before the point stops the run with the sheet
+// and cell named, before the sheet is cleared; eight digits are written as they are.
+TEST_F(MainRun, AValueTooLongForTheControllerStopsBeforeTheSheetIsTouched) {
+  struct Case {
+    double NcParameterValues::*value;
+    double x;
+    const char* message;  // empty: written
+  };
+  const std::vector<Case> cases{
+      {&NcParameterValues::gearLead, 1e308, "「調整&NCプログラム出力」のO15の値「1E+308」"},
+      {&NcParameterValues::gearLead, -99999999.99995, "「調整&NCプログラム出力」のO15の値「-99999999.99995」"},
+      {&NcParameterValues::gearLead, -99999999.9999, ""},
+      {&NcParameterValues::zPositionPlus, 99999999.96, "「調整&NCプログラム出力」のC7の値「99999999.96」"},
+      {&NcParameterValues::zPositionPlus, 99999999.94, ""},
+      {&NcParameterValues::helixAngle, 1e9, "「調整&NCプログラム出力」のO8の値「1000000000」"},
+  };
+  for (const Case& c : cases) {
+    host.App().Dialogs().ClearRecords();
+    Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+    MainProgramInputs in = Main("FANUC MELDAS", Row::EndMill, false);
+    in.parameters.*c.value = c.x;
+    const bool written = Run(in);
+    EXPECT_EQ(written, *c.message == 0) << c.x;
+    if (*c.message) {
+      EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string(c.message) + kValueTooLong + "\r\n" + kStopLine});
+      EXPECT_EQ(Line(3), "O0001(OLD)");
+    }
+  }
+  MainProgramInputs in = Main("SIEMENS", Row::DiskCutter, false);
+  in.tools.processTiltAngle[12] = "1E+308";
+  host.App().Dialogs().ClearRecords();
+  EXPECT_FALSE(Run(in));
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>{std::string("「DB連携保存」のP15の値「1E+308」") + kValueTooLong + "\r\n" +
+                                                     kStopLine});
 }
 
 TEST_F(MainRun, LaterRowsNumberTheirLabelsByRow) {

@@ -87,6 +87,52 @@ TEST_F(NcFormEntries, AStoppedRunShowsOnlyItsOwnMessage) {
                                                      "「ｴﾝﾄﾞﾐﾙ加工座標」の8行目の加工座標に数値でないセルが有ります。\r\n処理を中止します。"));
 }
 
+// A process number from the workbook outside 1..13 would index the tables of 13 processes out
+// of their bounds: each entry that takes one refuses it with a message and writes nothing.
+TEST_F(NcFormEntries, ProcessNumbersOutsideOneToThirteenAreRefused) {
+  ASSERT_TRUE(Create("FANUC MELDAS", Row::EndMill, false));
+  const std::string before = CoordinateProgram(2);
+  host.App().Dialogs().ClearRecords();
+  std::vector<std::string> expected;
+  for (int16_t n : {int16_t{0}, int16_t{14}, int16_t{-1}, int16_t{32767}, int16_t{-32768}}) {
+    for (const char* entry : {"WriteRoughingProgram", "WriteFlankRoughRootProgram", "WriteFlankFinishProgram",
+                              "WriteTipChamferProgram"}) {
+      int16_t number = n;
+      void* args[] = {&number};
+      Value result;
+      EntryTable::Find(entry)->invoke(&result, args);
+      expected.push_back("工程番号 " + std::to_string(n) + " の工程は有りません（工程番号は1～13）。\r\n処理を中止します。");
+    }
+    for (const char* entry : {"CountRoughingRows", "CountCoordinateRows"}) {
+      Value sheet(kEndmilCoordinatesTab);
+      int16_t column = 2, number = n;
+      void* args[] = {&sheet, &column, &number};
+      Value result;
+      EntryTable::Find(entry)->invoke(&result, args);
+      expected.push_back(expected.back());
+    }
+  }
+  EXPECT_EQ(host.Prompts(), expected);
+  EXPECT_EQ(CoordinateProgram(2), before);
+}
+
+// Where the user meets it: a row whose process is none of the 13 is reported ("工程名称不良")
+// and the creation stops at it before the main program sheet is cleared.
+TEST_F(NcFormEntries, ARowWithoutAProcessStopsTheCreation) {
+  FillForm("FANUC MELDAS");
+  Earlier(kMainProgramTab, 3, 2, "O0001(OLD)");
+  Type("ComboBox1", "粗１");
+  Value list = NameArray();
+  const MainProgramInputs fixture = Main("FANUC MELDAS", Row::EndMill, false);
+  AdjustmentReader() = [fixture](NcParameterValues& values, ProcessToolTables& tools) {
+    values = fixture.parameters;
+    tools = fixture.tools;
+  };
+  Call("CreateMainProgram", list);
+  EXPECT_THAT(host.Prompts(), ::testing::ElementsAre("工程名称不良", "工程行 1 の工程名は13の工程のどれでもありません。\r\n処理を中止します。"));
+  EXPECT_EQ(vb::CStr(host.Sheet(kMainProgramTab).Cells(3, 2)->GetValue()), "O0001(OLD)");
+}
+
 TEST_F(NcFormEntries, CreateMainProgramWritesTheFormsProgramWithTheInstalledAdjustmentReading) {
   FillForm("FANUC MELDAS");
   Value list = NameArray();

@@ -9,6 +9,8 @@
 #include "nc/machining_processes.h"
 #include "nc/nc_parameter_inputs.h"
 #include "nc/nc_program_assembly.h"
+#include "nc/nc_text.h"
+#include "headless/test_host.h"
 #include "runtime/reset_registry.h"
 #include "tooldb/db_access.h"
 #include "tooldb/tests/config_scenario.h"
@@ -414,6 +416,48 @@ TEST(NcFormScenario, VariableNamesOfTheChosenSetTheRightmostHeaderWinning) {
       "form NcProgramForm ComboBox17 osp vc500\n"
       "click NcProgramForm CommandButton_Create\n");
   EXPECT_EQ(f.Prompts(), std::vector<std::string>{"DB連携保存 の変数セット「osp vc500」 がありません。\r\n処理を中止します。"});
+}
+
+// A name missing among the elements the writers use would write lines such as
+// "#514 =2.0000+1/1*" that the controller stops on: 作成 refuses the set before either program
+// sheet is touched; the same set with the name back is written.
+TEST(NcFormScenario, ASetWithAnEmptyNameTheWritersUseIsRefusedBeforeAnySheet) {
+  OpenedForm f;
+  f.Step("form NcProgramForm ComboBox17 OSP VC500\n");
+  int32_t column = 26;
+  while (f.SettingsText((ColumnLetters(column) + "3").c_str()) != "OSP VC500") ++column;
+  const std::string cell = ColumnLetters(column) + "20";  // element 16, the feed variable
+  const std::string name = f.SettingsText(cell.c_str());
+  f.Settings().Unprotect();
+  f.Settings().Range(cell)->ClearContents();
+  f.Step("click NcProgramForm CommandButton_Create\n");
+  EXPECT_EQ(f.Prompts(), std::vector<std::string>{"DB連携保存 の変数セット「OSP VC500」 の 20行目に変数名がありません。\r\n処理を中止します。"});
+  host::Workbook& book = f.App().Book();
+  EXPECT_TRUE(book.Sheet("ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ").Range("B3")->GetValue().IsEmpty());
+  EXPECT_TRUE(book.Sheet("座標情報NCﾌﾟﾛｸﾞﾗﾑ").Range("B2")->GetValue().IsEmpty());
+  f.Settings().Range(cell)->SetValue(Value(name));
+  f.Step("click NcProgramForm CommandButton_Create\n");
+  EXPECT_FALSE(book.Sheet("ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ").Range("B3")->GetValue().IsEmpty());
+}
+
+TEST(VariableNames, EveryElementTheWritersUseMustHoldAName) {
+  headless::TestHost host;
+  std::vector<std::string> names;
+  for (int e = 0; e <= 33; ++e) names.push_back("#5" + std::to_string(e));
+  for (size_t e : {10, 27, 28}) {
+    std::vector<std::string> unused = names;
+    unused[e].clear();
+    EXPECT_NO_THROW(RequireUsedVariableNames(unused, "S")) << e;
+  }
+  for (size_t e : {0, 9, 11, 13, 15, 16, 25, 26, 29, 33}) {
+    std::vector<std::string> used = names;
+    used[e].clear();
+    EXPECT_THROW(RequireUsedVariableNames(used, "S"), NcRunStopped) << e;
+  }
+  host.App().Dialogs().ClearRecords();
+  names.resize(33);  // a set whose names end in row 36
+  EXPECT_THROW(RequireUsedVariableNames(names, "S"), NcRunStopped);
+  EXPECT_EQ(host.Prompts(), std::vector<std::string>{"DB連携保存 の変数セット「S」 の 37行目に変数名がありません。\r\n処理を中止します。"});
 }
 
 TEST(ProcessNumbers, OnlyTheThirteenNamesAsWritten) {

@@ -101,5 +101,39 @@ TEST(NcRoad, EveryFamilysStoredConfigurationExportsTheWorkedExample) {
   }
 }
 
+// The road where it goes wrong: a creation that stopped half-way leaves a main program without
+// its end, and a configuration name the database no longer holds leaves the form with switches
+// of no configuration. Neither export asks for a folder or writes a file.
+TEST(NcRoad, AnUnfinishedProgramOrAConfigurationNotStoredIsNotExported) {
+  tooldb::testing::ConfigScenario scenario;
+  ASSERT_EQ(scenario.Play(kRuns).code, 0);
+  const fs::path book = fs::path(scenario.DatabasePath()).parent_path();
+  host::Workbook& workbook = scenario.App().Book();
+  const host::RangePtr configuration = workbook.Sheet(layout::TabName(layout::SheetId::wsDbSettings)).Range("K22");
+  configuration->SetValue(Value("サンプル FANUC MELDAS"));
+  const auto created = scenario.PlayMore(
+      "select 調整&NCプログラム出力\n"
+      "set 調整&NCプログラム出力!C4 なし\n"  // no hand: the disk cutter's sub-program is not written
+      "call OpenNcProgramForm\n"
+      "form NcProgramForm CheckBox_integrat True\n"
+      "click NcProgramForm CommandButton_Create\n"
+      "expect-message 計算されていない工程が有ります。\n");
+  ASSERT_EQ(created.code, 0) << created.report;
+  scenario.App().Dialogs().ClearRecords();
+  const auto exported = scenario.PlayMore("call ExportMainProgram\n");
+  ASSERT_EQ(exported.code, 0) << exported.report;
+  configuration->SetValue(Value("削除された設定"));
+  ASSERT_EQ(scenario.PlayMore("call ExportCoordinatePrograms\ncall ExportMainProgram\n").code, 0);
+  const std::vector<std::string> prompts = scenario.Prompts();
+  ASSERT_EQ(prompts.size(), 3u);
+  EXPECT_EQ(prompts[0], "「ﾒｲﾝNCﾌﾟﾛｸﾞﾗﾑ」のB列のプログラム「O1000()」は最後の行が「M30」でなく、"
+                        "作成が途中で止まった未完成のプログラムです。\r\nこのプログラムのファイルは作成しません。");
+  EXPECT_EQ(prompts[1], "機械設定「削除された設定」がデータベースに有りません。\r\n処理を中止します。");
+  EXPECT_EQ(prompts[2], prompts[1]);
+  EXPECT_TRUE(scenario.App().Dialogs().DialogCalls().empty());
+  for (const auto& entry : fs::recursive_directory_iterator(book))
+    EXPECT_NE(entry.path().extension(), ".NC") << entry.path();
+}
+
 }  // namespace
 }  // namespace palvex::nc
