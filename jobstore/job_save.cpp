@@ -1,5 +1,6 @@
 #include "jobstore/job_save.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ void RunUpdate(const std::vector<std::string>& columns, std::vector<Value> value
   RunLogged(sql, values);
 }
 
+// The stamp a save stores: now, but always later than the stamp it replaces, so that a save in
+// the same second as the one before still changes it and a workbook that holds the replaced
+// stamp cannot pass the check. Kept to the whole second, as the database stores it.
+double NextUpdateTime(double stored) {
+  const double later = std::max(vb::Now(), stored + vb::TimeSerial(0, 0, 1));
+  return vb::CDate(Value(DateTimeText(later)));
+}
+
 void StampHeaderAfterCommit(host::Worksheet& jobs, bool isNew) {
   const JobRecord& r = Record();
   const int32_t c = layout::StoredJobsCells::kHeaderColumn;
@@ -116,14 +125,16 @@ bool StoredUpdateTimeMatches() {
   host::App().DebugPrint(DbAccess().sqlText);
   host::Recordset& rs = tooldb::OpenQuery(kSelectJob, {JobIdParameter(r.id)});
   bool matches = false;
+  double stored = 0;
   if (!rs.Eof()) {
-    const Value stored = rs.Field("updateTime");
+    const Value field = rs.Field("updateTime");
     // Both stamps are kept to the second; their stored texts compare without rounding noise.
-    matches = !stored.IsNull() && DateTimeText(vb::CDate(stored)) == DateTimeText(r.updateTime);
+    if (!field.IsNull()) stored = vb::CDate(field);
+    matches = !field.IsNull() && DateTimeText(stored) == DateTimeText(r.updateTime);
   }
   rs.Close();
   DbAccess().dbRecordset.reset();
-  if (matches) r.updateTime = vb::Now();
+  if (matches) r.updateTime = NextUpdateTime(stored);
   return matches;
 }
 
@@ -195,7 +206,8 @@ void SaveCurrentJob(bool& ok) {
       if (!isNew && !StoredUpdateTimeMatches()) {
         save.Abandon();
         dialogs.MsgBox(std::string(messages::kUpdateTimeMismatch) + messages::kLineBreak + messages::kProcessStopped);
-        jobs.Select();
+        // The list is shown when the user can see it; a hidden sheet cannot be selected.
+        if (jobs.Visible() == host::kSheetVisible) jobs.Select();
         ok = false;
         return;
       }
@@ -219,10 +231,14 @@ void SaveCurrentJob(bool& ok) {
     ok = false;
   } catch (const RuntimeError& e) {
     // The save's DatabaseOperation has rolled back and closed by now.
-    dialogs.MsgBox(messages::kContactOnError);
-    dialogs.MsgBox(e.Description());
-    app.DebugPrint(e.Description());
     ok = false;
+    if (e.Number() == host::kErrDatabaseBusy) {
+      dialogs.MsgBox(messages::DatabaseBusy(messages::kNothingSaved));
+    } else {
+      dialogs.MsgBox(messages::kContactOnError);
+      dialogs.MsgBox(e.Description());
+    }
+    app.DebugPrint(e.Description());
   }
 }
 

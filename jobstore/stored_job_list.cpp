@@ -1,17 +1,21 @@
 #include "jobstore/stored_job_list.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/application.h"
 #include "jobstore/chart_services.h"
 #include "jobstore/job_messages.h"
+#include "jobstore/job_record.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/real.h"
 #include "runtime/reset_registry.h"
+#include "runtime/vb_strings.h"
 #include "tooldb/db_access.h"
 
 namespace palvex::jobstore {
@@ -23,6 +27,7 @@ namespace cells = layout::StoredJobsCells;
 const ModuleRegistrar kStoredJobListLifecycle(71, [] {}, [] { StoredJobList() = StoredJobListState{}; });
 
 constexpr const char* kSelectAll = "SELECT * FROM ALL_DATA ;";
+constexpr const char* kCountAll = "SELECT count(*) FROM ALL_DATA";
 constexpr const char* kSelectCustomers = "SELECT DISTINCT customerName FROM ALL_DATA;";
 constexpr const char* kDeleteJob = "DELETE FROM ALL_DATA WHERE id = ?";
 constexpr int32_t kMaxListedJobs = 1000000;
@@ -59,27 +64,49 @@ std::string FieldText(const host::Recordset& rs, const char* name) {
   return v.IsNull() ? std::string() : vb::CStr(v);
 }
 
+// A text longer than a cell holds, which the host would refuse with the whole table.
+bool LongerThanACell(const std::string& text) {
+  return text.size() > static_cast<size_t>(host::kCellTextLimit) && vb::Len(text) > host::kCellTextLimit;
+}
+
 Value CellOf(const std::string& text, Listed kind) {
   switch (kind) {
     case Listed::Number: return Value(vb::Val(text));
     case Listed::Date: return text.empty() ? Value() : Value::Date(vb::CDate(Value(text)));
     case Listed::Text: break;
   }
+  if (LongerThanACell(text)) RaiseError(kErrHost, "A cell holds at most 32,767 characters.");
   return Value(text);
 }
 
-std::vector<ListedRow> ReadStoredJobs() {
+// The rows of ALL_DATA as texts, or nothing when there are more than the table can show: they
+// are counted first, so that a database too long for the sheet is refused before it is read.
+std::optional<std::vector<ListedRow>> ReadStoredJobs(int32_t mostRows) {
   std::vector<ListedRow> rows;
   tooldb::DatabaseOperation operation(tooldb::DatabaseFile::Job, true);
+  const double stored = vb::CDbl(tooldb::OpenQuery(kCountAll).Field(0));
+  if (stored > mostRows) {
+    operation.Close();
+    host::App().UserDialogs().MsgBox(messages::TooManyStoredJobs(NumberText(stored), std::to_string(mostRows)));
+    return std::nullopt;
+  }
   host::Recordset& rs = tooldb::OpenQuery(kSelectAll);
   while (!rs.Eof()) {
-    if (static_cast<int32_t>(rows.size()) == kMaxListedJobs) RaiseError(kErrSubscript);
+    if (static_cast<int32_t>(rows.size()) == mostRows) RaiseError(kErrSubscript);
     ListedRow& row = rows.emplace_back();
     for (int i = 0; i < kListedCount; ++i) row[static_cast<size_t>(i)] = FieldText(rs, kListedFields[i].name);
     rs.MoveNext();
   }
   operation.Close();
   return rows;
+}
+
+// The table's rows stay unlocked and shrink their text even when they hold nothing, so that
+// the sheet's protection still lets the user sort and type there.
+void FormatTableBody(host::Worksheet& jobs) {
+  auto body = jobs.Range(cells::kJobTable);
+  body->SetFormat("ShrinkToFit", Value(true));
+  body->SetFormat("Locked", Value(false));
 }
 
 void ClearTableBody() {
@@ -96,36 +123,53 @@ void StopWithSelectionMessage() {
 StoredJobListState& StoredJobList() { return ModuleVariables<StoredJobListState>(); }
 
 void ListStoredJobs() {
-  const std::vector<ListedRow> rows = ReadStoredJobs();
   host::Worksheet& jobs = JobsSheet();
-  if (rows.empty()) {
+  const int32_t sheetRows = jobs.RowsCount() - cells::kJobTableHeaderRow;
+  const std::optional<std::vector<ListedRow>> rows = ReadStoredJobs(std::min(kMaxListedJobs, sheetRows));
+  if (!rows) return;
+  if (rows->empty()) {
     host::App().UserDialogs().MsgBox(messages::kEmptyDatabase);
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
+    FormatTableBody(jobs);
     return;
   }
-  const int32_t n = static_cast<int32_t>(rows.size());
-  ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
-  for (int32_t r = 0; r < n; ++r)
-    for (int i = 0; i < kListedCount; ++i)
-      block.At(r + 1, i + 1) = CellOf(rows[static_cast<size_t>(r)][static_cast<size_t>(i)], kListedFields[i].kind);
+  // A row that cannot be shown is left out and named; the others are listed.
+  std::vector<Value> shown;  // row after row, kListedCount values each
+  std::vector<std::string> notShown;
+  for (const ListedRow& row : *rows) {
+    const size_t start = shown.size();
+    try {
+      for (int i = 0; i < kListedCount; ++i) shown.push_back(CellOf(row[static_cast<size_t>(i)], kListedFields[i].kind));
+    } catch (const RuntimeError&) {
+      shown.resize(start);
+      notShown.push_back(row[0]);
+    }
+  }
+  const int32_t n = static_cast<int32_t>(shown.size() / kListedCount);
   {
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
-    jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
-               jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
-        ->SetValue(Value(std::move(block)));
-    const std::string table = cells::kJobTable;
-    jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
-    jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
-    auto body = jobs.Range(table);
-    body->SetFormat("ShrinkToFit", Value(true));
-    body->SetFormat("Locked", Value(false));
+    if (n > 0) {
+      ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
+      for (int32_t r = 0; r < n; ++r)
+        for (int i = 0; i < kListedCount; ++i)
+          block.At(r + 1, i + 1) = std::move(shown[static_cast<size_t>(r * kListedCount + i)]);
+      jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
+                 jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
+          ->SetValue(Value(std::move(block)));
+      const std::string table = cells::kJobTable;
+      jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
+      jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
+    }
+    FormatTableBody(jobs);
     const int32_t tableRows = JobTable().DataBodyRange() ? JobTable().DataBodyRange()->RowCount() : 0;
-    if (tableRows > 0)
+    if (n > 0 && tableRows > 0)
       jobs.Range(jobs.Cells(cells::kJobTableFirstRow, 1), jobs.Cells(cells::kJobTableHeaderRow + tableRows, 1))
           ->SetFormat("RowHeight", Value(kTableRowHeight));
   }
+  if (!notShown.empty()) host::App().UserDialogs().MsgBox(messages::JobsNotListed(notShown));
+  if (n == 0) return;
   SortStoredJobs();
   ListCustomers();
 }
@@ -147,6 +191,11 @@ void ListCustomers() {
   while (!rs.Eof()) {
     if (row > jobs.RowsCount()) RaiseError(kErrSubscript);
     const Value name = rs.Field("customerName");
+    // A name too long for a cell belongs to a row that the table could not show either.
+    if (name.IsString() && LongerThanACell(name.AsString())) {
+      rs.MoveNext();
+      continue;
+    }
     jobs.Cells(row, kColumnR)->SetValue(name.IsNull() ? Value() : name);
     ++row;
     rs.MoveNext();
