@@ -1,7 +1,6 @@
 #include "jobstore/stored_job_list.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +48,6 @@ constexpr ListedField kListedFields[] = {
     {"mn", Listed::Number},           {"Pa", Listed::Number},         {"beta", Listed::Number},
     {"machine", Listed::Text}};
 constexpr int kListedCount = static_cast<int>(std::size(kListedFields));
-using ListedRow = std::array<std::string, kListedCount>;
 
 host::Worksheet& JobsSheet() { return layout::Sheet(SheetId::wsStoredJobs); }
 host::ListObject& JobTable() {
@@ -79,10 +77,18 @@ Value CellOf(const std::string& text, Listed kind) {
   return Value(text);
 }
 
-// The rows of ALL_DATA as texts, or nothing when there are more than the table can show: they
-// are counted first, so that a database too long for the sheet is refused before it is read.
-std::optional<std::vector<ListedRow>> ReadStoredJobs(int32_t mostRows) {
-  std::vector<ListedRow> rows;
+// The rows of ALL_DATA as the table shows them, row after row; a row that the table cannot show
+// is left out and its id kept.
+struct StoredJobListing {
+  std::vector<Value> cells;
+  std::vector<std::string> notShown;
+  int32_t Rows() const { return static_cast<int32_t>(cells.size() / kListedCount); }
+};
+
+// Nothing when there are more rows than the table can show: they are counted first, so that a
+// database too long for the sheet is refused before it is read.
+std::optional<StoredJobListing> ReadStoredJobs(int32_t mostRows) {
+  StoredJobListing listing;
   tooldb::DatabaseOperation operation(tooldb::DatabaseFile::Job, true);
   const double stored = vb::CDbl(tooldb::OpenQuery(kCountAll).Field(0));
   if (stored > mostRows) {
@@ -91,14 +97,20 @@ std::optional<std::vector<ListedRow>> ReadStoredJobs(int32_t mostRows) {
     return std::nullopt;
   }
   host::Recordset& rs = tooldb::OpenQuery(kSelectAll);
-  while (!rs.Eof()) {
-    if (static_cast<int32_t>(rows.size()) == mostRows) RaiseError(kErrSubscript);
-    ListedRow& row = rows.emplace_back();
-    for (int i = 0; i < kListedCount; ++i) row[static_cast<size_t>(i)] = FieldText(rs, kListedFields[i].name);
+  for (int32_t read = 0; !rs.Eof(); ++read) {
+    if (read == mostRows) RaiseError(kErrSubscript);
+    const size_t start = listing.cells.size();
+    try {
+      for (int i = 0; i < kListedCount; ++i)
+        listing.cells.push_back(CellOf(FieldText(rs, kListedFields[i].name), kListedFields[i].kind));
+    } catch (const RuntimeError&) {
+      listing.cells.resize(start);
+      listing.notShown.push_back(FieldText(rs, kListedFields[0].name));
+    }
     rs.MoveNext();
   }
   operation.Close();
-  return rows;
+  return listing;
 }
 
 // The table's rows stay unlocked and shrink their text even when they hold nothing, so that
@@ -125,28 +137,16 @@ StoredJobListState& StoredJobList() { return ModuleVariables<StoredJobListState>
 void ListStoredJobs() {
   host::Worksheet& jobs = JobsSheet();
   const int32_t sheetRows = jobs.RowsCount() - cells::kJobTableHeaderRow;
-  const std::optional<std::vector<ListedRow>> rows = ReadStoredJobs(std::min(kMaxListedJobs, sheetRows));
-  if (!rows) return;
-  if (rows->empty()) {
+  std::optional<StoredJobListing> listing = ReadStoredJobs(std::min(kMaxListedJobs, sheetRows));
+  if (!listing) return;
+  const int32_t n = listing->Rows();
+  if (n == 0 && listing->notShown.empty()) {
     host::App().UserDialogs().MsgBox(messages::kEmptyDatabase);
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
     FormatTableBody(jobs);
     return;
   }
-  // A row that cannot be shown is left out and named; the others are listed.
-  std::vector<Value> shown;  // row after row, kListedCount values each
-  std::vector<std::string> notShown;
-  for (const ListedRow& row : *rows) {
-    const size_t start = shown.size();
-    try {
-      for (int i = 0; i < kListedCount; ++i) shown.push_back(CellOf(row[static_cast<size_t>(i)], kListedFields[i].kind));
-    } catch (const RuntimeError&) {
-      shown.resize(start);
-      notShown.push_back(row[0]);
-    }
-  }
-  const int32_t n = static_cast<int32_t>(shown.size() / kListedCount);
   {
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
@@ -154,7 +154,7 @@ void ListStoredJobs() {
       ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
       for (int32_t r = 0; r < n; ++r)
         for (int i = 0; i < kListedCount; ++i)
-          block.At(r + 1, i + 1) = std::move(shown[static_cast<size_t>(r * kListedCount + i)]);
+          block.At(r + 1, i + 1) = std::move(listing->cells[static_cast<size_t>(r * kListedCount + i)]);
       jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
                  jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
           ->SetValue(Value(std::move(block)));
@@ -168,7 +168,7 @@ void ListStoredJobs() {
       jobs.Range(jobs.Cells(cells::kJobTableFirstRow, 1), jobs.Cells(cells::kJobTableHeaderRow + tableRows, 1))
           ->SetFormat("RowHeight", Value(kTableRowHeight));
   }
-  if (!notShown.empty()) host::App().UserDialogs().MsgBox(messages::JobsNotListed(notShown));
+  if (!listing->notShown.empty()) host::App().UserDialogs().MsgBox(messages::JobsNotListed(listing->notShown));
   if (n == 0) return;
   SortStoredJobs();
   ListCustomers();

@@ -67,6 +67,19 @@ TEST_F(JobStoreTest, AnotherSaveSinceTheLastReadIsRefusedAndTheRowKept) {
   EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
 }
 
+TEST_F(JobStoreTest, AMismatchWhileTheStoredJobsSheetIsHiddenShowsOneMessage) {
+  ASSERT_TRUE(Save());
+  RunSql("UPDATE ALL_DATA SET updateTime = ? WHERE ID = ?", {Value("2030/01/01 08:00:00"), Value(kNewId)});
+  host_.Sheet("メニュー画面").Select();
+  host_.Sheet("保管ジョブ").SetVisible(host::kSheetHidden);
+  const size_t boxes = host_.Boxes().size();
+  EXPECT_FALSE(Save());
+  ASSERT_EQ(host_.Boxes().size(), boxes + 1);
+  EXPECT_EQ(Prompts().back(), "更新日時が不整合です。\r\n処理を中止します。");
+  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsMenu");
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
 TEST_F(JobStoreTest, AFailedSecondUpdateLeavesNoRowAndTheHeaderAsItWas) {
   RunSql("CREATE TRIGGER refuse AFTER UPDATE OF HobGeneration ON ALL_DATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   EXPECT_FALSE(Save());
