@@ -61,14 +61,6 @@ void RunUpdate(const std::vector<std::string>& columns, std::vector<Value> value
   RunLogged(sql, values);
 }
 
-// The stamp a save stores: now, but always later than the stamp it replaces, so that a save in
-// the same second as the one before still changes it and a workbook that holds the replaced
-// stamp cannot pass the check. Kept to the whole second, as the database stores it.
-double NextUpdateTime(double stored) {
-  const double later = std::max(vb::Now(), stored + vb::TimeSerial(0, 0, 1));
-  return vb::CDate(Value(DateTimeText(later)));
-}
-
 void StampHeaderAfterCommit(host::Worksheet& jobs, bool isNew) {
   const JobRecord& r = Record();
   const int32_t c = layout::StoredJobsCells::kHeaderColumn;
@@ -134,8 +126,15 @@ bool StoredUpdateTimeMatches() {
   }
   rs.Close();
   DbAccess().dbRecordset.reset();
-  if (matches) r.updateTime = NextUpdateTime(stored);
+  if (matches) r.updateTime = NextUpdateTime(vb::Now(), stored);
   return matches;
+}
+
+// Always later than the stamp it replaces, so that a save in the same second as the one before
+// still changes it and a workbook that holds the replaced stamp cannot pass the check again.
+double NextUpdateTime(double now, double stored) {
+  const double later = std::max(now, stored + vb::TimeSerial(0, 0, 1));
+  return vb::CDate(Value(DateTimeText(later)));
 }
 
 bool CheckJobUpdateTime() {

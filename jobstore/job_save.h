@@ -17,6 +17,10 @@ bool CheckJobUpdateTime();
 // The same on the connection that dbConnection holds, inside the save's transaction; a row that
 // has gone counts as changed.
 bool StoredUpdateTimeMatches();
+// The stamp a save at `now` stores in place of `stored`: the later of now and the stored stamp
+// plus one second, to the whole second.
+double NextUpdateTime(double now, double stored);
+
 // Inside the save's transaction on dbConnection.
 void InsertJobRecord();
 void UpdateJobRecord();

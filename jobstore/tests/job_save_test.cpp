@@ -217,3 +217,28 @@ TEST_F(JobStoreTest, ACellThatCannotBeConvertedSetsOkFalseWithItsMessage) {
 
 }  // namespace
 }  // namespace palvex::jobstore
+
+namespace palvex::jobstore {
+namespace {
+
+TEST(NextUpdateTime, IsTheClockOrTheStoredStampASecondOnWhicheverIsLater) {
+  const auto at = [](int y, int mo, int d, int h, int mi, int s) { return vb::DateSerial(y, mo, d) + vb::TimeSerial(h, mi, s); };
+  struct Case {
+    double now, stored;
+    const char* stamp;
+  };
+  const Case cases[] = {
+      {at(2026, 12, 27, 10, 0, 5), at(2026, 12, 27, 9, 0, 0), "2026/12/27 10:00:05"},   // the clock
+      {at(2026, 12, 27, 10, 0, 5), at(2026, 12, 27, 10, 0, 5), "2026/12/27 10:00:06"},  // the same second
+      {at(2026, 12, 27, 10, 0, 5), at(2030, 1, 1, 8, 0, 0), "2030/01/01 8:00:01"},      // a clock behind
+      {at(2026, 12, 31, 23, 59, 59), at(2026, 12, 31, 23, 59, 59), "2027/01/01"},       // over midnight
+  };
+  for (const Case& c : cases) {
+    const double next = NextUpdateTime(c.now, c.stored);
+    EXPECT_EQ(DateTimeText(next), c.stamp);
+    EXPECT_EQ(next, vb::CDate(Value(std::string(c.stamp))));  // as the database gives it back
+  }
+}
+
+}  // namespace
+}  // namespace palvex::jobstore
