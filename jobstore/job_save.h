@@ -12,7 +12,7 @@ void SaveCurrentJob(bool& ok);
 // -1 when the record's row exists (after asking about changed keys), 0 when it does not.
 int16_t ConfirmChangedJobKeys();
 // On its own connection: True when the stored update time equals the record's, which then
-// becomes the time of the save.
+// becomes the stamp of this save (NextUpdateTime).
 bool CheckJobUpdateTime();
 // The same on the connection that dbConnection holds, inside the save's transaction; a row that
 // has gone counts as changed.
