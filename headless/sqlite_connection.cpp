@@ -13,6 +13,7 @@
 
 #include "headless/connection_string.h"
 #include "headless/file_beside.h"
+#include "headless/sqlite_failure.h"
 #include "headless/sqlite_recordset.h"
 #include "headless/sqlite_values.h"
 #include "runtime/runtime_error.h"
@@ -23,8 +24,9 @@ namespace {
 constexpr int kErrObjectClosed = 3704;
 constexpr int kErrObjectOpen = 3705;
 constexpr int kErrNoTransaction = 3034;
+constexpr int kBusyWaitMilliseconds = 2000;
 
-[[noreturn]] void Fail(sqlite3* db) { RaiseError(kErrDatabase, db ? sqlite3_errmsg(db) : "out of memory"); }
+[[noreturn]] void Fail(sqlite3* db) { RaiseSqliteFailure(db); }
 
 // A file that is not a database must not be opened: SQLite would take an empty file for an empty
 // database and create the tables in it.
@@ -50,16 +52,20 @@ sqlite3* OpenHandle(const std::string& path) {
     sqlite3_close_v2(db);
     RaiseError(kErrDatabase, "The database '" + path + "' cannot be opened: " + why);
   }
-  sqlite3_busy_timeout(db, 2000);
+  // How long a statement waits for a lock that another connection holds before it reports the
+  // database busy.
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
   return db;
 }
 
-// The header can look right on a damaged file; reading the schema proves it is one.
+// The header can look right on a damaged file; reading the schema proves it is one. A file that
+// another program holds locked is busy, not damaged.
 void ProveReadable(sqlite3* db, const std::string& path) {
   char* error = nullptr;
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string why = error ? error : sqlite3_errmsg(db);
     sqlite3_free(error);
+    if (IsBusy(sqlite3_extended_errcode(db))) RaiseSqliteFailure(db);
     RaiseError(kErrDatabase, "Unrecognized database format '" + path + "': " + why);
   }
 }
@@ -228,10 +234,13 @@ void SqliteConnection::Plain(const std::string& sql) {
   if (sqlite3_exec(handle_->db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(handle_->db);
 }
 
-// Nested transactions become savepoints, as the host nests them.
+// Nested transactions become savepoints, as the host nests them. Every transaction of the system
+// writes: it takes the write lock as it begins (waiting the busy time for another writer), so
+// that a second writer waits there, before it has read anything, instead of failing half-way
+// or writing over what the first one committed meanwhile.
 void SqliteConnection::BeginTrans() {
   CheckOpen();
-  Plain(depth_ == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(depth_ + 1));
+  Plain(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT level" + std::to_string(depth_ + 1));
   ++depth_;
 }
 

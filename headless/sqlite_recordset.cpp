@@ -1,6 +1,6 @@
 #include "headless/sqlite_recordset.h"
 
-#include "headless/connection_string.h"
+#include "headless/sqlite_failure.h"
 #include "headless/sqlite_values.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_strings.h"
@@ -26,7 +26,7 @@ SqliteRecordset::SqliteRecordset(sqlite3* db, sqlite3_stmt* statement) {
   }
   for (;; rc = sqlite3_step(statement)) {
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) RaiseError(kErrDatabase, sqlite3_errmsg(db));
+    if (rc != SQLITE_ROW) RaiseSqliteFailure(db);
     std::vector<Value> row;
     row.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) row.push_back(ColumnValue(statement, c));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "host/object_model.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_strings.h"
@@ -42,7 +43,7 @@ namespace {
 
 // The host's cells hold finite numbers only, and texts of at most 32,767 characters; what it
 // cannot hold is refused rather than stored in a form no saved workbook could carry.
-constexpr long kMaxCellText = 32767;
+constexpr long kMaxCellText = host::kCellTextLimit;
 
 const Value& Storable(const Value& v) {
   if ((v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date) && !std::isfinite(v.AsDouble()))

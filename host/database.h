@@ -11,6 +11,10 @@
 // recordsets and transactions.
 namespace palvex::host {
 
+// The error a connection raises when another user or program holds the database longer than
+// the connection waits for its lock: the statement, or the open, did nothing.
+inline constexpr int kErrDatabaseBusy = 3218;
+
 class Recordset : public HostObject {
  public:
   virtual bool Eof() const = 0;
@@ -33,6 +37,8 @@ class Connection : public HostObject {
   virtual void Execute(const std::string& sql, const std::vector<Value>& parameters = {}) = 0;
   virtual std::shared_ptr<Recordset> OpenRecordset(const std::string& sql,
                                                    const std::vector<Value>& parameters = {}) = 0;
+  // A transaction takes the database's write lock when it begins, waiting a bounded time for a
+  // writer that holds it; nested ones become savepoints.
   virtual void BeginTrans() = 0;
   virtual void CommitTrans() = 0;
   virtual void RollbackTrans() = 0;  // fails without a transaction

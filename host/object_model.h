@@ -76,6 +76,9 @@ struct ProtectOptions {
   bool allowUsingPivotTables = false;
 };
 
+// The longest text a cell holds, in UTF-16 units; a longer one is refused.
+inline constexpr long kCellTextLimit = 32767;
+
 inline constexpr int32_t kSheetVisible = -1;
 inline constexpr int32_t kSheetHidden = 0;
 inline constexpr int32_t kSheetVeryHidden = 2;

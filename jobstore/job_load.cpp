@@ -54,6 +54,7 @@ int16_t OffsetPairCount(const Items& items) {
 // many pairs as it carries, up to the table's 204.
 bool ListFits(const JobListColumn& column, const Items& items) {
   if (column.lead && column.sheet == SheetId::wsRoughGeneration) {
+    if (items.empty()) return true;  // the empty text: the slot's whole table is emptied
     const int16_t pairs = OffsetPairCount(items);
     return pairs <= kOffsetPairs && static_cast<int64_t>(2) * pairs <= static_cast<int64_t>(items.size()) - 1;
   }
@@ -93,10 +94,27 @@ void WriteItems(host::Worksheet& sheet, const JobListColumn& column, const Items
   for (size_t k = 0; k < count; ++k) sheet.Cells(column.cells[k].row, column.cells[k].column)->SetValue(Value(items[k]));
 }
 
+// C2 to C4 bind the workbook to the stored row: the next save overwrites that row when C4 holds
+// its stamp. They are emptied before anything of the job is written and set only once all of
+// it is, so that a load that stops half-way leaves a workbook that a save stores as a new job
+// rather than over the row it did not wholly load, or over the job it had before.
+constexpr size_t kBindingFields = 3;  // C2 ID, C3 createdDate, C4 updateTime
+
+host::RangePtr HeaderCell(host::Worksheet& jobs, size_t field) {
+  namespace cells = layout::StoredJobsCells;
+  return jobs.Cells(cells::kHeaderFirstRow + static_cast<int32_t>(field), cells::kHeaderColumn);
+}
+
 void RestoreHeader(const StoredJob& job) {
   host::Worksheet& jobs = layout::Sheet(SheetId::wsStoredJobs);
   layout::SheetUnprotected unprotected(jobs);
-  for (size_t i = 0; i < job.header.size(); ++i) jobs.Cells(2 + static_cast<int32_t>(i), 3)->SetValue(job.header[i]);
+  for (size_t i = 0; i < job.header.size(); ++i) HeaderCell(jobs, i)->SetValue(i < kBindingFields ? Value() : job.header[i]);
+}
+
+void BindToStoredRow(const StoredJob& job) {
+  host::Worksheet& jobs = layout::Sheet(SheetId::wsStoredJobs);
+  layout::SheetUnprotected unprotected(jobs);
+  for (size_t i = 0; i < kBindingFields; ++i) HeaderCell(jobs, i)->SetValue(job.header[i]);
 }
 
 // The gear and hob inputs are unlocked cells: written with the sheet protected.
@@ -242,6 +260,7 @@ void LoadStoredJob() {
   FitGenerationChart();
   RestoreAdjustment(job);
   RestoreDbSettings(job);
+  BindToStoredRow(job);
   layout::Sheet(SheetId::wsHobGeneration).Select();
   app.SetScreenUpdating(true);
   ListStoredJobs();

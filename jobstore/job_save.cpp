@@ -1,5 +1,6 @@
 #include "jobstore/job_save.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,15 +117,24 @@ bool StoredUpdateTimeMatches() {
   host::App().DebugPrint(DbAccess().sqlText);
   host::Recordset& rs = tooldb::OpenQuery(kSelectJob, {JobIdParameter(r.id)});
   bool matches = false;
+  double stored = 0;
   if (!rs.Eof()) {
-    const Value stored = rs.Field("updateTime");
+    const Value field = rs.Field("updateTime");
     // Both stamps are kept to the second; their stored texts compare without rounding noise.
-    matches = !stored.IsNull() && DateTimeText(vb::CDate(stored)) == DateTimeText(r.updateTime);
+    if (!field.IsNull()) stored = vb::CDate(field);
+    matches = !field.IsNull() && DateTimeText(stored) == DateTimeText(r.updateTime);
   }
   rs.Close();
   DbAccess().dbRecordset.reset();
-  if (matches) r.updateTime = vb::Now();
+  if (matches) r.updateTime = NextUpdateTime(vb::Now(), stored);
   return matches;
+}
+
+// Always later than the stamp it replaces, so that a save in the same second as the one before
+// still changes it and a workbook that holds the replaced stamp cannot pass the check again.
+double NextUpdateTime(double now, double stored) {
+  const double later = std::max(now, stored + vb::TimeSerial(0, 0, 1));
+  return vb::CDate(Value(DateTimeText(later)));
 }
 
 bool CheckJobUpdateTime() {
@@ -195,7 +205,8 @@ void SaveCurrentJob(bool& ok) {
       if (!isNew && !StoredUpdateTimeMatches()) {
         save.Abandon();
         dialogs.MsgBox(std::string(messages::kUpdateTimeMismatch) + messages::kLineBreak + messages::kProcessStopped);
-        jobs.Select();
+        // The list is shown when the user can see it; a hidden sheet cannot be selected.
+        if (jobs.Visible() == host::kSheetVisible) jobs.Select();
         ok = false;
         return;
       }
@@ -219,10 +230,14 @@ void SaveCurrentJob(bool& ok) {
     ok = false;
   } catch (const RuntimeError& e) {
     // The save's DatabaseOperation has rolled back and closed by now.
-    dialogs.MsgBox(messages::kContactOnError);
-    dialogs.MsgBox(e.Description());
-    app.DebugPrint(e.Description());
     ok = false;
+    if (e.Number() == host::kErrDatabaseBusy) {
+      dialogs.MsgBox(messages::DatabaseBusy(messages::kNothingSaved));
+    } else {
+      dialogs.MsgBox(messages::kContactOnError);
+      dialogs.MsgBox(e.Description());
+    }
+    app.DebugPrint(e.Description());
   }
 }
 

@@ -12,11 +12,15 @@ void SaveCurrentJob(bool& ok);
 // -1 when the record's row exists (after asking about changed keys), 0 when it does not.
 int16_t ConfirmChangedJobKeys();
 // On its own connection: True when the stored update time equals the record's, which then
-// becomes the time of the save.
+// becomes the stamp of this save (NextUpdateTime).
 bool CheckJobUpdateTime();
 // The same on the connection that dbConnection holds, inside the save's transaction; a row that
 // has gone counts as changed.
 bool StoredUpdateTimeMatches();
+// The stamp a save at `now` stores in place of `stored`: the later of now and the stored stamp
+// plus one second, to the whole second.
+double NextUpdateTime(double now, double stored);
+
 // Inside the save's transaction on dbConnection.
 void InsertJobRecord();
 void UpdateJobRecord();

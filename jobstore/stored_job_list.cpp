@@ -1,17 +1,20 @@
 #include "jobstore/stored_job_list.h"
 
-#include <array>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/application.h"
 #include "jobstore/chart_services.h"
 #include "jobstore/job_messages.h"
+#include "jobstore/job_record.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/real.h"
 #include "runtime/reset_registry.h"
+#include "runtime/vb_strings.h"
 #include "tooldb/db_access.h"
 
 namespace palvex::jobstore {
@@ -23,6 +26,7 @@ namespace cells = layout::StoredJobsCells;
 const ModuleRegistrar kStoredJobListLifecycle(71, [] {}, [] { StoredJobList() = StoredJobListState{}; });
 
 constexpr const char* kSelectAll = "SELECT * FROM ALL_DATA ;";
+constexpr const char* kCountAll = "SELECT count(*) FROM ALL_DATA";
 constexpr const char* kSelectCustomers = "SELECT DISTINCT customerName FROM ALL_DATA;";
 constexpr const char* kDeleteJob = "DELETE FROM ALL_DATA WHERE id = ?";
 constexpr int32_t kMaxListedJobs = 1000000;
@@ -44,7 +48,6 @@ constexpr ListedField kListedFields[] = {
     {"mn", Listed::Number},           {"Pa", Listed::Number},         {"beta", Listed::Number},
     {"machine", Listed::Text}};
 constexpr int kListedCount = static_cast<int>(std::size(kListedFields));
-using ListedRow = std::array<std::string, kListedCount>;
 
 host::Worksheet& JobsSheet() { return layout::Sheet(SheetId::wsStoredJobs); }
 host::ListObject& JobTable() {
@@ -59,27 +62,63 @@ std::string FieldText(const host::Recordset& rs, const char* name) {
   return v.IsNull() ? std::string() : vb::CStr(v);
 }
 
+// A text longer than a cell holds, which the host would refuse with the whole table.
+bool LongerThanACell(const std::string& text) {
+  return text.size() > static_cast<size_t>(host::kCellTextLimit) && vb::Len(text) > host::kCellTextLimit;
+}
+
 Value CellOf(const std::string& text, Listed kind) {
   switch (kind) {
     case Listed::Number: return Value(vb::Val(text));
     case Listed::Date: return text.empty() ? Value() : Value::Date(vb::CDate(Value(text)));
     case Listed::Text: break;
   }
+  if (LongerThanACell(text)) RaiseError(kErrHost, "A cell holds at most 32,767 characters.");
   return Value(text);
 }
 
-std::vector<ListedRow> ReadStoredJobs() {
-  std::vector<ListedRow> rows;
+// The rows of ALL_DATA as the table shows them, row after row; a row that the table cannot show
+// is left out and its id kept.
+struct StoredJobListing {
+  std::vector<Value> cells;
+  std::vector<std::string> notShown;
+  int32_t Rows() const { return static_cast<int32_t>(cells.size() / kListedCount); }
+};
+
+// Nothing when there are more rows than the table can show: they are counted first, so that a
+// database too long for the sheet is refused before it is read.
+std::optional<StoredJobListing> ReadStoredJobs(int32_t mostRows) {
+  StoredJobListing listing;
   tooldb::DatabaseOperation operation(tooldb::DatabaseFile::Job, true);
+  const double stored = vb::CDbl(tooldb::OpenQuery(kCountAll).Field(0));
+  if (stored > mostRows) {
+    operation.Close();
+    host::App().UserDialogs().MsgBox(messages::TooManyStoredJobs(NumberText(stored), std::to_string(mostRows)));
+    return std::nullopt;
+  }
   host::Recordset& rs = tooldb::OpenQuery(kSelectAll);
-  while (!rs.Eof()) {
-    if (static_cast<int32_t>(rows.size()) == kMaxListedJobs) RaiseError(kErrSubscript);
-    ListedRow& row = rows.emplace_back();
-    for (int i = 0; i < kListedCount; ++i) row[static_cast<size_t>(i)] = FieldText(rs, kListedFields[i].name);
+  for (int32_t read = 0; !rs.Eof(); ++read) {
+    if (read == mostRows) RaiseError(kErrSubscript);
+    const size_t start = listing.cells.size();
+    try {
+      for (int i = 0; i < kListedCount; ++i)
+        listing.cells.push_back(CellOf(FieldText(rs, kListedFields[i].name), kListedFields[i].kind));
+    } catch (const RuntimeError&) {
+      listing.cells.resize(start);
+      listing.notShown.push_back(FieldText(rs, kListedFields[0].name));
+    }
     rs.MoveNext();
   }
   operation.Close();
-  return rows;
+  return listing;
+}
+
+// The table's rows stay unlocked and shrink their text even when they hold nothing, so that
+// the sheet's protection still lets the user sort and type there.
+void FormatTableBody(host::Worksheet& jobs) {
+  auto body = jobs.Range(cells::kJobTable);
+  body->SetFormat("ShrinkToFit", Value(true));
+  body->SetFormat("Locked", Value(false));
 }
 
 void ClearTableBody() {
@@ -96,36 +135,41 @@ void StopWithSelectionMessage() {
 StoredJobListState& StoredJobList() { return ModuleVariables<StoredJobListState>(); }
 
 void ListStoredJobs() {
-  const std::vector<ListedRow> rows = ReadStoredJobs();
   host::Worksheet& jobs = JobsSheet();
-  if (rows.empty()) {
+  const int32_t sheetRows = jobs.RowsCount() - cells::kJobTableHeaderRow;
+  std::optional<StoredJobListing> listing = ReadStoredJobs(std::min(kMaxListedJobs, sheetRows));
+  if (!listing) return;
+  const int32_t n = listing->Rows();
+  if (n == 0 && listing->notShown.empty()) {
     host::App().UserDialogs().MsgBox(messages::kEmptyDatabase);
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
+    FormatTableBody(jobs);
     return;
   }
-  const int32_t n = static_cast<int32_t>(rows.size());
-  ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
-  for (int32_t r = 0; r < n; ++r)
-    for (int i = 0; i < kListedCount; ++i)
-      block.At(r + 1, i + 1) = CellOf(rows[static_cast<size_t>(r)][static_cast<size_t>(i)], kListedFields[i].kind);
   {
     layout::SheetUnprotected unprotected(jobs);
     ClearTableBody();
-    jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
-               jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
-        ->SetValue(Value(std::move(block)));
-    const std::string table = cells::kJobTable;
-    jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
-    jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
-    auto body = jobs.Range(table);
-    body->SetFormat("ShrinkToFit", Value(true));
-    body->SetFormat("Locked", Value(false));
+    if (n > 0) {
+      ValueArray block = ValueArray::TwoD(1, n, 1, kListedCount);
+      for (int32_t r = 0; r < n; ++r)
+        for (int i = 0; i < kListedCount; ++i)
+          block.At(r + 1, i + 1) = std::move(listing->cells[static_cast<size_t>(r * kListedCount + i)]);
+      jobs.Range(jobs.Cells(cells::kJobTableFirstRow, cells::kJobTableFirstColumn),
+                 jobs.Cells(cells::kJobTableHeaderRow + n, cells::kJobTableLastColumn))
+          ->SetValue(Value(std::move(block)));
+      const std::string table = cells::kJobTable;
+      jobs.Range(table + "[" + cells::kCreatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kCreatedFormat));
+      jobs.Range(table + "[" + cells::kUpdatedColumn + "]")->SetFormat("NumberFormatLocal", Value(kUpdatedFormat));
+    }
+    FormatTableBody(jobs);
     const int32_t tableRows = JobTable().DataBodyRange() ? JobTable().DataBodyRange()->RowCount() : 0;
-    if (tableRows > 0)
+    if (n > 0 && tableRows > 0)
       jobs.Range(jobs.Cells(cells::kJobTableFirstRow, 1), jobs.Cells(cells::kJobTableHeaderRow + tableRows, 1))
           ->SetFormat("RowHeight", Value(kTableRowHeight));
   }
+  if (!listing->notShown.empty()) host::App().UserDialogs().MsgBox(messages::JobsNotListed(listing->notShown));
+  if (n == 0) return;
   SortStoredJobs();
   ListCustomers();
 }
@@ -147,6 +191,11 @@ void ListCustomers() {
   while (!rs.Eof()) {
     if (row > jobs.RowsCount()) RaiseError(kErrSubscript);
     const Value name = rs.Field("customerName");
+    // A name too long for a cell belongs to a row that the table could not show either.
+    if (name.IsString() && LongerThanACell(name.AsString())) {
+      rs.MoveNext();
+      continue;
+    }
     jobs.Cells(row, kColumnR)->SetValue(name.IsNull() ? Value() : name);
     ++row;
     rs.MoveNext();

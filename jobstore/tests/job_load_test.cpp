@@ -35,12 +35,6 @@ class JobLoadTest : public JobStoreTest {
     CollectJobRecord();
     return JobRecordSave().record;
   }
-  void Load(int32_t id) {
-    ListStoredJobs();
-    SelectListedJob(id);
-    host_.QueueAnswer(7);
-    LoadStoredJob();
-  }
   // The window of one tooth space that the generation charts are fitted to after a load.
   std::vector<double> ToothSpaceWindow() {
     const charts::AxisWindow w = charts::GenerationChartWindow(vb::CLng(Cell("ホブ創成図", "C5")), vb::CDbl(Cell("ホブ創成図", "C13")),
@@ -182,6 +176,16 @@ TEST_F(JobLoadTest, ARowDeletedSinceTheListingIsRefused) {
   LoadStoredJob();
   EXPECT_EQ(Prompts().back(), "ID : 2 は存在しません。\r\n処理を中止します。");
   EXPECT_EQ(Cell("保管ジョブ", "C2"), Value());
+}
+
+TEST_F(JobLoadTest, AnEmptyOffsetListEmptiesTheWholeTableOfItsSlot) {
+  RunSql("UPDATE ALL_DATA SET rough3P = '' WHERE ID = 1");
+  Put("粗加工", "G23", Value("old"));
+  Put("粗加工", "H226", Value(7.0));
+  Load(1);
+  EXPECT_EQ(vb::CDbl(Cell("保管ジョブ", "C2")), 1);
+  EXPECT_EQ(Cell("粗加工", "G23"), Value());
+  EXPECT_EQ(Cell("粗加工", "H226"), Value());
 }
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST_F(JobStoreTest, AnotherSaveSinceTheLastReadIsRefusedAndTheRowKept) {
   EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
 }
 
+TEST_F(JobStoreTest, AMismatchWhileTheStoredJobsSheetIsHiddenShowsOneMessage) {
+  ASSERT_TRUE(Save());
+  RunSql("UPDATE ALL_DATA SET updateTime = ? WHERE ID = ?", {Value("2030/01/01 08:00:00"), Value(kNewId)});
+  host_.Sheet("メニュー画面").Select();
+  host_.Sheet("保管ジョブ").SetVisible(host::kSheetHidden);
+  const size_t boxes = host_.Boxes().size();
+  EXPECT_FALSE(Save());
+  ASSERT_EQ(host_.Boxes().size(), boxes + 1);
+  EXPECT_EQ(Prompts().back(), "更新日時が不整合です。\r\n処理を中止します。");
+  EXPECT_EQ(app_.ActiveSheet().CodeName(), "wsMenu");
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
 TEST_F(JobStoreTest, AFailedSecondUpdateLeavesNoRowAndTheHeaderAsItWas) {
   RunSql("CREATE TRIGGER refuse AFTER UPDATE OF HobGeneration ON ALL_DATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   EXPECT_FALSE(Save());
@@ -200,6 +213,31 @@ TEST_F(JobStoreTest, ACellThatCannotBeConvertedSetsOkFalseWithItsMessage) {
   Put("保管ジョブ", "C4", Value());
   EXPECT_FALSE(Save());
   EXPECT_EQ(RowCount(), 2);
+}
+
+}  // namespace
+}  // namespace palvex::jobstore
+
+namespace palvex::jobstore {
+namespace {
+
+TEST(NextUpdateTime, IsTheClockOrTheStoredStampASecondOnWhicheverIsLater) {
+  const auto at = [](int y, int mo, int d, int h, int mi, int s) { return vb::DateSerial(y, mo, d) + vb::TimeSerial(h, mi, s); };
+  struct Case {
+    double now, stored;
+    const char* stamp;
+  };
+  const Case cases[] = {
+      {at(2026, 12, 27, 10, 0, 5), at(2026, 12, 27, 9, 0, 0), "2026/12/27 10:00:05"},   // the clock
+      {at(2026, 12, 27, 10, 0, 5), at(2026, 12, 27, 10, 0, 5), "2026/12/27 10:00:06"},  // the same second
+      {at(2026, 12, 27, 10, 0, 5), at(2030, 1, 1, 8, 0, 0), "2030/01/01 8:00:01"},      // a clock behind
+      {at(2026, 12, 31, 23, 59, 59), at(2026, 12, 31, 23, 59, 59), "2027/01/01"},       // over midnight
+  };
+  for (const Case& c : cases) {
+    const double next = NextUpdateTime(c.now, c.stored);
+    EXPECT_EQ(DateTimeText(next), c.stamp);
+    EXPECT_EQ(next, vb::CDate(Value(std::string(c.stamp))));  // as the database gives it back
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "headless/connection_string.h"
 #include "layout/sheet_access.h"
 #include "runtime/runtime_error.h"
+#include "jobstore/job_load.h"
 #include "jobstore/job_save.h"
+#include "jobstore/stored_job_list.h"
 
 namespace palvex::jobstore::testing {
 namespace {
@@ -21,7 +23,10 @@ JobStoreTest::JobStoreTest() {
   MakeDatabase();
 }
 
-JobStoreTest::~JobStoreTest() { host::BoundApplication() = previous_; }
+JobStoreTest::~JobStoreTest() {
+  other_.reset();
+  host::BoundApplication() = previous_;
+}
 
 void JobStoreTest::MakeDatabase(const std::string& extraSql) {
   static int made = 0;
@@ -33,14 +38,15 @@ void JobStoreTest::MakeDatabase(const std::string& extraSql) {
 void JobStoreTest::SetJobDatabasePath(const std::string& path) { Put("メニュー画面", "K27", Value(path)); }
 
 void JobStoreTest::Put(const std::string& tab, const std::string& address, const Value& v) {
-  host::Worksheet& sheet = host_.Sheet(tab);
+  host::Application& app = host::App();
+  host::Worksheet& sheet = app.ActiveWorkbook().Sheet(tab);
   const bool wasProtected = sheet.ProtectContents();
-  const bool events = app_.EnableEvents();
-  app_.SetEnableEvents(false);
+  const bool events = app.EnableEvents();
+  app.SetEnableEvents(false);
   sheet.Unprotect();
   sheet.Range(address)->SetValue(v);
   if (wasProtected) layout::Protect(sheet);
-  app_.SetEnableEvents(events);
+  app.SetEnableEvents(events);
 }
 
 std::unique_ptr<headless::SqliteConnection> JobStoreTest::OpenSecondConnection() {
@@ -89,6 +95,36 @@ void JobStoreTest::SelectListedJob(int32_t id) {
     }
   }
   ADD_FAILURE() << "job " << id << " is not listed";
+}
+
+void JobStoreTest::Load(int32_t id) {
+  ListStoredJobs();
+  SelectListedJob(id);
+  (inOther_ ? *other_ : host_).QueueAnswer(host::kAnswerNo);
+  LoadStoredJob();
+}
+
+headless::TestHost& JobStoreTest::OtherWorkbook() {
+  if (!other_) {
+    other_ = std::make_unique<headless::TestHost>();  // binds itself: the first is bound again below
+    other_->App().InstallConnectionFactory([] { return std::make_shared<headless::SqliteConnection>(); });
+    InOtherWorkbook([&] { SetJobDatabasePath(dbPath_); });
+  }
+  return *other_;
+}
+
+void JobStoreTest::InOtherWorkbook(const std::function<void()>& steps) {
+  headless::TestHost& other = OtherWorkbook();
+  struct Rebind {
+    JobStoreTest& test;
+    ~Rebind() {
+      test.inOther_ = false;
+      host::BoundApplication() = &test.app_;
+    }
+  } rebind{*this};
+  inOther_ = true;
+  host::BoundApplication() = &other.App();
+  steps();
 }
 
 }  // namespace palvex::jobstore::testing

@@ -78,9 +78,17 @@ class JobStoreTest : public ::testing::Test {
   bool Save();
   // The active cell on the listed row of the job with this id.
   void SelectListedJob(int32_t id);
+  // Lists the stored jobs and loads this one, the current job not saved first.
+  void Load(int32_t id);
+
+  // A second workbook on the same job database file, another user's copy: `steps` run with it
+  // as the application, the first workbook bound again afterwards.
+  void InOtherWorkbook(const std::function<void()>& steps);
+  headless::TestHost& OtherWorkbook();
 
   Value Cell(const std::string& tab, const std::string& address) { return host_.Cell(tab, address); }
-  // Writes a cell whatever its sheet's protection, as a person at the menu would.
+  // Writes a cell whatever its sheet's protection, as a person at the menu would, into the
+  // bound workbook.
   void Put(const std::string& tab, const std::string& address, const Value& v);
   std::vector<std::string> Prompts() { return host_.Prompts(); }
   // The value axis and the category axis of chart 1 of a sheet: min, max, min, max.
@@ -94,6 +102,8 @@ class JobStoreTest : public ::testing::Test {
 
  private:
   host::Application* previous_ = nullptr;
+  std::unique_ptr<headless::TestHost> other_;
+  bool inOther_ = false;
 };
 
 }  // namespace palvex::jobstore::testing

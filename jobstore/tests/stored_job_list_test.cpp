@@ -4,6 +4,7 @@
 #include "jobstore/tests/job_store_fixture.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
+#include "tooldb/db_access.h"
 
 namespace palvex::jobstore {
 namespace {
@@ -158,6 +159,53 @@ TEST_F(JobStoreTest, TheGearSheetFitIsOneToothSpaceOnTheHobGenerationSheet) {
     EXPECT_EQ(ChartWindow("ホブ創成図"), c.window) << c.generatedRoot;
     EXPECT_TRUE(host_.Sheet("ホブ創成図").ProtectContents());
   }
+}
+
+// Rows another program wrote that the sheet cannot show: a number that is no double, a stamp
+// that is no date, texts longer than a cell holds.
+TEST_F(JobStoreTest, RowsThatCannotBeShownAreLeftOutAndNamed) {
+  const std::string tooLong(40000, 'x');
+  RunSql("INSERT INTO ALL_DATA(ID, updateTime, Z) VALUES (3, '2026/12/09 08:00:00', '1e999')");
+  RunSql("INSERT INTO ALL_DATA(ID, updateTime) VALUES (4, 'いつか')");
+  RunSql("INSERT INTO ALL_DATA(ID, updateTime, comment) VALUES (5, '2026/12/09 08:00:00', ?)", {Value(tooLong)});
+  RunSql("INSERT INTO ALL_DATA(ID, updateTime, customerName) VALUES (6, '2026/12/09 08:00:00', ?)", {Value(tooLong)});
+  ListStoredJobs();
+  EXPECT_EQ(Prompts().back(), "ID : 3、4、5、6 のデータは内容が正しくないため一覧に表示できません。");
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B14")), 2);
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B15")), 1);
+  EXPECT_EQ(Cell("保管ジョブ", "B16"), Value());
+  EXPECT_EQ(Cell("保管ジョブ", "R13"), Value("サンプル顧客"));
+  EXPECT_EQ(Cell("保管ジョブ", "R14"), Value("第二顧客"));
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
+TEST_F(JobStoreTest, AListLongerThanTheSheetHoldsIsRefusedBeforeItIsRead) {
+  ListStoredJobs();
+  RunSql("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 1000003) "
+         "INSERT INTO ALL_DATA(ID) SELECT i FROM n");
+  const size_t boxes = host_.Boxes().size();
+  ListStoredJobs();
+  ASSERT_EQ(host_.Boxes().size(), boxes + 1);
+  EXPECT_EQ(Prompts().back(), "保管データが 1000003 件あり、一覧に表示できる 1000000 件を超えています。\r\n処理を中止します。");
+  EXPECT_NE(tooldb::DbAccess().sqlText, "SELECT * FROM ALL_DATA ;");  // the rows were never read
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B14")), 2);  // the listing before stays
+  EXPECT_EQ(Cell("保管ジョブ", "B16"), Value());
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+}
+
+TEST_F(JobStoreTest, DeletingTheLastJobLeavesAnEmptyTableThatCanBeSortedAndFilled) {
+  RunSql("DELETE FROM ALL_DATA WHERE ID = 1");
+  ListStoredJobs();
+  SelectListedJob(2);
+  host_.QueueAnswer(6);
+  DeleteStoredJob();
+  EXPECT_EQ(Prompts().back(), "空のデータベースです。");
+  EXPECT_EQ(Cell("保管ジョブ", "B14"), Value());
+  EXPECT_EQ(host_.Sheet("保管ジョブ").Range("B14")->GetFormat("Locked"), Value(false));
+  EXPECT_NO_THROW(SortStoredJobs());
+  EXPECT_TRUE(host_.Sheet("保管ジョブ").ProtectContents());
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(Number(Cell("保管ジョブ", "B14")), 3);
 }
 
 }  // namespace

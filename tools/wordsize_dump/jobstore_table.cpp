@@ -1,6 +1,7 @@
 #include <string>
 
 #include "jobstore/job_record.h"
+#include "jobstore/job_save.h"
 #include "jobstore/stored_job_list.h"
 #include "runtime/conversions.h"
 #include "tools/wordsize_dump/dump_tables.h"
@@ -20,6 +21,12 @@ void DumpJobStore(DumpWriter& out) {
   for (int k = 0; k < 10; ++k) {
     const double serial = vb::DateSerial(2026, 1 + k, 1 + 2 * k) + vb::TimeSerial(k, 7 * k, 59 - k);
     out.Case("jobstore.stamp." + std::to_string(k), [&] { return Value(jobstore::DateTimeText(serial)); });
+  }
+  // The stamp of a save: the clock, or the stored stamp a second on when the clock is not past it.
+  for (int k = 0; k < 10; ++k) {
+    const double stored = vb::DateSerial(2026, 12, 31) + vb::TimeSerial(23, 59, 50 + k);
+    const double now = vb::DateSerial(2026, 12, 31) + vb::TimeSerial(23, 59, 55);
+    out.Case("jobstore.nextStamp." + std::to_string(k), [&] { return Value(jobstore::DateTimeText(jobstore::NextUpdateTime(now, stored))); });
   }
   for (int k = 0; k < 20; ++k) {
     const double tip = seq.Next(20, 400), root = tip - seq.Next(1, 30);
