@@ -178,8 +178,8 @@ class XlsxWriter {
   }
 
   // The parts the writing library fixes otherwise: the calculation on load (a client would replace
-  // every cell calling one of the library's functions by #NAME?), the application, the drawing
-  // objects' names and the series that have no data yet.
+  // every cell calling one of the library's functions by #NAME?), the application's version, the
+  // drawing objects' names, the series that have no data yet and how the charts show empty cells.
   bool Wants(const std::string& name) const {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
@@ -188,8 +188,7 @@ class XlsxWriter {
              !(numbers_[sheet - 1].added.empty() && numbers_[sheet - 1].retold.empty());
     }
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
-    return name.rfind("xl/charts/chart", 0) == 0 &&
-           (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
+    return name.rfind("xl/charts/chart", 0) == 0;
   }
   static int32_t PartNumber(const std::string& name) {
     const size_t digits = name.find_first_of("0123456789");
@@ -197,11 +196,10 @@ class XlsxWriter {
   }
   bool Edit(const std::string& name, std::string& text) const {
     if (name == "xl/workbook.xml") return ReplaceAll(text, " fullCalcOnLoad=\"1\"", "");
-    if (name == "docProps/app.xml") {
-      bool changed =
-          ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
-      return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
-    }
+    // The application stays the one whose conventions the file follows: a client believes the
+    // text results of formulas (t="str") only from it, and would compute the library's functions
+    // instead. Its version goes: a client reads that version's faults into the file.
+    if (name == "docProps/app.xml") return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "");
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
       const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
       if (!MergeNumberCells(text, numbers.added, numbers.retold))
@@ -209,12 +207,14 @@ class XlsxWriter {
       return true;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
-      bool changed = false;
       for (const std::string& sheet : unboundSheets_)
-        changed |= ReplaceAll(
-            text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
-      if (squareCharts_.count(PartNumber(name))) changed |= ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
-      return changed;
+        ReplaceAll(text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
+      if (squareCharts_.count(PartNumber(name))) ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
+      // The host leaves a gap at an empty cell; the writing library leaves the setting out for
+      // that, and a client that follows the file format's default draws a zero instead.
+      if (!ReplaceAll(text, "</c:chart>", "<c:dispBlanksAs val=\"gap\"/></c:chart>"))
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + name + " holds no chart.");
+      return true;
     }
     const int32_t drawing = PartNumber(name);
     if (drawing < 1 || drawing > static_cast<int32_t>(drawingNames_.size())) return false;
@@ -322,13 +322,19 @@ class XlsxWriter {
   }
 
   // The host's default format, written where a cell must not take its column's format.
+  // The default format under a number of its own (the default font named by its scheme, as it
+  // is): the writing library leaves the style out of a cell whose format is the default one, and
+  // a client gives such a cell its column's format.
   lxw_format* PlainFormat() {
-    if (!plain_) plain_ = workbook_add_format(workbook_);
-    if (!plain_) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+    if (!plain_) {
+      plain_ = workbook_add_format(workbook_);
+      if (!plain_) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+      format_set_font_scheme(plain_, "minor");
+    }
     return plain_;
   }
 
-  // A cell written without a format would take its column's (the writing library fills it in).
+  // A cell written without a format of its own would take its column's.
   lxw_format* CellFormat(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
     lxw_format* f = FormatOf(sheet, row, column, value);
     return f || !columnFormatted_.count(column) ? f : PlainFormat();
@@ -553,17 +559,13 @@ class XlsxWriter {
       lxw_chart* c = workbook_add_chart(workbook_, LXW_CHART_SCATTER_STRAIGHT);
       if (!c) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a chart cannot be added.");
       chart_title_off(c);
-      chart_show_blanks_as(c, LXW_CHART_BLANKS_AS_GAP);
       std::vector<int16_t> hidden;
       const auto& all = chart->AllSeries();
       for (size_t n = 0; n < all.size(); ++n) {
         const auto& series = all[n];
         const bool bound = static_cast<bool>(series->Values());
         const std::string unbound = "=" + QuotedSheet(sheet.Name()) + kUnboundCell;
-        if (!bound) {
-          unboundCharts_.insert(chartCount_);
-          unboundSheets_.insert(sheet.Name());
-        }
+        if (!bound) unboundSheets_.insert(sheet.Name());
         const std::string y = bound ? RangeFormula(series->Values()) : unbound;
         const std::string x = bound && series->XValues() ? RangeFormula(series->XValues()) : unbound;
         lxw_chart_series* s = chart_add_series(c, x.c_str(), y.c_str());
@@ -614,7 +616,7 @@ class XlsxWriter {
   lxw_format* plain_ = nullptr;
   std::set<int32_t> columnFormatted_;
   int32_t chartCount_ = 0;
-  std::set<int32_t> unboundCharts_, squareCharts_;
+  std::set<int32_t> squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
   // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
