@@ -3,15 +3,19 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "headless/chart_scale.h"
 #include "headless/chart_svg.h"
+#include "headless/file_beside.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
 #include "headless/sheet_numbers.h"
@@ -137,8 +141,11 @@ std::string ErrorText(int32_t code) {
 
 class XlsxWriter {
  public:
-  XlsxWriter(HeadlessWorkbook& book, const std::string& path) : book_(book), path_(path) {
-    workbook_ = workbook_new(path.c_str());
+  // The writing library makes its package under `draft`; the workbook `path` gets the edited
+  // package only when it is complete.
+  XlsxWriter(HeadlessWorkbook& book, const std::string& path, const std::string& draft)
+      : book_(book), path_(path), draft_(draft) {
+    workbook_ = workbook_new(draft.c_str());
     if (!workbook_) RaiseError(kErrHost, "The workbook cannot be saved to " + path + ".");
   }
 
@@ -146,17 +153,14 @@ class XlsxWriter {
     for (int32_t i = 1; i <= book_.SheetCount(); ++i) WriteSheet(book_.At(i));
     lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    try {
-      if (error != LXW_NO_ERROR)
-        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
-      EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
-                               [&](const std::string& name, std::string& text) { return Edit(name, text); }});
-    } catch (...) {
-      // A package that is not what the host holds is not left behind.
-      std::error_code ignored;
-      std::filesystem::remove(path_, ignored);
-      throw;
-    }
+    if (error != LXW_NO_ERROR)
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
+    const std::string edited =
+        EditedPackage(ReadDraft(), path_,
+                      {[&](const std::string& name) { return Wants(name); },
+                       [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+    if (!ReplaceFileWhole(path_, edited, 0666))
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + std::strerror(errno) + ".");
   }
 
   // A save that failed before the file was written writes nothing.
@@ -167,6 +171,14 @@ class XlsxWriter {
  private:
   // Anything the writing library refuses would be missing from the file: the save fails instead.
   // `what` names the refused part; it is only put into words when something was refused.
+  std::string ReadDraft() const {
+    std::ifstream in(draft_, std::ios::binary);
+    std::ostringstream package;
+    package << in.rdbuf();
+    if (!in) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the package cannot be read back.");
+    return package.str();
+  }
+
   template <class What>
   void Check(lxw_error error, const What& what) const {
     if (error != LXW_NO_ERROR)
@@ -606,7 +618,7 @@ class XlsxWriter {
   }
 
   HeadlessWorkbook& book_;
-  std::string path_;
+  std::string path_, draft_;
   lxw_workbook* workbook_ = nullptr;
   std::vector<std::string> properties_;
   std::vector<bool> cellLayer_;  // the sheet's layers that format cells (not widths, not heights)
@@ -629,7 +641,21 @@ class XlsxWriter {
 
 }  // namespace
 
-void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path) { XlsxWriter(book, path).Write(); }
+void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path) {
+  if (const std::string why = WhyNotReplaceable(path); !why.empty())
+    RaiseError(kErrHost, "The workbook cannot be saved to " + path + ": it " + why + ".");
+  // The writing library writes to a name of its own choosing: it gets a folder of our own.
+  struct Drafts {
+    std::string folder;
+    ~Drafts() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } drafts{CreateFolderBeside(path)};
+  if (drafts.folder.empty())
+    RaiseError(kErrHost, "The workbook cannot be saved to " + path + ": " + std::strerror(errno) + ".");
+  XlsxWriter(book, path, drafts.folder + "/book.xlsx").Write();
+}
 
 std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::string& folder) {
   std::error_code error;
@@ -656,10 +682,10 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   RunSideBySide(drawings);
   std::vector<std::string> written;
   for (const Picture& picture : pictures) {
-    std::ofstream out(picture.path, std::ios::binary);
-    out << picture.svg;
-    out.close();
-    if (!out) RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written.");
+    if (const std::string why = WhyNotReplaceable(picture.path); !why.empty())
+      RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: it " + why + ".");
+    if (!ReplaceFileWhole(picture.path, picture.svg, 0666))
+      RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: " + std::strerror(errno) + ".");
     written.push_back(picture.path);
   }
   return written;
