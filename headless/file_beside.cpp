@@ -74,7 +74,7 @@ std::string WhyNotReplaceable(const std::string& path) {
   return {};
 }
 
-bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t mode) {
+bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t mode, FolderSync folderSync) {
   std::string temporary;
   const int fd = CreateFileBeside(path, mode, temporary);
   if (fd < 0) return false;
@@ -93,7 +93,7 @@ bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t m
     errno = error;
     return false;
   }
-  return SyncFolderOf(path);
+  return folderSync == FolderSync::Later || SyncFolderOf(path);
 }
 
 }  // namespace palvex::headless

@@ -31,10 +31,12 @@ bool SyncFolderOf(const std::string& path);
 std::string WhyNotReplaceable(const std::string& path);
 
 // Gives `path` the content `data` as a whole: written into a new file beside it, made durable,
-// renamed over it and the new name made durable too. A failure or a crash on the way leaves
-// either the old file under the name or the new one, never a part; a failure removes the new
-// file. An existing `path` that is a symbolic link is replaced, not written through. False with
-// errno on failure.
-bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t mode);
+// renamed over it and the new name made durable too (or, `Later`, by the caller's SyncFolderOf,
+// once for several files of a folder). A failure or a crash on the way leaves either the old file
+// under the name or the new one, never a part; a failure removes the new file. An existing
+// `path` that is a symbolic link is replaced, not written through. False with errno on failure.
+enum class FolderSync { Now, Later };
+bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t mode,
+                      FolderSync folderSync = FolderSync::Now);
 
 }  // namespace palvex::headless

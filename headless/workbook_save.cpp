@@ -662,8 +662,8 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder))
     RaiseError(kErrHost, "The folder " + folder + " for the chart pictures cannot be made.");
-  // The charts are read one after another (reading brings their cells up to date), drawn side
-  // by side, and written in their order.
+  // The charts are read one after another (reading brings their cells up to date); each picture
+  // is then drawn, written and made durable side by side, and their names once, together.
   struct Picture {
     std::string path;
     ChartDrawing drawing;
@@ -678,16 +678,19 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
                           ReadChartDrawing(*sheet.ChartObject(n)), {}});
   }
   std::vector<std::function<void()>> drawings;
-  for (Picture& picture : pictures) drawings.push_back([&picture] { picture.svg = DrawChartSvg(picture.drawing); });
+  for (Picture& picture : pictures)
+    drawings.push_back([&picture] {
+      picture.svg = DrawChartSvg(picture.drawing);
+      if (const std::string why = WhyNotReplaceable(picture.path); !why.empty())
+        RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: it " + why + ".");
+      if (!ReplaceFileWhole(picture.path, picture.svg, 0666, FolderSync::Later))
+        RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: " + std::strerror(errno) + ".");
+    });
   RunSideBySide(drawings);
   std::vector<std::string> written;
-  for (const Picture& picture : pictures) {
-    if (const std::string why = WhyNotReplaceable(picture.path); !why.empty())
-      RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: it " + why + ".");
-    if (!ReplaceFileWhole(picture.path, picture.svg, 0666))
-      RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: " + std::strerror(errno) + ".");
-    written.push_back(picture.path);
-  }
+  for (const Picture& picture : pictures) written.push_back(picture.path);
+  if (!pictures.empty() && !SyncFolderOf(pictures.front().path))
+    RaiseError(kErrHost, "The chart pictures in " + folder + " cannot be written: " + std::strerror(errno) + ".");
   return written;
 }
 
