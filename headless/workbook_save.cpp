@@ -169,8 +169,6 @@ class XlsxWriter {
   }
 
  private:
-  // Anything the writing library refuses would be missing from the file: the save fails instead.
-  // `what` names the refused part; it is only put into words when something was refused.
   std::string ReadDraft() const {
     std::ifstream in(draft_, std::ios::binary);
     std::ostringstream package;
@@ -179,6 +177,8 @@ class XlsxWriter {
     return package.str();
   }
 
+  // Anything the writing library refuses would be missing from the file: the save fails instead.
+  // `what` names the refused part; it is only put into words when something was refused.
   template <class What>
   void Check(lxw_error error, const What& what) const {
     if (error != LXW_NO_ERROR)
@@ -333,10 +333,10 @@ class XlsxWriter {
     return f;
   }
 
-  // The host's default format, written where a cell must not take its column's format.
-  // The default format under a number of its own (the default font named by its scheme, as it
-  // is): the writing library leaves the style out of a cell whose format is the default one, and
-  // a client gives such a cell its column's format.
+  // The host's default format, written where a cell must not take its column's format: under a
+  // number of its own (the default font named by its scheme, as it is), since the writing library
+  // leaves the style out of a cell in the default format, and a client gives such a cell its
+  // column's format.
   lxw_format* PlainFormat() {
     if (!plain_) {
       plain_ = workbook_add_format(workbook_);
@@ -667,7 +667,6 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   struct Picture {
     std::string path;
     ChartDrawing drawing;
-    std::string svg;
   };
   std::vector<Picture> pictures;
   for (int32_t i = 1; i <= book.SheetCount(); ++i) {
@@ -675,15 +674,15 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
     std::string stem = sheet.CodeName().empty() ? "sheet" + std::to_string(i) : sheet.CodeName();
     for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n)
       pictures.push_back({folder + "/" + stem + "_chart" + std::to_string(n) + ".svg",
-                          ReadChartDrawing(*sheet.ChartObject(n)), {}});
+                          ReadChartDrawing(*sheet.ChartObject(n))});
   }
   std::vector<std::function<void()>> drawings;
   for (Picture& picture : pictures)
     drawings.push_back([&picture] {
-      picture.svg = DrawChartSvg(picture.drawing);
+      const std::string svg = DrawChartSvg(picture.drawing);
       if (const std::string why = WhyNotReplaceable(picture.path); !why.empty())
         RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: it " + why + ".");
-      if (!ReplaceFileWhole(picture.path, picture.svg, 0666, FolderSync::Later))
+      if (!ReplaceFileWhole(picture.path, svg, 0666, FolderSync::Later))
         RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: " + std::strerror(errno) + ".");
     });
   RunSideBySide(drawings);
