@@ -5,9 +5,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 namespace palvex::headless {
+namespace {
+
+std::vector<char> PatternBeside(const std::string& path) {
+  const std::string pattern = FolderOf(path) + kBesideName;
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  return name;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -17,16 +41,19 @@ std::string FolderOf(const std::string& path) {
 }
 
 int CreateFileBeside(const std::string& path, mode_t mode, std::string& created) {
-  const std::string pattern = FolderOf(path) + "/.palvex-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::vector<char> name = PatternBeside(path);
+  const int fd = mkstemp(name.data());  // O_CREAT | O_EXCL: never an existing name or link
   if (fd < 0) return -1;
   created = name.data();
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, mode & ~mask);
   return fd;
+}
+
+std::string CreateFolderBeside(const std::string& path) {
+  std::vector<char> name = PatternBeside(path);
+  return mkdtemp(name.data()) ? std::string(name.data()) : std::string();
 }
 
 bool SyncFolderOf(const std::string& path) {
@@ -37,6 +64,36 @@ bool SyncFolderOf(const std::string& path) {
   ::close(fd);
   errno = error;
   return synced;
+}
+
+std::string WhyNotReplaceable(const std::string& path) {
+  struct stat target {};
+  if (stat(path.c_str(), &target) != 0) return {};
+  if (!S_ISREG(target.st_mode)) return "is not a file";
+  if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0) return "is read-only";
+  return {};
+}
+
+bool ReplaceFileWhole(const std::string& path, const std::string& data, mode_t mode, FolderSync folderSync) {
+  std::string temporary;
+  const int fd = CreateFileBeside(path, mode, temporary);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    std::remove(temporary.c_str());
+    errno = error;
+    return false;
+  }
+  return folderSync == FolderSync::Later || SyncFolderOf(path);
 }
 
 }  // namespace palvex::headless

@@ -3,15 +3,19 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "headless/chart_scale.h"
 #include "headless/chart_svg.h"
+#include "headless/file_beside.h"
 #include "headless/headless_range.h"
 #include "headless/headless_workbook.h"
 #include "headless/sheet_numbers.h"
@@ -138,8 +142,11 @@ std::string ErrorText(int32_t code) {
 
 class XlsxWriter {
  public:
-  XlsxWriter(HeadlessWorkbook& book, const std::string& path) : book_(book), path_(path) {
-    workbook_ = workbook_new(path.c_str());
+  // The writing library makes its package under `draft`; the workbook `path` gets the edited
+  // package only when it is complete.
+  XlsxWriter(HeadlessWorkbook& book, const std::string& path, const std::string& draft)
+      : book_(book), path_(path), draft_(draft) {
+    workbook_ = workbook_new(draft.c_str());
     if (!workbook_) RaiseError(kErrHost, "The workbook cannot be saved to " + path + ".");
   }
 
@@ -147,17 +154,14 @@ class XlsxWriter {
     for (int32_t i = 1; i <= book_.SheetCount(); ++i) WriteSheet(book_.At(i));
     lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
-    try {
-      if (error != LXW_NO_ERROR)
-        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
-      EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
-                               [&](const std::string& name, std::string& text) { return Edit(name, text); }});
-    } catch (...) {
-      // A package that is not what the host holds is not left behind.
-      std::error_code ignored;
-      std::filesystem::remove(path_, ignored);
-      throw;
-    }
+    if (error != LXW_NO_ERROR)
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
+    const std::string edited =
+        EditedPackage(ReadDraft(), path_,
+                      {[&](const std::string& name) { return Wants(name); },
+                       [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+    if (!ReplaceFileWhole(path_, edited, 0666))
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + std::strerror(errno) + ".");
   }
 
   // A save that failed before the file was written writes nothing.
@@ -166,6 +170,14 @@ class XlsxWriter {
   }
 
  private:
+  std::string ReadDraft() const {
+    std::ifstream in(draft_, std::ios::binary);
+    std::ostringstream package;
+    package << in.rdbuf();
+    if (!in) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the package cannot be read back.");
+    return package.str();
+  }
+
   // Anything the writing library refuses would be missing from the file: the save fails instead.
   // `what` names the refused part; it is only put into words when something was refused.
   template <class What>
@@ -179,8 +191,8 @@ class XlsxWriter {
   }
 
   // The parts the writing library fixes otherwise: the calculation on load (a client would replace
-  // every cell calling one of the library's functions by #NAME?), the application, the drawing
-  // objects' names and the series that have no data yet.
+  // every cell calling one of the library's functions by #NAME?), the application's version, the
+  // drawing objects' names, the series that have no data yet and how the charts show empty cells.
   bool Wants(const std::string& name) const {
     if (name == "xl/workbook.xml" || name == "docProps/app.xml") return true;
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
@@ -189,8 +201,7 @@ class XlsxWriter {
              !(numbers_[sheet - 1].added.empty() && numbers_[sheet - 1].retold.empty());
     }
     if (name.rfind("xl/drawings/drawing", 0) == 0) return true;
-    return name.rfind("xl/charts/chart", 0) == 0 &&
-           (unboundCharts_.count(PartNumber(name)) || squareCharts_.count(PartNumber(name)));
+    return name.rfind("xl/charts/chart", 0) == 0;
   }
   static int32_t PartNumber(const std::string& name) {
     const size_t digits = name.find_first_of("0123456789");
@@ -198,11 +209,10 @@ class XlsxWriter {
   }
   bool Edit(const std::string& name, std::string& text) const {
     if (name == "xl/workbook.xml") return ReplaceAll(text, " fullCalcOnLoad=\"1\"", "");
-    if (name == "docProps/app.xml") {
-      bool changed =
-          ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
-      return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
-    }
+    // The application stays the one whose conventions the file follows: a client believes the
+    // text results of formulas (t="str") only from it, and would compute the library's functions
+    // instead. Its version goes: a client reads that version's faults into the file.
+    if (name == "docProps/app.xml") return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "");
     if (name.rfind("xl/worksheets/sheet", 0) == 0) {
       const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
       if (!MergeNumberCells(text, numbers.added, numbers.retold))
@@ -210,12 +220,14 @@ class XlsxWriter {
       return true;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
-      bool changed = false;
       for (const std::string& sheet : unboundSheets_)
-        changed |= ReplaceAll(
-            text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
-      if (squareCharts_.count(PartNumber(name))) changed |= ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
-      return changed;
+        ReplaceAll(text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
+      if (squareCharts_.count(PartNumber(name))) ReplaceAll(text, "<c:plotArea><c:layout/>", SquarePlotLayout());
+      // The host leaves a gap at an empty cell; the writing library leaves the setting out for
+      // that, and a client that follows the file format's default draws a zero instead.
+      if (!ReplaceAll(text, "</c:chart>", "<c:dispBlanksAs val=\"gap\"/></c:chart>"))
+        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + name + " holds no chart.");
+      return true;
     }
     const int32_t drawing = PartNumber(name);
     if (drawing < 1 || drawing > static_cast<int32_t>(drawingNames_.size())) return false;
@@ -322,14 +334,20 @@ class XlsxWriter {
     return f;
   }
 
-  // The host's default format, written where a cell must not take its column's format.
+  // The host's default format, written where a cell must not take its column's format: under a
+  // number of its own (the default font named by its scheme, as it is), since the writing library
+  // leaves the style out of a cell in the default format, and a client gives such a cell its
+  // column's format.
   lxw_format* PlainFormat() {
-    if (!plain_) plain_ = workbook_add_format(workbook_);
-    if (!plain_) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+    if (!plain_) {
+      plain_ = workbook_add_format(workbook_);
+      if (!plain_) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a format cannot be added.");
+      format_set_font_scheme(plain_, "minor");
+    }
     return plain_;
   }
 
-  // A cell written without a format would take its column's (the writing library fills it in).
+  // A cell written without a format of its own would take its column's.
   lxw_format* CellFormat(const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Value& value) {
     lxw_format* f = FormatOf(sheet, row, column, value);
     return f || !columnFormatted_.count(column) ? f : PlainFormat();
@@ -554,17 +572,13 @@ class XlsxWriter {
       lxw_chart* c = workbook_add_chart(workbook_, LXW_CHART_SCATTER_STRAIGHT);
       if (!c) RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": a chart cannot be added.");
       chart_title_off(c);
-      chart_show_blanks_as(c, LXW_CHART_BLANKS_AS_GAP);
       std::vector<int16_t> hidden;
       const auto& all = chart->AllSeries();
       for (size_t n = 0; n < all.size(); ++n) {
         const auto& series = all[n];
         const bool bound = static_cast<bool>(series->Values());
         const std::string unbound = "=" + QuotedSheet(sheet.Name()) + kUnboundCell;
-        if (!bound) {
-          unboundCharts_.insert(chartCount_);
-          unboundSheets_.insert(sheet.Name());
-        }
+        if (!bound) unboundSheets_.insert(sheet.Name());
         const std::string y = bound ? RangeFormula(series->Values()) : unbound;
         const std::string x = bound && series->XValues() ? RangeFormula(series->XValues()) : unbound;
         lxw_chart_series* s = chart_add_series(c, x.c_str(), y.c_str());
@@ -605,7 +619,7 @@ class XlsxWriter {
   }
 
   HeadlessWorkbook& book_;
-  std::string path_;
+  std::string path_, draft_;
   lxw_workbook* workbook_ = nullptr;
   std::vector<std::string> properties_;
   std::vector<bool> cellLayer_;  // the sheet's layers that format cells (not widths, not heights)
@@ -615,7 +629,7 @@ class XlsxWriter {
   lxw_format* plain_ = nullptr;
   std::set<int32_t> columnFormatted_;
   int32_t chartCount_ = 0;
-  std::set<int32_t> unboundCharts_, squareCharts_;
+  std::set<int32_t> squareCharts_;
   std::set<std::string> unboundSheets_;
   std::vector<std::vector<std::string>> drawingNames_;  // chart object names of each drawing part
   // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
@@ -629,9 +643,21 @@ class XlsxWriter {
 }  // namespace
 
 void SaveWorkbookXlsx(HeadlessWorkbook& book, const std::string& path) {
+  if (const std::string why = WhyNotReplaceable(path); !why.empty())
+    RaiseError(kErrHost, "The workbook cannot be saved to " + path + ": it " + why + ".");
+  // The writing library writes to a name of its own choosing: it gets a folder of our own.
+  struct Drafts {
+    std::string folder;
+    ~Drafts() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } drafts{CreateFolderBeside(path)};
+  if (drafts.folder.empty())
+    RaiseError(kErrHost, "The workbook cannot be saved to " + path + ": " + std::strerror(errno) + ".");
   // The writing library prints widths, heights and formatted numbers with printf.
   const c_locale::CLocaleInThisThread pointNumbers;
-  XlsxWriter(book, path).Write();
+  XlsxWriter(book, path, drafts.folder + "/book.xlsx").Write();
 }
 
 std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::string& folder) {
@@ -639,12 +665,11 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder))
     RaiseError(kErrHost, "The folder " + folder + " for the chart pictures cannot be made.");
-  // The charts are read one after another (reading brings their cells up to date), drawn side
-  // by side, and written in their order.
+  // The charts are read one after another (reading brings their cells up to date); each picture
+  // is then drawn, written and made durable side by side, and their names once, together.
   struct Picture {
     std::string path;
     ChartDrawing drawing;
-    std::string svg;
   };
   std::vector<Picture> pictures;
   for (int32_t i = 1; i <= book.SheetCount(); ++i) {
@@ -652,19 +677,22 @@ std::vector<std::string> SaveChartPictures(HeadlessWorkbook& book, const std::st
     std::string stem = sheet.CodeName().empty() ? "sheet" + std::to_string(i) : sheet.CodeName();
     for (int32_t n = 1; n <= sheet.ChartObjectCount(); ++n)
       pictures.push_back({folder + "/" + stem + "_chart" + std::to_string(n) + ".svg",
-                          ReadChartDrawing(*sheet.ChartObject(n)), {}});
+                          ReadChartDrawing(*sheet.ChartObject(n))});
   }
   std::vector<std::function<void()>> drawings;
-  for (Picture& picture : pictures) drawings.push_back([&picture] { picture.svg = DrawChartSvg(picture.drawing); });
+  for (Picture& picture : pictures)
+    drawings.push_back([&picture] {
+      const std::string svg = DrawChartSvg(picture.drawing);
+      if (const std::string why = WhyNotReplaceable(picture.path); !why.empty())
+        RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: it " + why + ".");
+      if (!ReplaceFileWhole(picture.path, svg, 0666, FolderSync::Later))
+        RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written: " + std::strerror(errno) + ".");
+    });
   RunSideBySide(drawings);
   std::vector<std::string> written;
-  for (const Picture& picture : pictures) {
-    std::ofstream out(picture.path, std::ios::binary);
-    out << picture.svg;
-    out.close();
-    if (!out) RaiseError(kErrHost, "The chart picture " + picture.path + " cannot be written.");
-    written.push_back(picture.path);
-  }
+  for (const Picture& picture : pictures) written.push_back(picture.path);
+  if (!pictures.empty() && !SyncFolderOf(pictures.front().path))
+    RaiseError(kErrHost, "The chart pictures in " + folder + " cannot be written: " + std::strerror(errno) + ".");
   return written;
 }
 

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "headless/side_by_side.h"
@@ -88,14 +84,6 @@ Piece DeflatePiece(const std::string& path, const std::string& text, size_t from
   return piece;
 }
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) Fail(path, "it cannot be read back");
-  return text.str();
-}
-
 // A part of the package: its directory record and local record, and what is written for it.
 struct Part {
   size_t local = 0, next = 0;  // the local record runs to `next`, a data descriptor included
@@ -134,30 +122,6 @@ std::string EditedRecord(const std::string& zip, Part& p) {
   for (const Piece& piece : p.pieces) local += piece.packed;
   return local;
 }
-
-void WriteReplacing(const std::string& path, const std::string& out) {
-  const std::string partial = path + ".part";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      Fail(path, "the edited copy cannot be written");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    Fail(path, "the edited copy cannot replace it");
-  }
-}
-
-}  // namespace
-
-namespace {
 
 // The parts in the order of the directory, each with its directory record and name.
 std::vector<Part> ReadParts(const std::string& path, const std::string& zip, size_t& end) {
@@ -206,8 +170,7 @@ std::string ContentOf(const std::string& path, const std::string& zip, const Par
 
 }  // namespace
 
-void EditPackageParts(const std::string& path, const PackageEditor& editor) {
-  const std::string zip = ReadWhole(path);
+std::string EditedPackage(const std::string& zip, const std::string& path, const PackageEditor& editor) {
   size_t end = 0;
   std::vector<Part> parts = ReadParts(path, zip, end);
 
@@ -249,7 +212,7 @@ void EditPackageParts(const std::string& path, const PackageEditor& editor) {
   Put16(tail, 20, 0);
   out += central;
   out += tail;
-  WriteReplacing(path, out);
+  return out;
 }
 
 }  // namespace palvex::headless

@@ -7,7 +7,6 @@
 // objects' names, the worksheets' numbers); those parts are inflated, edited and stored again,
 // deflated at the fastest level (the worksheets are megabytes of text), and every other part is
 // copied byte for byte. The edits and the compression run side by side on the machine's cores.
-// The package is replaced only once the edited copy is complete.
 namespace palvex::headless {
 
 // `wants` is called with the name of every part, one after another; `edit` with the content of
@@ -18,8 +17,8 @@ struct PackageEditor {
   std::function<bool(const std::string& name, std::string& text)> edit;
 };
 
-// Raises the host's error 1004 when the package cannot be read, is not a zip file this can edit,
-// or the edited copy cannot be written.
-void EditPackageParts(const std::string& path, const PackageEditor& editor);
+// The package `zip` with its wanted parts edited. Raises the host's error 1004 naming the
+// workbook `path` when the package is not a zip file this can edit.
+std::string EditedPackage(const std::string& zip, const std::string& path, const PackageEditor& editor);
 
 }  // namespace palvex::headless

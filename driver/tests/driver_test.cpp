@@ -153,4 +153,18 @@ TEST_F(DriverTest, SymbolicLinksInTheOutputFolderLeadNoWriteOutside) {
   EXPECT_TRUE(fs::exists(folder_ + "/out/inner/w.xlsx"));
 }
 
+// The save makes its files under new names of its own: a link in the output folder under a name
+// it might take (as the workbook's temporary once was) leads no write outside.
+TEST_F(DriverTest, ALinkNamedLikeATemporaryLeadsNoWriteOutside) {
+  const std::string outside = folder_ + "/outside";
+  fs::create_directories(outside);
+  fs::create_directories(folder_ + "/out/charts");
+  fs::create_symlink(outside + "/landed.xlsx", folder_ + "/out/road.xlsx.part");
+  const DriverRun run = Play("part.scenario", "open\nsave road.xlsx\nsave road.xlsx\ncharts charts\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ + "/out/road.xlsx")));
+  EXPECT_GT(fs::file_size(folder_ + "/out/road.xlsx"), 1000u);
+  EXPECT_TRUE(fs::is_empty(outside));
+}
+
 }  // namespace

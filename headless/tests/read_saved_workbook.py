@@ -1,13 +1,16 @@
 """The example's saved workbook as a client reads it (openpyxl, and the package parts themselves).
 
 Runs the driver on the example scenario into a fresh folder, then checks against the workbook
-template: the unlocked and number-formatted ranges as a client resolves a cell's format (its own,
-else its row's, else its column's), no full recalculation on load with the cached values of the
-library's worksheet functions present, the charts' titles, object names, series counts and names,
-their axes against the pictures, the application that wrote the file and the shared-string count.
+template: the unlocked and number-formatted ranges as a client resolves a cell's format (its own
+style, else its row's, else its column's: a cell written without a style takes its column's in
+LibreOffice), the stored-jobs header as the template leaves it, no full recalculation on load with
+the cached values of the library's worksheet functions present (a text result too), the charts'
+titles, object names, series counts and names, their gaps at empty cells, their axes against the
+pictures, the application named in the file and the shared-string count.
 
 Usage: read_saved_workbook.py DRIVER SOURCE_DIR WORK_DIR
 """
+import datetime
 import glob
 import os
 import re
@@ -24,6 +27,7 @@ except ImportError:
 
 failures = []
 BOOK = []  # the saved workbook's path
+UNSTYLED = {}  # per tab name: the cells the file writes without a style of their own
 
 
 def check(condition, what):
@@ -92,11 +96,24 @@ def corners(address):
     return [first, last] if last else [first]
 
 
+def unstyled_cells(tab):
+    """The cells of a sheet that the file writes without a style (openpyxl reads them as style 0)."""
+    if tab not in UNSTYLED:
+        with zipfile.ZipFile(BOOK[0]) as package:
+            workbook = package.read("xl/workbook.xml").decode("utf-8")
+            rels = package.read("xl/_rels/workbook.xml.rels").decode("utf-8")
+            rid = re.search(r'<sheet name="%s" [^>]*r:id="(rId\d+)"' % re.escape(tab.replace("&", "&amp;")), workbook).group(1)
+            target = re.search(r'<Relationship Id="%s" [^>]*Target="([^"]+)"' % rid, rels).group(1)
+            sheet = package.read("xl/" + target.lstrip("/").removeprefix("xl/")).decode("utf-8")
+        UNSTYLED[tab] = {m.group(1) for m in re.finditer(r'<c r="([A-Z]+\d+)"([^>]*)>', sheet) if " s=" not in m.group(2)}
+    return UNSTYLED[tab]
+
+
 def client_style(ws, address):
     """The protection and number format a client shows for a cell, written or not."""
     column_letters, row = coordinate_from_string(address)
     column = column_index_from_string(column_letters)
-    if (row, column) in ws._cells:
+    if (row, column) in ws._cells and address not in unstyled_cells(ws.title):
         cell = ws._cells[(row, column)]
         return cell.protection.locked, cell.number_format
     dimension = ws.row_dimensions.get(row) if row in ws.row_dimensions else None
@@ -123,6 +140,37 @@ def check_formats(book, template):
     check(client_style(jobs, "B13") == (True, "General"), "the stored-jobs header took the table's format")
     check(client_style(jobs, "C1") == (True, "General"), "a cell above the stored-jobs table took its format")
     check(client_style(jobs, "A14") == (True, "General"), "a cell beside the stored-jobs table took its format")
+    check_stored_jobs_header(book, template["保管ジョブ"])
+
+
+def in_ranges(address, ranges):
+    column_letters, row = coordinate_from_string(address)
+    column = column_index_from_string(column_letters)
+    for where in ranges:
+        first, *last = corners(where)
+        c1, r1 = coordinate_from_string(first)
+        c2, r2 = coordinate_from_string(last[0] if last else first)
+        if r1 <= row <= r2 and column_index_from_string(c1) <= column <= column_index_from_string(c2):
+            return True
+    return False
+
+
+def check_stored_jobs_header(book, template):
+    """The header above the stored jobs (the current job, the table's header row) keeps the cells'
+    own formats although its columns carry the table's: locked unless the template unlocks a cell,
+    a date shown as a date and every other cell (the job's ID among them) in the general format."""
+    jobs = book["保管ジョブ"]
+    cached = openpyxl.load_workbook(BOOK[0], data_only=True)["保管ジョブ"]
+    for row in range(1, 14):
+        for column in range(2, 19):
+            address = get_column_letter(column) + str(row)
+            locked, shown = client_style(jobs, address)
+            check(locked == (not in_ranges(address, template["unlock"])),
+                  f"保管ジョブ!{address} shows {'locked' if locked else 'unlocked'} against the template")
+            if isinstance(cached[address].value, datetime.datetime):
+                check(shown != "General", f"保管ジョブ!{address} holds a date shown as a number")
+            else:
+                check(shown == "General", f"保管ジョブ!{address} shows the format {shown!r}, not the general one")
 
 
 def check_calculation(book, cached, scenario):
@@ -148,8 +196,17 @@ def check_calculation(book, cached, scenario):
         check(ok, f"{tab}!{address} caches {got!r}, the host shows {value}")
     adjustment = [ws for ws in book.worksheets if isinstance(ws["O20"].value, str) and "checkAlphaShift" in ws["O20"].value]
     check(len(adjustment) == 1, "the adjustment sheet's O20 lost its formula")
+    # The example's process has an alpha shift: the host shows "あり". A client believes a formula's
+    # text result only from the application whose conventions the file follows; from any other it
+    # computes the function itself, and lacks it.
     for ws in adjustment:
-        check(cached[ws.title]["O20"].value is not None, "the adjustment sheet's O20 has no cached value")
+        check(cached[ws.title]["O20"].value == "あり", f"the adjustment sheet's O20 caches {cached[ws.title]['O20'].value!r}, the host shows あり")
+    with zipfile.ZipFile(BOOK[0]) as package:
+        app = package.read("docProps/app.xml").decode("utf-8")
+    m = re.search(r"<Application>([^<]*)</Application>", app)
+    check(m is not None and m.group(1).startswith("Microsoft Excel"),
+          f"the file names {m.group(1) if m else None} as its application: a client computes its formulas' text results")
+    check("<AppVersion>12." not in app, "the file names the version a client reads that version's faults into")
 
 
 def svg_attribute(svg, name):
@@ -161,6 +218,12 @@ def check_charts(book, template, book_path, pictures):
     with zipfile.ZipFile(book_path) as package:
         drawings = "".join(package.read(n).decode("utf-8") for n in package.namelist()
                            if re.match(r"xl/drawings/drawing\d+\.xml$", n))
+        chart_parts = {n: package.read(n).decode("utf-8") for n in package.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n)}
+    # The host leaves a gap at an empty cell; without the setting a client draws a zero there.
+    check(len(chart_parts) == sum(len(s["charts"]) for s in template.values()), f"the file holds {len(chart_parts)} chart parts")
+    for name, text in sorted(chart_parts.items()):
+        shown = re.findall(r'<c:dispBlanksAs val="([^"]*)"/>', text)
+        check(shown == ["gap"], f"{name} shows empty cells as {shown or 'the file format default, zero'}")
     object_names = re.findall(r'<xdr:cNvPr id="\d+" name="([^"]*)"', drawings)
     expected_objects = [c["name"] for s in template.values() for c in s["charts"]]
     check(sorted(object_names) == sorted(expected_objects), f"drawing objects are named {object_names}")
@@ -187,9 +250,6 @@ def check_charts(book, template, book_path, pictures):
 
 def check_package(book_path):
     with zipfile.ZipFile(book_path) as package:
-        app = package.read("docProps/app.xml").decode("utf-8")
-        m = re.search(r"<Application>([^<]*)</Application>", app)
-        check(m is None or m.group(1) == "palvex", f"the file names {m.group(1) if m else None} as its application")
         names = package.namelist()
         if "xl/sharedStrings.xml" in names:
             strings = package.read("xl/sharedStrings.xml").decode("utf-8")

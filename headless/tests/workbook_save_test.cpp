@@ -1,25 +1,28 @@
 #include "headless/workbook_save.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "headless/test_host.h"
+#include "headless/tests/scratch_folder.h"
 #include "headless/theme_colors.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
 namespace {
 
-// One member of a zip file, through the system's unzip.
-std::string ZipMember(const std::string& zip, const std::string& member) {
-  std::string command = "unzip -p '" + zip + "' '" + member + "' 2>/dev/null";
+std::string OutputOf(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
   std::string text;
@@ -28,6 +31,18 @@ std::string ZipMember(const std::string& zip, const std::string& member) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
   pclose(pipe);
   return text;
+}
+
+// One member of a zip file, through the system's unzip.
+std::string ZipMember(const std::string& zip, const std::string& member) {
+  return OutputOf("unzip -p '" + zip + "' '" + member + "' 2>/dev/null");
+}
+
+// What a client reads of a workbook: every part, each checked against its checksum, but the one
+// that holds the time of the save; "" for a damaged package or none.
+std::string WorkbookContent(const std::string& zip) {
+  if (std::system(("unzip -tqq '" + zip + "' >/dev/null 2>&1").c_str()) != 0) return {};
+  return OutputOf("unzip -p '" + zip + "' -x docProps/core.xml 2>/dev/null");
 }
 
 TEST(WorkbookSave, AnXlsxHoldsTheSheetsValuesAndCharts) {
@@ -112,7 +127,12 @@ TEST(WorkbookSave, EverySeriesKeepsItsPlaceAndNameAndChartsKeepTheirObjectNames)
   EXPECT_NE(overlay.find("<c:autoTitleDeleted val=\"1\"/>"), std::string::npos);
   EXPECT_NE(ZipMember(path, "xl/drawings/drawing1.xml").find("name=\"グラフ 1\""), std::string::npos);
   EXPECT_EQ(ZipMember(path, "xl/workbook.xml").find("fullCalcOnLoad"), std::string::npos);
-  EXPECT_NE(ZipMember(path, "docProps/app.xml").find("<Application>palvex</Application>"), std::string::npos);
+  EXPECT_NE(overlay.find("<c:dispBlanksAs val=\"gap\"/></c:chart>"), std::string::npos);
+  // A client believes the formulas' text results only from the application whose conventions the
+  // file follows; the version would make it read that version's faults into the file.
+  const std::string app = ZipMember(path, "docProps/app.xml");
+  EXPECT_NE(app.find("<Application>Microsoft Excel</Application>"), std::string::npos) << app;
+  EXPECT_EQ(app.find("<AppVersion>"), std::string::npos) << app;
 }
 
 TEST(WorkbookSave, ASquareWindowGetsASquarePlotAreaAndEveryChartTheScalesOfItsPicture) {
@@ -229,6 +249,124 @@ TEST(WorkbookSave, EveryChartBecomesAnSvgPicture) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("<svg"), std::string::npos);
+}
+
+// A save killed at any point of its way (by the system, a crash, the person) leaves under the
+// workbook's name the old workbook or the new one, whole; what it left beside is ignored.
+TEST(WorkbookSave, ASaveKilledPartWayLeavesTheOldWorkbookOrTheNewOneWhole) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  testing::ScratchFolder scratch;
+  const std::string path = scratch.Path() + "/road.xlsx", old = scratch.Path() + "/old.xlsx";
+  TestHost host;
+  auto& data = host.SheetByCode("wsChartData");
+  data.Unprotect();
+  data.Range("F4:G20003")->SetValue(Value(1.25));  // megabytes of sheet: a save of some length
+  SaveWorkbookXlsx(host.Book(), old);
+  const std::string oldContent = WorkbookContent(old);
+  data.Range("F4:G20003")->SetValue(Value(-2.5));
+  ASSERT_FALSE(oldContent.empty());
+
+  // A save in a child process, killed after `wait` unless it ended before; whether it was killed.
+  auto save = [&](std::chrono::steady_clock::duration wait) {
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        SaveWorkbookXlsx(host.Book(), path);
+      } catch (...) {
+        _exit(2);
+      }
+      _exit(0);
+    }
+    EXPECT_GT(child, 0);
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= until) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "the save failed";
+    return WIFSIGNALED(status);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_FALSE(save(std::chrono::minutes(1)));
+  const auto saveTakes = std::chrono::steady_clock::now() - start;
+  const std::string newContent = WorkbookContent(path);
+  ASSERT_FALSE(newContent.empty());
+  ASSERT_NE(oldContent, newContent);
+
+  // Kills spread evenly over a save's length and a little past it.
+  constexpr int kKills = 40;
+  int killed = 0;
+  for (int k = 0; k < kKills; ++k) {
+    std::filesystem::copy_file(old, path, std::filesystem::copy_options::overwrite_existing);
+    killed += save(saveTakes * 6 / 5 * k / kKills);
+    const std::string content = WorkbookContent(path);
+    ASSERT_TRUE(content == oldContent || content == newContent) << "kill " << k << " left a damaged workbook";
+  }
+  EXPECT_GE(killed, kKills / 4) << "too few kills fell inside a save";
+
+  // The next save meets what the killed ones left beside the workbook and writes the new one.
+  std::filesystem::copy_file(old, path, std::filesystem::copy_options::overwrite_existing);
+  SaveWorkbookXlsx(host.Book(), path);
+  EXPECT_EQ(WorkbookContent(path), newContent);
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "road.xlsx" || name == "old.xlsx" || name.rfind(".palvex-", 0) == 0) << name;
+  }
+}
+
+// A link beside the workbook, under a name the save once used or one a new file might get, leads
+// nowhere: the save creates its files under new names of its own, and the workbook and the
+// pictures are files in their folder, whatever a killed save left there.
+TEST(WorkbookSave, NoLinkOrLeftoverBesideTheWorkbookIsWrittenThrough) {
+  ASSERT_EQ(std::system("unzip -v >/dev/null 2>&1"), 0) << "the test needs the unzip program";
+  testing::ScratchFolder out, elsewhere;
+  namespace fs = std::filesystem;
+  const std::string path = out.Path() + "/road.xlsx", target = elsewhere.Path() + "/target";
+  std::ofstream(target) << "kept";
+  fs::create_symlink(target, path + ".part");
+  fs::create_symlink(elsewhere.Path() + "/absent", out.Path() + "/road.xlsx.tmp");
+  fs::create_directory(out.Path() + "/.palvex-Left0v");
+  std::ofstream(out.Path() + "/.palvex-Left0v/book.xlsx") << "a killed save's draft";
+  std::ofstream(out.Path() + "/.palvex-Left0w") << "a killed save's copy";
+  fs::create_directory(out.Path() + "/charts");
+  fs::create_symlink(target, out.Path() + "/charts/wsHobGeneration_chart1.svg.part");
+  TestHost host;
+  SaveWorkbookXlsx(host.Book(), path);
+  SaveWorkbookXlsx(host.Book(), path);
+  const auto pictures = SaveChartPictures(host.Book(), out.Path() + "/charts");
+
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_FALSE(WorkbookContent(path).empty());
+  for (const std::string& picture : pictures) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture))) << picture;
+  EXPECT_TRUE(testing::ReadFile(target) == "kept") << "the link's target was written";
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path + ".part")));
+  EXPECT_EQ(testing::ReadFile(out.Path() + "/.palvex-Left0v/book.xlsx"), "a killed save's draft");
+  EXPECT_EQ(testing::ReadFile(out.Path() + "/.palvex-Left0w"), "a killed save's copy");
+  // Nothing else is left beside the workbook.
+  EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 6);
+}
+
+// A rename would get past a read-only mark that the host's own save respects.
+TEST(WorkbookSave, AReadOnlyWorkbookIsNotReplaced) {
+  testing::ScratchFolder out;
+  const std::string path = out.Path() + "/road.xlsx";
+  std::ofstream(path) << "kept";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  TestHost host;
+  try {
+    SaveWorkbookXlsx(host.Book(), path);
+    ADD_FAILURE() << "a read-only workbook was replaced";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrHost);
+    EXPECT_NE(e.Description().find("read-only"), std::string::npos) << e.Description();
+  }
+  EXPECT_EQ(testing::ReadFile(path), "kept");
 }
 
 }  // namespace
