@@ -337,26 +337,26 @@ class XlsxWriter {
   void WriteCell(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Cell& cell) {
     lxw_row_t r = static_cast<lxw_row_t>(row - 1);
     lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-    lxw_format* f = CellFormat(sheet, row, column, cell.value);
-    const Value& v = cell.value;
+    const Value v = cell.GetValue();
+    lxw_format* f = CellFormat(sheet, row, column, v);
     lxw_error e = LXW_NO_ERROR;
     const bool number = (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date ||
                          v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
                         std::isfinite(v.AsDouble());
-    if (number && !f && cell.formula.empty()) {
+    if (number && !f && !cell.HasFormula()) {
       numbers_.back().added.push_back({row, column, v.AsDouble()});
       return;
     }
     if (number) numbers_.back().retold.push_back({row, column, v.AsDouble()});
-    if (!cell.formula.empty()) {
+    if (cell.HasFormula()) {
       if (v.IsNumber())
-        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
+        e = worksheet_write_formula_num(ws, r, c, cell.Formula().c_str(), f, v.AsDouble());
       else if (v.IsBoolean())
-        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
+        e = worksheet_write_formula_num(ws, r, c, cell.Formula().c_str(), f, v.AsBoolean() ? 1 : 0);
       else if (v.IsError())
-        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, ErrorText(v.AsErrorCode()).c_str());
+        e = worksheet_write_formula_str(ws, r, c, cell.Formula().c_str(), f, ErrorText(v.AsErrorCode()).c_str());
       else
-        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
+        e = worksheet_write_formula_str(ws, r, c, cell.Formula().c_str(), f, v.IsString() ? v.AsString().c_str() : "");
       Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
       return;
     }
@@ -503,7 +503,7 @@ class XlsxWriter {
     if (!web) url = url.rfind('#', 0) == 0 ? "internal:" + url.substr(1) : "external:" + url;
     std::string text = link.text;
     const Cell* cell = sheet.Store().Find(row, column);
-    if (text.empty() && cell && cell->formula.empty()) text = vb::CStr(cell->value.IsError() ? Value() : cell->value);
+    if (text.empty() && cell && !cell->HasFormula()) text = vb::CStr(cell->Kind() == ValueKind::Error ? Value() : cell->GetValue());
     Check(worksheet_write_url_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), url.c_str(),
                                   CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(),
                                   nullptr),
@@ -520,7 +520,7 @@ class XlsxWriter {
     std::vector<lxw_table_column*> pointers;
     for (int32_t c = whole.column1; c <= whole.column2; ++c) {
       const Cell* cell = sheet.Store().Find(whole.row1, c);
-      headers.push_back(cell ? vb::CStr(cell->value) : "Column" + std::to_string(c - whole.column1 + 1));
+      headers.push_back(cell ? vb::CStr(cell->GetValue()) : "Column" + std::to_string(c - whole.column1 + 1));
     }
     for (size_t i = 0; i < headers.size(); ++i) {
       const int32_t c = whole.column1 + static_cast<int32_t>(i);
