@@ -9,6 +9,26 @@
 namespace palvex::headless {
 namespace {
 
+// The merged text, handed on a piece at a time: a result sheet's part runs to hundreds of
+// megabytes, which should not stand whole in memory beside the cells it was made from.
+class MergedText {
+ public:
+  explicit MergedText(const NumberTextSink& write) : write_(write) {}
+  std::string text;
+  // At a row's end: hands on what has gathered once it is large enough.
+  void RowEnded() {
+    if (text.size() >= kPieceSize) Flush();
+  }
+  void Flush() {
+    if (!text.empty()) write_(text);
+    text.clear();
+  }
+
+ private:
+  static constexpr size_t kPieceSize = size_t{1} << 20;
+  const NumberTextSink& write_;
+};
+
 // The cell reference "AB12" of the attribute r="AB12" that starts at `at`; false if there is none.
 bool ReadReference(const std::string& xml, size_t at, int32_t& row, int32_t& column) {
   column = 0;
@@ -41,12 +61,13 @@ void AppendCellsBefore(std::string& out, const std::vector<NumberCell>& cells, s
     AppendCell(out, cells[next]);
 }
 
-void AppendRowsBefore(std::string& out, const std::vector<NumberCell>& cells, size_t& next, int32_t beforeRow) {
+void AppendRowsBefore(MergedText& out, const std::vector<NumberCell>& cells, size_t& next, int32_t beforeRow) {
   while (next < cells.size() && cells[next].row < beforeRow) {
     const int32_t row = cells[next].row;
-    out += "<row r=\"" + std::to_string(row) + "\">";
-    AppendCellsBefore(out, cells, next, row, kSheetColumns + 1);
-    out += "</row>";
+    out.text += "<row r=\"" + std::to_string(row) + "\">";
+    AppendCellsBefore(out.text, cells, next, row, kSheetColumns + 1);
+    out.text += "</row>";
+    out.RowEnded();
   }
 }
 
@@ -74,35 +95,37 @@ bool WidenDimension(std::string& xml, const std::vector<NumberCell>& cells) {
 
 }  // namespace
 
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
-                      const std::vector<NumberCell>& retold) {
-  if (cells.empty() && retold.empty()) return true;
-  std::string result;
+bool MergeNumberCells(const std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold, const NumberTextSink& write) {
   size_t data = xml.find("<sheetData");
   if (data == std::string::npos) return false;
   size_t body = xml.find('>', data);
   if (body == std::string::npos) return false;
   size_t end;  // where </sheetData> (or what follows an empty <sheetData/>) begins
-  std::string close;
+  std::string close, head;
   if (xml[body - 1] == '/') {
     end = body + 1;
     close = "</sheetData>";
-    result.reserve(xml.size() + cells.size() * 40);
-    result.append(xml, 0, body - 1).append(">");
+    head.assign(xml, 0, body - 1).append(">");
   } else {
     end = xml.find("</sheetData>", body);
     if (end == std::string::npos) return false;
-    result.reserve(xml.size() + cells.size() * 40);
-    result.append(xml, 0, body + 1);
+    head.assign(xml, 0, body + 1);
   }
+  // The dimension stands before the cells: it is widened before anything is handed on.
+  if (!WidenDimension(head, cells)) return false;
+  MergedText result(write);
+  result.text = std::move(head);
   size_t next = 0, nextRetold = 0;
   size_t at = body + 1;
   while (at < end) {
+    result.RowEnded();
     if (xml.compare(at, 8, "<row r=\"") != 0) return false;
     const size_t tagEnd = xml.find('>', at);
     if (tagEnd == std::string::npos || tagEnd > end) return false;
     const int32_t row = std::atoi(xml.c_str() + at + 8);
     AppendRowsBefore(result, cells, next, row);
+    std::string& out = result.text;
     const bool empty = xml[tagEnd - 1] == '/';
     const bool adds = (next < cells.size() && cells[next].row == row) ||
                       (nextRetold < retold.size() && retold[nextRetold].row == row);
@@ -110,24 +133,24 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
       const size_t rowEnd = empty ? tagEnd + 1 : xml.find("</row>", tagEnd);
       if (rowEnd == std::string::npos || rowEnd > end) return false;
       const size_t stop = empty ? rowEnd : rowEnd + 6;
-      result.append(xml, at, stop - at);
+      out.append(xml, at, stop - at);
       at = stop;
       continue;
     }
     if (empty) {
-      result += RowStartTag(xml.substr(at, tagEnd - 1 - at)) + ">";
-      AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
-      result += "</row>";
+      out += RowStartTag(xml.substr(at, tagEnd - 1 - at)) + ">";
+      AppendCellsBefore(out, cells, next, row, kSheetColumns + 1);
+      out += "</row>";
       at = tagEnd + 1;
       continue;
     }
-    result += RowStartTag(xml.substr(at, tagEnd + 1 - at));
+    out += RowStartTag(xml.substr(at, tagEnd + 1 - at));
     at = tagEnd + 1;
     while (xml.compare(at, 6, "</row>") != 0) {
       int32_t cellRow = 0, column = 0;
       if (xml.compare(at, 6, "<c r=\"") != 0) return false;
       if (!ReadReference(xml, at + 6, cellRow, column) || cellRow != row) return false;
-      AppendCellsBefore(result, cells, next, row, column);
+      AppendCellsBefore(out, cells, next, row, column);
       const size_t open = xml.find('>', at);
       if (open == std::string::npos || open > end) return false;
       size_t cellEnd = open + 1;
@@ -139,28 +162,37 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
       // A later write replaces what the library put there (the blank of a merged area), as the
       // library itself would have done.
       if (next < cells.size() && cells[next].row == row && cells[next].column == column) {
-        AppendCell(result, cells[next++]);
+        AppendCell(out, cells[next++]);
       } else if (nextRetold < retold.size() && retold[nextRetold].row == row && retold[nextRetold].column == column) {
         const size_t v = xml.find("<v>", open), vEnd = xml.find("</v>", open);
         if (v == std::string::npos || vEnd == std::string::npos || vEnd > cellEnd) return false;
-        result.append(xml, at, v + 3 - at);
+        out.append(xml, at, v + 3 - at);
         char text[32];
-        result.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
-        result.append(xml, vEnd, cellEnd - vEnd);
+        out.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
+        out.append(xml, vEnd, cellEnd - vEnd);
       } else
-        result.append(xml, at, cellEnd - at);
+        out.append(xml, at, cellEnd - at);
       at = cellEnd;
     }
-    AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
-    result += "</row>";
+    AppendCellsBefore(out, cells, next, row, kSheetColumns + 1);
+    out += "</row>";
     at += 6;
   }
   AppendRowsBefore(result, cells, next, kSheetRows + 1);
   if (next != cells.size() || nextRetold != retold.size()) return false;
-  result += close;
-  result.append(xml, end, std::string::npos);
-  if (!WidenDimension(result, cells)) return false;
-  xml = std::move(result);
+  result.text += close;
+  result.text.append(xml, end, std::string::npos);
+  result.Flush();
+  return true;
+}
+
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold) {
+  if (cells.empty() && retold.empty()) return true;
+  std::string merged;
+  merged.reserve(xml.size() + cells.size() * 40);
+  if (!MergeNumberCells(xml, cells, retold, [&](std::string_view piece) { merged.append(piece); })) return false;
+  xml = std::move(merged);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Plain numbers (no format, no formula) are put into a worksheet part after the writing library
@@ -21,5 +23,11 @@ struct NumberCell {
 // False when the part is not laid out as expected (nothing is changed then).
 bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
                       const std::vector<NumberCell>& retold = {});
+
+// The same merge handed on through `write` a piece at a time, for a part too large to be held
+// twice; on false some pieces may have been handed on already.
+using NumberTextSink = std::function<void(std::string_view piece)>;
+bool MergeNumberCells(const std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold, const NumberTextSink& write);
 
 }  // namespace palvex::headless

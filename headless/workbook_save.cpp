@@ -150,7 +150,10 @@ class XlsxWriter {
       if (error != LXW_NO_ERROR)
         RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + lxw_strerror(error) + ".");
       EditPackageParts(path_, {[&](const std::string& name) { return Wants(name); },
-                               [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+                               [&](const std::string& name, std::string& text) { return Edit(name, text); },
+                               [&](const std::string& name, const std::string& text, const PartWriter& write) {
+                                 return Rewrite(name, text, write);
+                               }});
     } catch (...) {
       // A package that is not what the host holds is not left behind.
       std::error_code ignored;
@@ -202,12 +205,6 @@ class XlsxWriter {
           ReplaceAll(text, "<Application>Microsoft Excel</Application>", "<Application>palvex</Application>");
       return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "") || changed;
     }
-    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
-      const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
-      if (!MergeNumberCells(text, numbers.added, numbers.retold))
-        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
-      return true;
-    }
     if (name.rfind("xl/charts/", 0) == 0) {
       bool changed = false;
       for (const std::string& sheet : unboundSheets_)
@@ -224,6 +221,16 @@ class XlsxWriter {
       changed |=
           ReplaceAll(text, "name=\"Chart " + std::to_string(k + 1) + "\"", "name=\"" + XmlEscaped(names[k]) + "\"");
     return changed;
+  }
+
+  // A worksheet gets its numbers as it is deflated: the part of a full result sheet is hundreds
+  // of megabytes of text.
+  bool Rewrite(const std::string& name, const std::string& text, const PartWriter& write) const {
+    if (name.rfind("xl/worksheets/sheet", 0) != 0) return false;
+    const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
+    if (!MergeNumberCells(text, numbers.added, numbers.retold, write))
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
+    return true;
   }
 
   // A cell's format follows from the format layers that cover it (newest first, down to a reset)
