@@ -228,7 +228,8 @@ class XlsxWriter {
   bool Rewrite(const std::string& name, const std::string& text, const PartWriter& write) const {
     if (name.rfind("xl/worksheets/sheet", 0) != 0) return false;
     const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
-    if (!MergeNumberCells(text, numbers.added, numbers.retold, write))
+    NumberRuns added(*numbers.cells, numbers.added);
+    if (!MergeNumberCells(text, added, numbers.retold, write))
       RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
     return true;
   }
@@ -351,7 +352,7 @@ class XlsxWriter {
                          v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
                         std::isfinite(v.AsDouble());
     if (number && !f && !cell.HasFormula()) {
-      numbers_.back().added.push_back({row, column, v.AsDouble()});
+      NoteNumberCell(numbers_.back().added, row, column);
       return;
     }
     if (number) numbers_.back().retold.push_back({row, column, v.AsDouble()});
@@ -442,6 +443,7 @@ class XlsxWriter {
     sheetFormats_.clear();
     cellLayer_.clear();
     numbers_.emplace_back();
+    numbers_.back().cells = &sheet.Store();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
     for (const auto& layer : sheet.Formats().Layers())
@@ -479,7 +481,6 @@ class XlsxWriter {
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
-    SortByPlace(numbers_.back().added);
     SortByPlace(numbers_.back().retold);
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
@@ -627,7 +628,9 @@ class XlsxWriter {
   // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
   // formula cells, whose library-printed text is replaced by the exact one.
   struct SheetNumbers {
-    std::vector<NumberCell> added, retold;
+    const CellStore* cells = nullptr;
+    std::vector<NumberRun> added;
+    std::vector<NumberCell> retold;
   };
   std::vector<SheetNumbers> numbers_;
 };
