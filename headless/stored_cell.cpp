@@ -1,5 +1,6 @@
 #include "headless/stored_cell.h"
 
+#include <cstring>
 #include <utility>
 
 namespace palvex::headless {
@@ -20,17 +21,21 @@ Cell::Cell(Value value, std::string formula) { Place(std::move(value), std::move
 Cell::Cell(const Cell& other) {
   if (other.record_)
     Place(other.held_->value, other.held_->formula);
-  else {
-    kind_ = other.kind_;
-    number_ = other.number_;
-  }
+  else
+    TakePayload(other);
 }
 
-Cell::Cell(Cell&& other) noexcept : kind_(other.kind_), record_(other.record_) {
-  number_ = other.number_;
-  if (record_) held_ = other.held_;
+Cell::Cell(Cell&& other) noexcept {
+  TakePayload(other);
   other.kind_ = ValueKind::Empty;
   other.record_ = false;
+}
+
+// The kind, and the eight bytes of whichever member is in use, as they are.
+void Cell::TakePayload(const Cell& other) noexcept {
+  kind_ = other.kind_;
+  record_ = other.record_;
+  std::memcpy(payload_, other.payload_, sizeof payload_);
 }
 
 Cell& Cell::operator=(const Cell& other) {
@@ -41,10 +46,7 @@ Cell& Cell::operator=(const Cell& other) {
 Cell& Cell::operator=(Cell&& other) noexcept {
   if (this != &other) {
     Release();
-    kind_ = other.kind_;
-    record_ = other.record_;
-    number_ = other.number_;
-    if (record_) held_ = other.held_;
+    TakePayload(other);
     other.kind_ = ValueKind::Empty;
     other.record_ = false;
   }

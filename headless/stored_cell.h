@@ -38,6 +38,7 @@ class Cell {
   static bool StandsInline(const Value& value);
   void Release();
   void Place(Value value, std::string formula);
+  void TakePayload(const Cell& other) noexcept;
 
   ValueKind kind_ = ValueKind::Empty;
   bool record_ = false;
@@ -46,6 +47,7 @@ class Cell {
     int32_t whole_;  // Integer, Long, an error's code
     bool truth_;
     Record* held_;
+    unsigned char payload_[sizeof(double)];
   };
 };
 
