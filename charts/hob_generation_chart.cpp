@@ -1,5 +1,6 @@
 #include "charts/hob_generation_chart.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
+#include "profiles/profile_messages.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
 #include "runtime/real.h"
@@ -51,6 +53,12 @@ constexpr int32_t kRackPositionsMargin = 6;
 constexpr int32_t kCurveMargin = 7;
 // Where the three series point after a failed hob check: a few empty rows.
 constexpr int32_t kFailedCheckLastRow = 10;
+
+// A normal profile-shift coefficient beyond this is no gear's: the tables it asks for grow with
+// it (a shift of 1e5 kept the refresh busy for seconds before a table overran its rows), so the
+// diagram is refused before any of them is built.
+constexpr double kMostProfileShift = 10;
+constexpr const char* kProfileShiftOutOfRange = "転位係数が大きすぎます（-10～10）。";
 
 constexpr double kOutlineStep = 5;  // degrees of the tip-radius arc
 constexpr double kShownCircleWidth = 8.22;
@@ -196,10 +204,13 @@ void FillHobGenerationChart() {
   host::ChartPtr chart = HobSheet().ChartObject(layout::kChartName);
   Gear& gear = CurrentGear();
   HobProfile& hob = CurrentHob();
-  if (hob.Validate() == -1) {
+  auto bindEmpty = [&] {
     BindTable(*chart, kRackPositionsSeries, Table::kRackPositions, kFailedCheckLastRow);
     BindTable(*chart, kGeneratedToothSeries, Table::kGeneratedTooth, kFailedCheckLastRow);
     BindTable(*chart, kFinishedFlanksSeries, Table::kFinishedFlanks, kFailedCheckLastRow);
+  };
+  if (hob.Validate() == -1) {
+    bindEmpty();
     return;
   }
   const HobChartState& s = State();
@@ -207,6 +218,12 @@ void FillHobGenerationChart() {
   // written when an unknown thickness kind stops the run there.
   const double z = gear.TeethCount(), beta = gear.HelixAngle(), dt = s.tipDiameter;
   WriteTable(Table::kHobOutline, hob.ToothOutline(kOutlineStep));
+  if (!(std::fabs(gear.NormalProfileShift()) <= kMostProfileShift)) {
+    host::App().UserDialogs().MsgBox(
+        ProfileMessages::Compose(kProfileShiftOutOfRange, ProfileMessages::kDrawingAbandoned));
+    bindEmpty();
+    return;
+  }
   WriteTable(Table::kTransverseOutline, hob.TransverseToothOutline(kOutlineStep, beta, gear.NormalProfileShift()));
   const int32_t positionsEnd = WriteTable(
       Table::kRackPositions,

@@ -9,6 +9,7 @@
 #include "headless/cell_address.h"
 #include "headless/entry_invocation.h"
 #include "headless/headless_control.h"
+#include "headless/headless_range.h"
 #include "headless/sqlite_connection.h"
 #include "headless/typed_input.h"
 #include "headless/workbook_save.h"
@@ -95,7 +96,9 @@ int ScenarioRunner::Run() {
   while (!stopped_ && next_ < steps_.size()) RunNext();
   ReportNews();
   const auto pending = session_.App().Dialogs().PendingAnswers();
-  if (pending > 0) out_ << "note: " << pending << " queued answers were not asked for\n";
+  // An answer left over was meant for a question that never came, and may have answered another.
+  if (pending > 0)
+    Fail(std::to_string(pending) + (pending == 1 ? " queued answer was" : " queued answers were") + " never asked for");
   out_ << (failures_ == 0 && !stopped_ ? "scenario passed" : "scenario FAILED") << " (" << failures_
        << (failures_ == 1 ? " failure" : " failures") << ")\n";
   return failures_ == 0 && !stopped_ ? 0 : 1;
@@ -335,7 +338,9 @@ void ScenarioRunner::Execute(const Step& step) {
     ReportNews();  // the questions asked before closing
     if (closed) {
       out_ << Pad() << "    (the workbook is closed)\n";
-      if (next_ < steps_.size()) throw StepFailure("steps follow the closing of the workbook");
+      // What the closing asked can still be checked; nothing else has a workbook to act on.
+      for (size_t i = next_; i < steps_.size(); ++i)
+        if (steps_[i].verb != "expect-message") throw StepFailure("steps follow the closing of the workbook");
     } else {
       out_ << Pad() << "    (the workbook stays open)\n";
     }
@@ -344,15 +349,38 @@ void ScenarioRunner::Execute(const Step& step) {
 
 void ScenarioRunner::Expect(const Step& step) {
   auto& sheet = SheetNamed(step.ref->sheet);
-  const auto cell = sheet.Range(step.ref->address);
-  const Value v = cell->GetValue();
-  const std::string shown = ShownCell(*cell);
-  if (MatchesExpected(v, shown, step.text, step.tolerance.value_or(0.0))) {
-    out_ << Pad() << "    ok: " << shown << "\n";
+  const auto block = sheet.Range(step.ref->address);
+  const headless::CellRect rect = std::dynamic_pointer_cast<headless::HeadlessRange>(block)->Rect();
+  const double tolerance = step.tolerance.value_or(0.0);
+  const std::string within = step.tolerance ? " within " + vb::NumberToText(*step.tolerance) : std::string();
+  auto failed = [&](const std::string& address, const std::string& shown) {
+    Fail(step.ref->sheet + "!" + address + " shows \"" + shown + "\", expected \"" + step.text + "\"" + within);
+  };
+  if (rect.Rows() == 1 && rect.Columns() == 1) {
+    const std::string shown = ShownCell(*block);
+    if (MatchesExpected(block->GetValue(), shown, step.text, tolerance))
+      out_ << Pad() << "    ok: " << shown << "\n";
+    else
+      failed(step.ref->address, shown);
     return;
   }
-  Fail(step.ref->sheet + "!" + step.ref->address + " shows \"" + shown + "\", expected \"" + step.text + "\"" +
-       (step.tolerance ? " within " + vb::NumberToText(*step.tolerance) : std::string()));
+  // A block holds when every cell of it does. Only the stored cells are read: the rest show
+  // nothing, and a whole sheet is seventeen billion cells.
+  sheet.PrepareRead(rect);
+  std::vector<headless::CellRect> stored;
+  sheet.Store().ForEach(rect, [&](int32_t row, int32_t column, const headless::Cell&) {
+    stored.push_back({row, column, row, column});
+  });
+  for (const headless::CellRect& at : stored) {
+    const auto cell = sheet.Range(headless::FormatAddress(at, false));
+    const std::string shown = ShownCell(*cell);
+    if (!MatchesExpected(cell->GetValue(), shown, step.text, tolerance))
+      return failed(headless::FormatAddress(at, false), shown);
+  }
+  const int64_t empty = static_cast<int64_t>(rect.Rows()) * rect.Columns() - static_cast<int64_t>(stored.size());
+  if (empty > 0 && !MatchesExpected(Value(), "", step.text, tolerance))
+    return failed(step.ref->address + " (" + std::to_string(empty) + " of its cells)", "");
+  out_ << Pad() << "    ok: every cell shows \"" << step.text << "\"\n";
 }
 
 // What the person reads on an open form: a label's or button's caption, a box's text, the

@@ -9,16 +9,12 @@
 #include <string>
 
 #include "headless/cell_address.h"
+#include "headless/stored_cell.h"
 #include "runtime/value.h"
 
 // The cells of one sheet, stored sparsely column by column: only filled cells take room, so
 // clearing a million rows costs what was filled there.
 namespace palvex::headless {
-
-struct Cell {
-  Value value;
-  std::string formula;  // "" when the cell holds a constant
-};
 
 // One column's cells in pages of 64 rows. Result tables fill long runs of rows, so a page holds
 // many cells for one allocation; a page goes with its last cell. A cell's address stays put while

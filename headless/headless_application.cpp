@@ -161,8 +161,8 @@ void HeadlessApplication::RecalculateDue() {
 
 void HeadlessApplication::ComputeFormula(HeadlessWorksheet& sheet, int32_t row, int32_t column) {
   const Cell* cell = sheet.Store().Find(row, column);
-  if (!cell || cell->formula.empty()) return;
-  const std::string formula = cell->formula;
+  if (!cell || !cell->HasFormula()) return;
+  const std::string formula = cell->Formula();
   Value v;
   try {
     v = evaluator_(formula, sheet, *workbook_, resolver_);

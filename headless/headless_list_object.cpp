@@ -73,7 +73,7 @@ void HeadlessListObject::ResizeRows(int32_t dataRows) {
 std::optional<CellRect> HeadlessListObject::ColumnRect(const std::string& header) const {
   for (int32_t column = header_.column1; column <= header_.column2; ++column) {
     const Cell* cell = sheet_.Store().Find(header_.row1, column);
-    if (cell && cell->value.IsString() && cell->value.AsString() == header)
+    if (cell && cell->Kind() == ValueKind::String && cell->GetValue().AsString() == header)
       return CellRect{header_.row1 + 1, column, header_.row1 + std::max(dataRows_, 1), column};
   }
   return std::nullopt;
@@ -113,8 +113,8 @@ void HeadlessListObject::Sort(const std::vector<host::SortField>& fields) {
   });
   std::stable_sort(rows.begin(), rows.end(), [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
     for (const Key& key : keys) {
-      const Value& va = a[static_cast<size_t>(key.column - body.column1)].value;
-      const Value& vb = b[static_cast<size_t>(key.column - body.column1)].value;
+      const Value va = a[static_cast<size_t>(key.column - body.column1)].GetValue();
+      const Value vb = b[static_cast<size_t>(key.column - body.column1)].GetValue();
       if (va.IsEmpty() != vb.IsEmpty()) return vb.IsEmpty();
       if (va.IsEmpty()) continue;
       int c = Compare(va, vb);

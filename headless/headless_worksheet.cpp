@@ -156,11 +156,11 @@ Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
   App().Recalc().BeforeRead(*this, rect);
   if (rect.Rows() == 1 && rect.Columns() == 1) {
     const Cell* cell = cells_.Find(rect.row1, rect.column1);
-    return cell ? cell->value : Value();
+    return cell ? cell->GetValue() : Value();
   }
   ValueArray block = ValueArray::TwoD(1, rect.Rows(), 1, rect.Columns());
   cells_.ForEach(rect, [&](int32_t row, int32_t column, const Cell& cell) {
-    block.At(row - rect.row1 + 1, column - rect.column1 + 1) = cell.value;
+    block.At(row - rect.row1 + 1, column - rect.column1 + 1) = cell.GetValue();
   });
   return Value(std::move(block));
 }
@@ -168,7 +168,7 @@ Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
 std::vector<Value> HeadlessWorksheet::ReadFilledValues(const CellRect& rect) {
   App().Recalc().BeforeRead(*this, rect);
   std::vector<Value> values;
-  cells_.ForEach(rect, [&](int32_t, int32_t, const Cell& cell) { values.push_back(cell.value); });
+  cells_.ForEach(rect, [&](int32_t, int32_t, const Cell& cell) { values.push_back(cell.GetValue()); });
   return values;
 }
 
@@ -180,16 +180,13 @@ void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, Value v) {
     return;
   }
   Cell& cell = cells_.At(row, column);
-  if (!cell.formula.empty()) {
-    App().Recalc().FormulaRemoved(*this, row, column);
-    cell.formula.clear();
-  }
-  cell.value = std::move(v);
+  if (cell.HasFormula()) App().Recalc().FormulaRemoved(*this, row, column);
+  cell = Cell(std::move(v));
 }
 
 void HeadlessWorksheet::DropCells(const CellRect& rect) {
   cells_.Erase(rect, [&](int32_t row, int32_t column, const Cell& cell) {
-    if (!cell.formula.empty()) App().Recalc().FormulaRemoved(*this, row, column);
+    if (cell.HasFormula()) App().Recalc().FormulaRemoved(*this, row, column);
   });
 }
 
@@ -201,9 +198,7 @@ bool IsFormulaText(const Value& v) { return v.IsString() && v.AsString().size() 
 }  // namespace
 
 void HeadlessWorksheet::StoreFormula(int32_t row, int32_t column, const std::string& formula) {
-  Cell& cell = cells_.At(row, column);
-  cell.formula = formula;
-  cell.value = Value();
+  cells_.At(row, column) = Cell(Value(), formula);
   App().Recalc().FormulaSet(*this, row, column);
 }
 
@@ -222,19 +217,16 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
     const int32_t columns = a.Rank() == 1 ? a.Count(1) : a.Count(2);
     // Every item is converted before the first is written: a refused block leaves the sheet as it was.
     // Items are in row order, as the array holds them; a formula stays in the array as written.
+    // Each item is checked here and converted again as it is written: a copy of a block of a
+    // million rows would cost more than the cells it fills.
     const std::vector<Value>& source = a.Items();
-    std::vector<Value> items;
-    items.reserve(source.size());
     for (const Value& item : source) {
-      if (IsFormulaText(item)) {
+      if (IsFormulaText(item))
         CheckFormulaSyntax(item.AsString());
-        items.emplace_back();
-      } else {
-        items.push_back(CellValueOf(item));
-      }
+      else
+        CellValueOf(item);
     }
     // A single row or column repeats over the block; cells beyond the array show #N/A.
-    const bool eachOnce = !(rows == 1 && rect.Rows() > 1) && !(columns == 1 && rect.Columns() > 1);
     for (int32_t j = 0; j < rect.Columns(); ++j) {
       int32_t aj = (columns == 1) ? 0 : j;
       for (int32_t i = 0; i < rect.Rows(); ++i) {
@@ -246,7 +238,7 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
         }
         const size_t at = static_cast<size_t>(ai) * static_cast<size_t>(columns) + static_cast<size_t>(aj);
         if (IsFormulaText(source[at])) StoreFormula(row, column, source[at].AsString());
-        else StoreValue(row, column, eachOnce ? std::move(items[at]) : items[at]);
+        else StoreValue(row, column, CellValueOf(source[at]));
       }
     }
   } else if (IsFormulaText(v)) {
@@ -269,8 +261,8 @@ void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
 std::string HeadlessWorksheet::ReadFormula(const CellRect& rect) {
   const Cell* cell = cells_.Find(rect.row1, rect.column1);
   if (!cell) return {};
-  if (!cell->formula.empty()) return cell->formula;
-  return vb::CStr(cell->value.IsError() ? Value() : cell->value);
+  if (cell->HasFormula()) return cell->Formula();
+  return vb::CStr(cell->Kind() == ValueKind::Error ? Value() : cell->GetValue());
 }
 
 void HeadlessWorksheet::WriteFormula(const CellRect& rect, const std::string& formula) {
@@ -305,9 +297,10 @@ void HeadlessWorksheet::MergeRect(const CellRect& rect) {
   const Cell* first = cells_.Find(merged.row1, merged.column1);
   Cell keep = first ? *first : Cell{};
   DropCells(merged);
-  if (!keep.value.IsEmpty() || !keep.formula.empty()) {
-    cells_.At(merged.row1, merged.column1) = keep;
-    if (!keep.formula.empty()) App().Recalc().FormulaSet(*this, merged.row1, merged.column1);
+  if (!keep.Blank()) {
+    const bool formula = keep.HasFormula();
+    cells_.At(merged.row1, merged.column1) = std::move(keep);
+    if (formula) App().Recalc().FormulaSet(*this, merged.row1, merged.column1);
   }
 }
 
@@ -422,13 +415,13 @@ void HeadlessWorksheet::StoreComputed(int32_t row, int32_t column, const Value& 
   }
   if (shown.Kind() == ValueKind::Integer || shown.Kind() == ValueKind::Long) shown = Value(shown.AsDouble());
   if (shown.IsObject() || shown.IsNull()) shown = Value::Error(kCellErrorValue);
-  cell.value = shown;
+  cell.SetValue(std::move(shown));
 }
 
 void HeadlessWorksheet::PutCell(int32_t row, int32_t column, Cell cell) {
   DropCells({row, column, row, column});
-  if (cell.value.IsEmpty() && cell.formula.empty()) return;
-  bool formula = !cell.formula.empty();
+  if (cell.Blank()) return;
+  const bool formula = cell.HasFormula();
   cells_.At(row, column) = std::move(cell);
   if (formula) App().Recalc().FormulaSet(*this, row, column);
 }

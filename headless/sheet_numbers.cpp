@@ -5,9 +5,30 @@
 #include <cstdlib>
 
 #include "headless/cell_address.h"
+#include "runtime/runtime_error.h"
 
 namespace palvex::headless {
 namespace {
+
+// The merged text, handed on a piece at a time: a result sheet's part runs to hundreds of
+// megabytes, which should not stand whole in memory beside the cells it was made from.
+class MergedText {
+ public:
+  explicit MergedText(const NumberTextSink& write) : write_(write) {}
+  std::string text;
+  // At a row's end: hands on what has gathered once it is large enough.
+  void RowEnded() {
+    if (text.size() >= kPieceSize) Flush();
+  }
+  void Flush() {
+    if (!text.empty()) write_(text);
+    text.clear();
+  }
+
+ private:
+  static constexpr size_t kPieceSize = size_t{1} << 20;
+  const NumberTextSink& write_;
+};
 
 // The cell reference "AB12" of the attribute r="AB12" that starts at `at`; false if there is none.
 bool ReadReference(const std::string& xml, size_t at, int32_t& row, int32_t& column) {
@@ -34,19 +55,19 @@ void AppendCell(std::string& out, const NumberCell& cell) {
   out += "</v></c>";
 }
 
-// Writes the cells of `row` from `next` on whose column is before `beforeColumn`.
-void AppendCellsBefore(std::string& out, const std::vector<NumberCell>& cells, size_t& next, int32_t row,
-                       int32_t beforeColumn) {
-  for (; next < cells.size() && cells[next].row == row && cells[next].column < beforeColumn; ++next)
-    AppendCell(out, cells[next]);
+// Writes the cells of `row` still to come whose column is before `beforeColumn`.
+void AppendCellsBefore(std::string& out, NumberCursor& cells, int32_t row, int32_t beforeColumn) {
+  for (; cells.More() && cells.Current().row == row && cells.Current().column < beforeColumn; cells.Advance())
+    AppendCell(out, cells.Current());
 }
 
-void AppendRowsBefore(std::string& out, const std::vector<NumberCell>& cells, size_t& next, int32_t beforeRow) {
-  while (next < cells.size() && cells[next].row < beforeRow) {
-    const int32_t row = cells[next].row;
-    out += "<row r=\"" + std::to_string(row) + "\">";
-    AppendCellsBefore(out, cells, next, row, kSheetColumns + 1);
-    out += "</row>";
+void AppendRowsBefore(MergedText& out, NumberCursor& cells, int32_t beforeRow) {
+  while (cells.More() && cells.Current().row < beforeRow) {
+    const int32_t row = cells.Current().row;
+    out.text += "<row r=\"" + std::to_string(row) + "\">";
+    AppendCellsBefore(out.text, cells, row, kSheetColumns + 1);
+    out.text += "</row>";
+    out.RowEnded();
   }
 }
 
@@ -58,7 +79,7 @@ std::string RowStartTag(const std::string& tag) {
   return tag.substr(0, spans) + tag.substr(close + 1);
 }
 
-bool WidenDimension(std::string& xml, const std::vector<NumberCell>& cells) {
+bool WidenDimension(std::string& xml, const std::optional<CellRect>& cells) {
   const std::string key = "<dimension ref=\"";
   const size_t at = xml.find(key);
   if (at == std::string::npos) return false;
@@ -66,68 +87,69 @@ bool WidenDimension(std::string& xml, const std::vector<NumberCell>& cells) {
   if (to == std::string::npos) return false;
   const auto held = ParseAddress(xml.substr(from, to - from));
   if (!held) return false;
-  CellRect all = *held;
-  for (const NumberCell& c : cells) all = BoundingRect(all, {c.row, c.column, c.row, c.column});
+  const CellRect all = cells ? BoundingRect(*held, *cells) : *held;
   xml.replace(from, to - from, FormatAddress(all, false));
   return true;
 }
 
 }  // namespace
 
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
-                      const std::vector<NumberCell>& retold) {
-  if (cells.empty() && retold.empty()) return true;
-  std::string result;
+bool MergeNumberCells(const std::string& xml, NumberCursor& cells, const std::vector<NumberCell>& retold,
+                      const NumberTextSink& write) {
   size_t data = xml.find("<sheetData");
   if (data == std::string::npos) return false;
   size_t body = xml.find('>', data);
   if (body == std::string::npos) return false;
   size_t end;  // where </sheetData> (or what follows an empty <sheetData/>) begins
-  std::string close;
+  std::string close, head;
   if (xml[body - 1] == '/') {
     end = body + 1;
     close = "</sheetData>";
-    result.reserve(xml.size() + cells.size() * 40);
-    result.append(xml, 0, body - 1).append(">");
+    head.assign(xml, 0, body - 1).append(">");
   } else {
     end = xml.find("</sheetData>", body);
     if (end == std::string::npos) return false;
-    result.reserve(xml.size() + cells.size() * 40);
-    result.append(xml, 0, body + 1);
+    head.assign(xml, 0, body + 1);
   }
-  size_t next = 0, nextRetold = 0;
+  // The dimension stands before the cells: it is widened before anything is handed on.
+  if (!WidenDimension(head, cells.Bounds())) return false;
+  MergedText result(write);
+  result.text = std::move(head);
+  size_t nextRetold = 0;
   size_t at = body + 1;
   while (at < end) {
+    result.RowEnded();
     if (xml.compare(at, 8, "<row r=\"") != 0) return false;
     const size_t tagEnd = xml.find('>', at);
     if (tagEnd == std::string::npos || tagEnd > end) return false;
     const int32_t row = std::atoi(xml.c_str() + at + 8);
-    AppendRowsBefore(result, cells, next, row);
+    AppendRowsBefore(result, cells, row);
+    std::string& out = result.text;
     const bool empty = xml[tagEnd - 1] == '/';
-    const bool adds = (next < cells.size() && cells[next].row == row) ||
+    const bool adds = (cells.More() && cells.Current().row == row) ||
                       (nextRetold < retold.size() && retold[nextRetold].row == row);
     if (!adds) {
       const size_t rowEnd = empty ? tagEnd + 1 : xml.find("</row>", tagEnd);
       if (rowEnd == std::string::npos || rowEnd > end) return false;
       const size_t stop = empty ? rowEnd : rowEnd + 6;
-      result.append(xml, at, stop - at);
+      out.append(xml, at, stop - at);
       at = stop;
       continue;
     }
     if (empty) {
-      result += RowStartTag(xml.substr(at, tagEnd - 1 - at)) + ">";
-      AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
-      result += "</row>";
+      out += RowStartTag(xml.substr(at, tagEnd - 1 - at)) + ">";
+      AppendCellsBefore(out, cells, row, kSheetColumns + 1);
+      out += "</row>";
       at = tagEnd + 1;
       continue;
     }
-    result += RowStartTag(xml.substr(at, tagEnd + 1 - at));
+    out += RowStartTag(xml.substr(at, tagEnd + 1 - at));
     at = tagEnd + 1;
     while (xml.compare(at, 6, "</row>") != 0) {
       int32_t cellRow = 0, column = 0;
       if (xml.compare(at, 6, "<c r=\"") != 0) return false;
       if (!ReadReference(xml, at + 6, cellRow, column) || cellRow != row) return false;
-      AppendCellsBefore(result, cells, next, row, column);
+      AppendCellsBefore(out, cells, row, column);
       const size_t open = xml.find('>', at);
       if (open == std::string::npos || open > end) return false;
       size_t cellEnd = open + 1;
@@ -138,30 +160,114 @@ bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
       }
       // A later write replaces what the library put there (the blank of a merged area), as the
       // library itself would have done.
-      if (next < cells.size() && cells[next].row == row && cells[next].column == column) {
-        AppendCell(result, cells[next++]);
+      if (cells.More() && cells.Current().row == row && cells.Current().column == column) {
+        AppendCell(out, cells.Current());
+        cells.Advance();
       } else if (nextRetold < retold.size() && retold[nextRetold].row == row && retold[nextRetold].column == column) {
         const size_t v = xml.find("<v>", open), vEnd = xml.find("</v>", open);
         if (v == std::string::npos || vEnd == std::string::npos || vEnd > cellEnd) return false;
-        result.append(xml, at, v + 3 - at);
+        out.append(xml, at, v + 3 - at);
         char text[32];
-        result.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
-        result.append(xml, vEnd, cellEnd - vEnd);
+        out.append(text, std::to_chars(text, text + sizeof text, retold[nextRetold++].value).ptr);
+        out.append(xml, vEnd, cellEnd - vEnd);
       } else
-        result.append(xml, at, cellEnd - at);
+        out.append(xml, at, cellEnd - at);
       at = cellEnd;
     }
-    AppendCellsBefore(result, cells, next, row, kSheetColumns + 1);
-    result += "</row>";
+    AppendCellsBefore(out, cells, row, kSheetColumns + 1);
+    out += "</row>";
     at += 6;
   }
-  AppendRowsBefore(result, cells, next, kSheetRows + 1);
-  if (next != cells.size() || nextRetold != retold.size()) return false;
-  result += close;
-  result.append(xml, end, std::string::npos);
-  if (!WidenDimension(result, cells)) return false;
-  xml = std::move(result);
+  AppendRowsBefore(result, cells, kSheetRows + 1);
+  if (cells.More() || nextRetold != retold.size()) return false;
+  result.text += close;
+  result.text.append(xml, end, std::string::npos);
+  result.Flush();
   return true;
+}
+
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold) {
+  if (cells.empty() && retold.empty()) return true;
+  std::string merged;
+  merged.reserve(xml.size() + cells.size() * 40);
+  NumberList list(cells);
+  if (!MergeNumberCells(xml, list, retold, [&](std::string_view piece) { merged.append(piece); })) return false;
+  xml = std::move(merged);
+  return true;
+}
+
+std::optional<CellRect> NumberList::Bounds() const {
+  std::optional<CellRect> all;
+  for (const NumberCell& c : cells_) {
+    const CellRect one{c.row, c.column, c.row, c.column};
+    all = all ? BoundingRect(*all, one) : one;
+  }
+  return all;
+}
+
+void NoteNumberCell(std::vector<NumberRun>& runs, int32_t row, int32_t column) {
+  if (!runs.empty() && runs.back().column == column && runs.back().lastRow + 1 == row)
+    runs.back().lastRow = row;
+  else
+    runs.push_back({column, row, row});
+}
+
+NumberRuns::NumberRuns(const CellStore& cells, std::vector<NumberRun> runs) : cells_(cells), runs_(std::move(runs)) {
+  std::sort(runs_.begin(), runs_.end(), [](const NumberRun& a, const NumberRun& b) {
+    return a.firstRow != b.firstRow ? a.firstRow < b.firstRow : a.column < b.column;
+  });
+  if (runs_.empty()) return;
+  row_ = runs_.front().firstRow;
+  EnterRow();
+}
+
+std::optional<CellRect> NumberRuns::Bounds() const {
+  std::optional<CellRect> all;
+  for (const NumberRun& r : runs_) {
+    const CellRect one{r.firstRow, r.column, r.lastRow, r.column};
+    all = all ? BoundingRect(*all, one) : one;
+  }
+  return all;
+}
+
+// The runs that cover row_ become the active ones; past the last row of every active run, the
+// next run's first row is the row at hand.
+void NumberRuns::EnterRow() {
+  std::erase_if(active_, [&](const Active& a) { return a.run.lastRow < row_; });
+  if (active_.empty() && nextRun_ < runs_.size()) row_ = std::max(row_, runs_[nextRun_].firstRow);
+  for (; nextRun_ < runs_.size() && runs_[nextRun_].firstRow <= row_; ++nextRun_) {
+    const NumberRun& run = runs_[nextRun_];
+    auto place = std::find_if(active_.begin(), active_.end(), [&](const Active& a) { return a.run.column > run.column; });
+    active_.insert(place, Active{run, 0, {}});
+  }
+  at_ = 0;
+  if (!active_.empty()) Take();
+}
+
+// Reads the number of the active run at hand, and the next rows of its run with it.
+void NumberRuns::Take() {
+  constexpr int32_t kReadAhead = 256;
+  Active& a = active_[at_];
+  if (row_ < a.readFrom || row_ >= a.readFrom + static_cast<int32_t>(a.read.size())) {
+    a.readFrom = row_;
+    a.read.clear();
+    const int32_t last = std::min(a.run.lastRow, row_ + kReadAhead - 1);
+    cells_.ForEach({row_, a.run.column, last, a.run.column},
+                   [&](int32_t, int32_t, const Cell& cell) { a.read.push_back(cell.GetValue().AsDouble()); });
+    if (a.read.size() != static_cast<size_t>(last - row_ + 1))
+      RaiseError(kErrHost, "A number to be saved is no longer in its cell.");
+  }
+  current_ = {row_, a.run.column, a.read[static_cast<size_t>(row_ - a.readFrom)]};
+}
+
+void NumberRuns::Advance() {
+  if (++at_ < active_.size()) {
+    Take();
+    return;
+  }
+  ++row_;
+  EnterRow();
 }
 
 }  // namespace palvex::headless

@@ -159,7 +159,10 @@ class XlsxWriter {
     const std::string edited =
         EditedPackage(ReadDraft(), path_,
                       {[&](const std::string& name) { return Wants(name); },
-                       [&](const std::string& name, std::string& text) { return Edit(name, text); }});
+                       [&](const std::string& name, std::string& text) { return Edit(name, text); },
+                       [&](const std::string& name, const std::string& text, const PartWriter& write) {
+                         return Rewrite(name, text, write);
+                       }});
     if (!ReplaceFileWhole(path_, edited, 0666))
       RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": " + std::strerror(errno) + ".");
   }
@@ -213,11 +216,6 @@ class XlsxWriter {
     // text results of formulas (t="str") only from it, and would compute the library's functions
     // instead. Its version goes: a client reads that version's faults into the file.
     if (name == "docProps/app.xml") return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "");
-    if (name.rfind("xl/worksheets/sheet", 0) == 0) {
-      const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
-      if (!MergeNumberCells(text, numbers.added, numbers.retold))
-        RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
-      return true;
     }
     if (name.rfind("xl/charts/", 0) == 0) {
       for (const std::string& sheet : unboundSheets_)
@@ -237,6 +235,17 @@ class XlsxWriter {
       changed |=
           ReplaceAll(text, "name=\"Chart " + std::to_string(k + 1) + "\"", "name=\"" + XmlEscaped(names[k]) + "\"");
     return changed;
+  }
+
+  // A worksheet gets its numbers as it is deflated: the part of a full result sheet is hundreds
+  // of megabytes of text.
+  bool Rewrite(const std::string& name, const std::string& text, const PartWriter& write) const {
+    if (name.rfind("xl/worksheets/sheet", 0) != 0) return false;
+    const SheetNumbers& numbers = numbers_[PartNumber(name) - 1];
+    NumberRuns added(*numbers.cells, numbers.added);
+    if (!MergeNumberCells(text, added, numbers.retold, write))
+      RaiseError(kErrHost, "The workbook cannot be saved to " + path_ + ": the numbers of " + name + " cannot be added.");
+    return true;
   }
 
   // A cell's format follows from the format layers that cover it (newest first, down to a reset)
@@ -356,26 +365,26 @@ class XlsxWriter {
   void WriteCell(lxw_worksheet* ws, const HeadlessWorksheet& sheet, int32_t row, int32_t column, const Cell& cell) {
     lxw_row_t r = static_cast<lxw_row_t>(row - 1);
     lxw_col_t c = static_cast<lxw_col_t>(column - 1);
-    lxw_format* f = CellFormat(sheet, row, column, cell.value);
-    const Value& v = cell.value;
+    const Value v = cell.GetValue();
+    lxw_format* f = CellFormat(sheet, row, column, v);
     lxw_error e = LXW_NO_ERROR;
     const bool number = (v.Kind() == ValueKind::Double || v.Kind() == ValueKind::Date ||
                          v.Kind() == ValueKind::Integer || v.Kind() == ValueKind::Long) &&
                         std::isfinite(v.AsDouble());
-    if (number && !f && cell.formula.empty()) {
-      numbers_.back().added.push_back({row, column, v.AsDouble()});
+    if (number && !f && !cell.HasFormula()) {
+      NoteNumberCell(numbers_.back().added, row, column);
       return;
     }
     if (number) numbers_.back().retold.push_back({row, column, v.AsDouble()});
-    if (!cell.formula.empty()) {
+    if (cell.HasFormula()) {
       if (v.IsNumber())
-        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsDouble());
+        e = worksheet_write_formula_num(ws, r, c, cell.Formula().c_str(), f, v.AsDouble());
       else if (v.IsBoolean())
-        e = worksheet_write_formula_num(ws, r, c, cell.formula.c_str(), f, v.AsBoolean() ? 1 : 0);
+        e = worksheet_write_formula_num(ws, r, c, cell.Formula().c_str(), f, v.AsBoolean() ? 1 : 0);
       else if (v.IsError())
-        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, ErrorText(v.AsErrorCode()).c_str());
+        e = worksheet_write_formula_str(ws, r, c, cell.Formula().c_str(), f, ErrorText(v.AsErrorCode()).c_str());
       else
-        e = worksheet_write_formula_str(ws, r, c, cell.formula.c_str(), f, v.IsString() ? v.AsString().c_str() : "");
+        e = worksheet_write_formula_str(ws, r, c, cell.Formula().c_str(), f, v.IsString() ? v.AsString().c_str() : "");
       Check(e, [&] { return std::string("the formula of " + At(sheet, row, column)); });
       return;
     }
@@ -454,6 +463,7 @@ class XlsxWriter {
     sheetFormats_.clear();
     cellLayer_.clear();
     numbers_.emplace_back();
+    numbers_.back().cells = &sheet.Store();
     for (const std::string& p : sheet.Formats().Properties())
       if (p != "ColumnWidth" && p != "RowHeight") properties_.push_back(p);
     for (const auto& layer : sheet.Formats().Layers())
@@ -491,7 +501,6 @@ class XlsxWriter {
     sheet.Store().ForEach({1, 1, kSheetRows, kSheetColumns}, [&](int32_t row, int32_t column, const Cell& cell) {
       if (!writtenElsewhere.count({row, column})) WriteCell(ws, sheet, row, column, cell);
     });
-    SortByPlace(numbers_.back().added);
     SortByPlace(numbers_.back().retold);
     WriteCharts(ws, sheet);
     if (sheet.ProtectContents()) {
@@ -522,7 +531,7 @@ class XlsxWriter {
     if (!web) url = url.rfind('#', 0) == 0 ? "internal:" + url.substr(1) : "external:" + url;
     std::string text = link.text;
     const Cell* cell = sheet.Store().Find(row, column);
-    if (text.empty() && cell && cell->formula.empty()) text = vb::CStr(cell->value.IsError() ? Value() : cell->value);
+    if (text.empty() && cell && !cell->HasFormula()) text = vb::CStr(cell->Kind() == ValueKind::Error ? Value() : cell->GetValue());
     Check(worksheet_write_url_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), url.c_str(),
                                   CellFormat(sheet, row, column, Value()), text.empty() ? nullptr : text.c_str(),
                                   nullptr),
@@ -539,7 +548,7 @@ class XlsxWriter {
     std::vector<lxw_table_column*> pointers;
     for (int32_t c = whole.column1; c <= whole.column2; ++c) {
       const Cell* cell = sheet.Store().Find(whole.row1, c);
-      headers.push_back(cell ? vb::CStr(cell->value) : "Column" + std::to_string(c - whole.column1 + 1));
+      headers.push_back(cell ? vb::CStr(cell->GetValue()) : "Column" + std::to_string(c - whole.column1 + 1));
     }
     for (size_t i = 0; i < headers.size(); ++i) {
       const int32_t c = whole.column1 + static_cast<int32_t>(i);
@@ -635,7 +644,9 @@ class XlsxWriter {
   // Each sheet's plain numbers, put in after the library, and the numbers of its formatted and
   // formula cells, whose library-printed text is replaced by the exact one.
   struct SheetNumbers {
-    std::vector<NumberCell> added, retold;
+    const CellStore* cells = nullptr;
+    std::vector<NumberRun> added;
+    std::vector<NumberCell> retold;
   };
   std::vector<SheetNumbers> numbers_;
 };

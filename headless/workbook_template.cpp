@@ -176,7 +176,7 @@ class TemplateLoader {
           else if (k == "formula") sheet.WriteFormula(rect, content);
           else
             for (int32_t c = rect.column1; c <= rect.column2; ++c)
-              for (int32_t r = rect.row1; r <= rect.row2; ++r) sheet.PutCell(r, c, Cell{Value(content), ""});
+              for (int32_t r = rect.row1; r <= rect.row2; ++r) sheet.PutCell(r, c, Cell(Value(content)));
         } else if (k == "format") {
           auto [address, rest] = SplitFirst(line);
           size_t blank = rest.find(' ');

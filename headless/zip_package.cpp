@@ -50,39 +50,95 @@ std::string Inflate(const std::string& path, const std::string& data, uint32_t s
   return out;
 }
 
-// One piece of a part's deflated stream: the text from `from` to `to`, compressed as going on
-// from the text before it. A piece but the last ends on a byte boundary (a sync flush), so that
-// the pieces joined are one stream.
+// One piece of a part's deflated stream: `size` bytes of text, compressed as going on from the
+// `window` bytes of text before it. A piece but the last ends on a byte boundary (a sync flush),
+// so that the pieces joined are one stream.
 struct Piece {
   std::string packed;
   uint32_t crc = 0;
+  size_t length = 0;  // of the text it holds
 };
-Piece DeflatePiece(const std::string& path, const std::string& text, size_t from, size_t to) {
-  const bool last = to == text.size();
+Piece DeflatePiece(const std::string& path, const char* window, size_t windowSize, const char* text, size_t size,
+                   bool last) {
   z_stream z{};
   if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     Fail(path, "the compressor cannot start");
-  const size_t window = std::min(from, kWindow);
-  if (window > 0 && deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(text.data() + from - window),
-                                         static_cast<uInt>(window)) != Z_OK) {
+  if (windowSize > 0 &&
+      deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(window), static_cast<uInt>(windowSize)) != Z_OK) {
     deflateEnd(&z);
     Fail(path, "the compressor cannot start");
   }
   Piece piece;
+  piece.length = size;
   // The bound holds for a finished stream; a sync flush adds an empty block of five bytes.
-  piece.packed.assign(deflateBound(&z, static_cast<uLong>(to - from)) + 16, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + from));
-  z.avail_in = static_cast<uInt>(to - from);
+  piece.packed.assign(deflateBound(&z, static_cast<uLong>(size)) + 16, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text));
+  z.avail_in = static_cast<uInt>(size);
   z.next_out = reinterpret_cast<Bytef*>(piece.packed.data());
   z.avail_out = static_cast<uInt>(piece.packed.size());
   const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
   const bool done = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0 && z.avail_out > 0;
   piece.packed.resize(z.total_out);
+  piece.packed.shrink_to_fit();  // the bound is the text's size; what is kept is far less
   deflateEnd(&z);
   if (!done) Fail(path, "a part cannot be compressed");
-  piece.crc = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data() + from), static_cast<uInt>(to - from)));
+  piece.crc = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text), static_cast<uInt>(size)));
   return piece;
 }
+
+// The pieces `from`..`to` of `text` (whose first `deflated` bytes went into earlier pieces and
+// serve only as their window), deflated side by side; the piece that reaches the text's end is
+// the stream's last when `finished`.
+void DeflatePieces(const std::string& path, const std::string& text, size_t deflated, bool finished,
+                   std::vector<Piece>& pieces) {
+  const size_t first = pieces.size();
+  // Unless finished, a byte at least is left over, so that the stream's last piece is never empty.
+  const size_t rest = text.size() - deflated;
+  const size_t count = finished ? std::max<size_t>(1, (rest + kPiece - 1) / kPiece) : (rest == 0 ? 0 : (rest - 1) / kPiece);
+  pieces.resize(first + count);
+  std::vector<std::function<void()>> deflates;
+  for (size_t k = 0; k < count; ++k)
+    deflates.push_back([&, k] {
+      const size_t from = deflated + k * kPiece, to = std::min(text.size(), from + kPiece);
+      const size_t window = std::min(from, kWindow);
+      pieces[first + k] = DeflatePiece(path, text.data() + from - window, window, text.data() + from, to - from,
+                                       finished && to == text.size());
+    });
+  RunSideBySide(deflates);
+}
+
+// A part's new content deflated as it is handed on: a few pieces' text at a time is held, with
+// the window the next piece goes on from.
+class StreamedPart {
+ public:
+  StreamedPart(const std::string& path, std::vector<Piece>& pieces) : path_(path), pieces_(pieces) {}
+  void Write(std::string_view piece) {
+    text_.append(piece);
+    if (text_.size() - deflated_ >= kBatch) Deflate(false);
+  }
+  size_t Finish() {
+    Deflate(true);
+    return size_;
+  }
+
+ private:
+  static constexpr size_t kBatch = 8 * kPiece;
+  void Deflate(bool finished) {
+    const size_t before = pieces_.size();
+    DeflatePieces(path_, text_, deflated_, finished, pieces_);
+    size_t done = 0;
+    for (size_t k = before; k < pieces_.size(); ++k) done += pieces_[k].length;
+    size_ += done;
+    const size_t end = deflated_ + done, keep = std::min(end, kWindow);
+    text_.erase(0, end - keep);
+    deflated_ = keep;
+  }
+  const std::string& path_;
+  std::vector<Piece>& pieces_;
+  std::string text_;
+  size_t deflated_ = 0;  // bytes at the start of text_ that went into pieces already
+  size_t size_ = 0;      // the content's length so far
+};
 
 // A part of the package: its directory record and local record, and what is written for it.
 struct Part {
@@ -91,19 +147,23 @@ struct Part {
   bool wanted = false, changed = false;
   std::string text;  // the content, when wanted
   std::vector<Piece> pieces;  // the edited content deflated
+  size_t size = 0;  // the edited content's length
 };
 
-size_t PieceCount(const std::string& text) { return std::max<size_t>(1, (text.size() + kPiece - 1) / kPiece); }
+size_t PackedSize(const Part& p) {
+  size_t size = 0;
+  for (const Piece& piece : p.pieces) size += piece.packed.size();
+  return size;
+}
 
-// The part's edited content as a new local record (header, name, data); `record` gets its
-// directory record's new sizes, checksum and method.
-std::string EditedRecord(const std::string& zip, Part& p) {
-  size_t packedSize = 0;
+// Appends the part's edited content as a new local record (header, name, data) and lets its
+// pieces go; `record` gets its directory record's new sizes, checksum and method.
+void AppendEditedRecord(const std::string& zip, Part& p, std::string& out) {
+  const size_t packedSize = PackedSize(p);
   uint32_t crc = 0;
   for (size_t k = 0; k < p.pieces.size(); ++k) {
-    const size_t length = std::min(kPiece, p.text.size() - k * kPiece);
-    crc = k == 0 ? p.pieces[k].crc : static_cast<uint32_t>(crc32_combine(crc, p.pieces[k].crc, static_cast<z_off_t>(length)));
-    packedSize += p.pieces[k].packed.size();
+    const Piece& piece = p.pieces[k];
+    crc = k == 0 ? piece.crc : static_cast<uint32_t>(crc32_combine(crc, piece.crc, static_cast<z_off_t>(piece.length)));
   }
   std::string header = zip.substr(p.local, 30);
   const uint32_t flags = Read16(p.record, 8) & ~kDataDescriptorFlag;
@@ -113,15 +173,18 @@ std::string EditedRecord(const std::string& zip, Part& p) {
     Put16(*h, 8 + shift, kDeflated);
     Put32(*h, 14 + shift, crc);
     Put32(*h, 18 + shift, static_cast<uint32_t>(packedSize));
-    Put32(*h, 22 + shift, static_cast<uint32_t>(p.text.size()));
+    Put32(*h, 22 + shift, static_cast<uint32_t>(p.size));
   }
   Put16(header, 26, static_cast<uint32_t>(p.name.size()));
   Put16(header, 28, 0);
-  std::string local = header + p.name;
-  local.reserve(local.size() + packedSize);
-  for (const Piece& piece : p.pieces) local += piece.packed;
-  return local;
+  out += header;
+  out += p.name;
+  for (Piece& piece : p.pieces) {
+    out += piece.packed;
+    std::string().swap(piece.packed);
+  }
 }
+
 
 // The parts in the order of the directory, each with its directory record and name.
 std::vector<Part> ReadParts(const std::string& path, const std::string& zip, size_t& end) {
@@ -174,33 +237,45 @@ std::string EditedPackage(const std::string& zip, const std::string& path, const
   size_t end = 0;
   std::vector<Part> parts = ReadParts(path, zip, end);
 
-  // The parts are edited side by side, then deflated side by side piece by piece.
-  std::vector<std::function<void()>> edits, deflates;
+  // The parts are edited side by side, then deflated side by side piece by piece; a rewritten
+  // part is deflated while it is written.
+  std::vector<std::function<void()>> edits;
   for (Part& p : parts) {
     p.wanted = editor.wants(p.name);
     if (p.wanted)
       edits.push_back([&] {
-        p.text = ContentOf(path, zip, p);
+        const std::string content = ContentOf(path, zip, p);
+        if (editor.rewrite) {
+          StreamedPart streamed(path, p.pieces);
+          if (editor.rewrite(p.name, content, [&](std::string_view piece) { streamed.Write(piece); })) {
+            p.size = streamed.Finish();
+            p.changed = true;
+            return;
+          }
+        }
+        p.text = content;
         p.changed = editor.edit(p.name, p.text);
       });
   }
   RunSideBySide(edits);
   for (Part& p : parts) {
-    if (!p.changed) continue;
-    p.pieces.resize(PieceCount(p.text));
-    for (size_t k = 0; k < p.pieces.size(); ++k)
-      deflates.push_back([&, k] {
-        p.pieces[k] = DeflatePiece(path, p.text, k * kPiece, std::min(p.text.size(), (k + 1) * kPiece));
-      });
+    if (!p.changed || !p.pieces.empty()) continue;
+    DeflatePieces(path, p.text, 0, true, p.pieces);
+    p.size = p.text.size();
+    std::string().swap(p.text);
   }
-  RunSideBySide(deflates);
 
+  // The copy is made in one piece of memory of its final size: a result sheet's part is tens of
+  // megabytes even deflated.
   std::string out, central;
-  out.reserve(zip.size() + 4096);
+  size_t size = 0;
+  for (const Part& p : parts) size += p.changed ? 30 + p.name.size() + PackedSize(p) : p.next - p.local;
+  for (const Part& p : parts) size += p.record.size();
+  out.reserve(size + 22);
   for (Part& p : parts) {
     const size_t offset = out.size();
     if (p.changed)
-      out += EditedRecord(zip, p);
+      AppendEditedRecord(zip, p, out);
     else
       out.append(zip, p.local, p.next - p.local);
     Put32(p.record, 42, static_cast<uint32_t>(offset));

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Edits parts of a zip package (an .xlsx) after it was written. The writing library fixes a few
 // parts that we must state otherwise (the application, the calculation on load, the drawing
@@ -12,9 +13,15 @@ namespace palvex::headless {
 // `wants` is called with the name of every part, one after another; `edit` with the content of
 // each wanted part, for several parts at once on several threads: it must change nothing but
 // `text`. It returns true when it changed `text`.
+// `rewrite`, where it is set, is tried first: it hands the part's new content on through `write`
+// a piece at a time, so that a worksheet of millions of cells is deflated as it is made and never
+// stands whole in memory. It returns false when it did not rewrite the part (then it wrote
+// nothing, and `edit` is called).
+using PartWriter = std::function<void(std::string_view piece)>;
 struct PackageEditor {
   std::function<bool(const std::string& name)> wants;
   std::function<bool(const std::string& name, std::string& text)> edit;
+  std::function<bool(const std::string& name, const std::string& text, const PartWriter& write)> rewrite = {};
 };
 
 // The package `zip` with its wanted parts edited. Raises the host's error 1004 naming the

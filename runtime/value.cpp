@@ -54,7 +54,7 @@ bool Value::AsBoolean() const {
 
 const std::string& Value::AsString() const {
   if (kind_ != ValueKind::String) RaiseError(kErrTypeMismatch);
-  return std::get<std::string>(data_);
+  return *std::get<std::shared_ptr<const std::string>>(data_);
 }
 
 int32_t Value::AsErrorCode() const {
@@ -82,6 +82,7 @@ ValueArray& Value::MutableArray() {
 bool Value::operator==(const Value& other) const {
   if (kind_ != other.kind_) return false;
   if (kind_ == ValueKind::Array) return AsArray() == other.AsArray();
+  if (kind_ == ValueKind::String) return AsString() == other.AsString();
   return data_ == other.data_;
 }
 

@@ -30,7 +30,7 @@ class Value {
   Value(int16_t i) : kind_(ValueKind::Integer), data_(static_cast<int32_t>(i)) {}
   Value(int32_t l) : kind_(ValueKind::Long), data_(l) {}
   Value(bool b) : kind_(ValueKind::Boolean), data_(b) {}
-  Value(std::string s) : kind_(ValueKind::String), data_(std::move(s)) {}
+  Value(std::string s) : kind_(ValueKind::String), data_(std::make_shared<const std::string>(std::move(s))) {}
   Value(const char* s) : Value(std::string(s)) {}
   Value(std::shared_ptr<HostObject> o) : kind_(ValueKind::Object), data_(std::move(o)) {}
   Value(ValueArray array);
@@ -75,8 +75,10 @@ class Value {
   bool operator!=(const Value& other) const { return !(*this == other); }
 
  private:
+  // A text is shared between copies, as it never changes in place: a value is then no larger
+  // than a pointer pair, and a table of a million rows costs what its numbers need.
   ValueKind kind_ = ValueKind::Empty;
-  std::variant<std::monostate, int32_t, double, bool, std::string, std::shared_ptr<HostObject>,
+  std::variant<std::monostate, int32_t, double, bool, std::shared_ptr<const std::string>, std::shared_ptr<HostObject>,
                std::shared_ptr<ValueArray>>
       data_;
 };

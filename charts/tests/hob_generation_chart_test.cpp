@@ -217,6 +217,35 @@ TEST_F(HobDiagram, AnUnknownThicknessKindRestoresSheetsAndEvents) {
   EXPECT_TRUE(host.App().ScreenUpdating());
 }
 
+// A profile shift no gear has is refused before the tables that grow with it are built (1e5
+// kept the refresh busy for seconds and then overran a table); the bound itself still draws.
+TEST_F(HobDiagram, AProfileShiftBeyondTenIsRefusedBeforeItsTables) {
+  Type("C9", Value(std::string("歯直転位係数")));
+  Refresh();
+  const double rootBefore = S("S11");
+  for (double shift : {1e6, 1e5, -1e5, 10.001, -10.5}) {
+    const size_t shown = host.Prompts().size();
+    Type("C10", Value(shift));
+    Refresh();
+    ASSERT_EQ(host.Prompts().size(), shown + 1) << shift;
+    EXPECT_EQ(host.Prompts().back(), "転位係数が大きすぎます（-10～10）。\r\n描画を中止します。");
+    EXPECT_EQ(LastRow(2), 43) << shift;  // the hob outline does not depend on the shift
+    for (int32_t column = 4; column <= 34; column += 2) EXPECT_EQ(LastRow(column), 3) << shift << " " << column;
+    for (int32_t series : {1, 2, 7}) EXPECT_EQ(SeriesLastRow(series), 10) << series;
+    EXPECT_EQ(S("S11"), rootBefore);
+    EXPECT_TRUE(host.Sheet(kHob).ProtectContents());
+    EXPECT_TRUE(host.Sheet(kData).ProtectContents());
+  }
+  for (double shift : {10.0, -10.0}) {
+    const size_t shown = host.Prompts().size();
+    Type("C10", Value(shift));
+    Refresh();
+    EXPECT_EQ(host.Prompts().size(), shown) << shift;
+    EXPECT_GT(LastRow(6), 3) << shift;
+    EXPECT_NE(S("S11"), rootBefore) << shift;
+  }
+}
+
 TEST_F(HobDiagram, OptionalCirclesAndThePartialRefresh) {
   Type("S17", Value(40.0));
   Refresh();

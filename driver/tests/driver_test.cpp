@@ -148,7 +148,9 @@ TEST_F(DriverTest, SymbolicLinksInTheOutputFolderLeadNoWriteOutside) {
   std::ifstream victim(outside + "/victim.xlsx");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
   // A link that stays inside is a folder like any other.
-  const DriverRun inside = Play("near.scenario", "open\nsave near/w.xlsx\ndb near/t.db t.sql\npick near/t.db\n");
+  const DriverRun inside = Play("near.scenario",
+                                 "open\nsave near/w.xlsx\ndb near/t.db t.sql\nselect メニュー画面\npick near/t.db\n"
+                                 "press メニュー画面 CommandButton_ToolDatabase\n");
   EXPECT_EQ(inside.status, 0) << inside.output;
   EXPECT_TRUE(fs::exists(folder_ + "/out/inner/w.xlsx"));
 }

@@ -225,6 +225,58 @@ TEST(ScenarioRunner, QuestionWithoutAnswerStopsTheRun) {
   EXPECT_EQ(played.report.find("[2]"), std::string::npos) << played.report;
 }
 
+// An answer queued for a question that never comes fails the run; it would otherwise be left
+// for whichever question comes next.
+TEST(ScenarioRunner, AnswersLeftQueuedFailTheRun) {
+  struct Case {
+    const char* scenario;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"answer 6\nexpect ホブ創成図!C5 30\n", "FAILED: 1 queued answer was never asked for"},
+      {"answer 6\nanswer 7\npick cancel\ncall DriverTest_AskThenAnswer\n", "FAILED: 2 queued answers were never asked for"},
+  };
+  for (const Case& c : cases) {
+    const Played played = Play(c.scenario);
+    EXPECT_EQ(played.code, 1) << played.report;
+    EXPECT_NE(played.report.find(c.failure), std::string::npos) << played.report;
+    EXPECT_NE(played.report.find("scenario FAILED (1 failure)"), std::string::npos) << played.report;
+  }
+}
+
+// The closing's question can be checked after the close; any other step has no workbook left.
+TEST(ScenarioRunner, OnlyMessageChecksFollowTheClosing) {
+  const Played checked = Play("answer 7\nclose\nexpect-message データベースにも現在のデータを保存しますか？\n");
+  EXPECT_EQ(checked.code, 0) << checked.report;
+  const Played acting = Play("answer 7\nclose\nexpect-message データベース\nselect ホブ創成図\n");
+  EXPECT_EQ(acting.code, 1) << acting.report;
+  EXPECT_NE(acting.report.find("steps follow the closing of the workbook"), std::string::npos) << acting.report;
+}
+
+// An expect on a block holds when every cell of it shows the value; only the stored cells are
+// read, so that a whole sheet is checked in the time its filled cells take.
+TEST(ScenarioRunner, ExpectOnABlockChecksEveryCellReadingOnlyTheStoredOnes) {
+  struct Case {
+    const char* scenario;
+    int code;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"expect グラフデータ!A1:XFD1048576 \"\"\n", 0, "ok: every cell shows \"\""},
+      {"select ホブ創成図\nunprotect ホブ創成図\nset ホブ創成図!AA5 1\nset ホブ創成図!AB7 1.0004\n"
+       "expect ホブ創成図!AA5:AB7 1 0.001\n", 1, "ホブ創成図!AA5:AB7 (4 of its cells) shows \"\""},
+      {"select ホブ創成図\nunprotect ホブ創成図\nset ホブ創成図!AA5 1\nset ホブ創成図!AB7 2\n"
+       "expect ホブ創成図!AA1:XFD1048576 1\n", 1, "ホブ創成図!AB7 shows \"2\", expected \"1\""},
+      {"select ホブ創成図\nunprotect ホブ創成図\nset ホブ創成図!AA5 1\nset ホブ創成図!AA6 1\n"
+       "expect ホブ創成図!AA5:AA6 1\n", 0, "ok: every cell shows \"1\""},
+  };
+  for (const Case& c : cases) {
+    const Played played = Play(c.scenario);
+    EXPECT_EQ(played.code, c.code) << played.report;
+    EXPECT_NE(played.report.find(c.line), std::string::npos) << played.report;
+  }
+}
+
 // The report keeps the order in which things happened: a box shown while an entry ran comes
 // before that entry's result.
 TEST(ScenarioRunner, BoxesShownDuringACallComeBeforeItsResult) {

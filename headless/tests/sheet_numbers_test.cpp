@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/runtime_error.h"
+
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
 
 namespace palvex::headless {
@@ -100,6 +103,47 @@ TEST(MergeNumbersText, APartNotLaidOutAsExpectedIsLeftAlone) {
   const std::string before = xml;
   EXPECT_FALSE(MergeNumberCells(xml, {}, {{1, 2, 0.5}}));
   EXPECT_EQ(xml, before);
+}
+
+// Numbers noted as runs down their columns (the order a save meets them) come out row by row,
+// each read from its cell: runs of different lengths that start and end on different rows, a
+// gap inside a column, and rows of the part between them.
+TEST(MergeNumberRuns, GoInRowOrderReadingEachFromItsCell) {
+  const std::vector<NumberCell> cells = {{2, 1, 1.5}, {3, 1, 2.5}, {4, 1, 3.5}, {3, 2, -1},  {4, 2, -2},
+                                         {5, 2, -3},  {9, 2, 0.1}, {300, 2, 7}, {301, 2, 8}, {2, 4, 1e300},
+                                         {300, 4, 9}};
+  CellStore store;
+  std::vector<NumberRun> runs;
+  for (const NumberCell& c : cells) {
+    store.At(c.row, c.column).SetValue(Value(c.value));
+    NoteNumberCell(runs, c.row, c.column);
+  }
+  EXPECT_EQ(runs.size(), 6u);
+  std::vector<NumberCell> byRow = cells;
+  std::sort(byRow.begin(), byRow.end(),
+            [](const NumberCell& a, const NumberCell& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+  const std::string part = "<dimension ref=\"A1\"/><sheetData><row r=\"4\"><c r=\"C4\" s=\"1\"/></row>"
+                           "<row r=\"100\"><c r=\"A100\" t=\"s\"><v>0</v></c></row></sheetData>";
+  std::string expected = part;
+  ASSERT_TRUE(MergeNumberCells(expected, byRow));
+  NumberRuns cursor(store, runs);
+  std::string merged;
+  ASSERT_TRUE(MergeNumberCells(part, cursor, {}, [&](std::string_view piece) { merged.append(piece); }));
+  EXPECT_EQ(merged, expected);
+  EXPECT_NE(merged.find("<dimension ref=\"A1:D301\"/>"), std::string::npos) << merged;
+}
+
+TEST(MergeNumberRuns, ANumberGoneFromItsCellFailsTheMerge) {
+  CellStore store;
+  store.At(2, 1).SetValue(Value(1.0));
+  std::vector<NumberRun> runs;
+  NoteNumberCell(runs, 2, 1);
+  NoteNumberCell(runs, 3, 1);
+  auto merge = [&] {
+    NumberRuns cursor(store, runs);
+    return MergeNumberCells("<dimension ref=\"A1\"/><sheetData/>", cursor, {}, [](std::string_view) {});
+  };
+  EXPECT_THROW(merge(), RuntimeError);
 }
 
 }  // namespace

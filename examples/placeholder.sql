@@ -1,0 +1,1 @@
+-- No statement: an empty file that stands where an earlier run of the example left one.
