@@ -216,7 +216,6 @@ class XlsxWriter {
     // text results of formulas (t="str") only from it, and would compute the library's functions
     // instead. Its version goes: a client reads that version's faults into the file.
     if (name == "docProps/app.xml") return ReplaceAll(text, "<AppVersion>12.0000</AppVersion>", "");
-    }
     if (name.rfind("xl/charts/", 0) == 0) {
       for (const std::string& sheet : unboundSheets_)
         ReplaceAll(text, "<c:numRef><c:f>" + XmlEscaped(QuotedSheet(sheet) + kUnboundCell) + "</c:f></c:numRef>", kNoData);
