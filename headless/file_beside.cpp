@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace palvex::headless {
@@ -16,6 +17,16 @@ std::vector<char> PatternBeside(const std::string& path) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   return name;
+}
+
+// The umask can only be read by setting it; files made side by side must not see each other's
+// momentary 0, nor leave it set for the files made after them.
+mode_t CurrentUmask() {
+  static std::mutex reading;
+  const std::lock_guard<std::mutex> lock(reading);
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -45,9 +56,7 @@ int CreateFileBeside(const std::string& path, mode_t mode, std::string& created)
   const int fd = mkstemp(name.data());  // O_CREAT | O_EXCL: never an existing name or link
   if (fd < 0) return -1;
   created = name.data();
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, mode & ~mask);
+  fchmod(fd, mode & ~CurrentUmask());
   return fd;
 }
 
