@@ -54,7 +54,7 @@ void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t 
       const double x = vb::CDbl(cells.At(i, j));
       const std::string cell = CellName(row, column + j - 1);
       RequireFitsController(x, "0.0000", sheetName, cell);
-      if (j == 3) RequireFitsController(2 * x, "0.0000", sheetName, cell);
+      if (j == 3) RequireFitsController(x, "0.0000", sheetName, cell, 2);
     }
     s.coordFirst[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 1));
     s.coordSecond[static_cast<size_t>(n)][static_cast<size_t>(i)] = vb::CDbl(cells.At(i, 2));

@@ -30,9 +30,13 @@ bool FitsController(double x, const char* pattern) {
   return digits <= kControllerIntegerDigits;
 }
 
-void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell) {
-  if (FitsController(x, pattern)) return;
-  StopWithMessage("「" + sheet + "」の" + cell + "の値「" + vb::CStr(Value(x)) + "」" + kValueTooLong);
+void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell,
+                           int32_t factor) {
+  const double written = factor * x;
+  if (FitsController(written, pattern)) return;
+  std::string value = "「" + sheet + "」の" + cell + "の値「" + vb::CStr(Value(x)) + "」";
+  if (factor != 1) value += "の" + IntText(factor) + "倍「" + vb::CStr(Value(written)) + "」";
+  StopWithMessage(value + kValueTooLong);
 }
 
 void StopWithMessage(const std::string& reason) {

@@ -20,8 +20,11 @@ std::string CellName(int32_t row, int32_t column);
 // any of the five controller families hold, and far more than a machine travels or a gear's lead
 // reaches (99 999 999.9999 mm is 100 km).
 bool FitsController(double x, const char* pattern);
-// Stops the creation with a message naming the sheet and cell when x does not fit.
-void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell);
+// Stops the creation with a message naming the sheet and cell when x, the cell's value, does not
+// fit; a value the program writes multiplied (`factor`) is checked as written, and the message
+// names both the cell's value and the written one.
+void RequireFitsController(double x, const char* pattern, const std::string& sheet, const std::string& cell,
+                           int32_t factor = 1);
 
 // Thrown after a message that ends the creation; the commands stop there without another word.
 struct NcRunStopped {};

@@ -157,7 +157,9 @@ TEST_F(CoordinateRun, ACoordinateTooLongForTheControllerStopsBeforeTheSheetIsCle
     const char* message;
   } cases[] = {{2, 1e308, "「ｴﾝﾄﾞﾐﾙ加工座標」のB9の値「1E+308」"},
                {3, -123456789, "「ｴﾝﾄﾞﾐﾙ加工座標」のC9の値「-123456789」"},
-               {4, 6e7, "「ｴﾝﾄﾞﾐﾙ加工座標」のD9の値「120000000」"}};
+               // The cell's own value, which has eight digits, and the doubled one written.
+               {4, 6e7, "「ｴﾝﾄﾞﾐﾙ加工座標」のD9の値「60000000」の2倍「120000000」"},
+               {4, 1e308, "「ｴﾝﾄﾞﾐﾙ加工座標」のD9の値「1E+308」"}};
   for (const auto& c : cases) {
     host.App().Dialogs().ClearRecords();
     Earlier(CoordinateProgramTab(), 2, 2, "OLD");
