@@ -333,6 +333,19 @@ TEST(NcFormScenario, TheProcessRowsReadTheirToolsAndTheDiskCuttersAreCalledTilte
   }
 }
 
+// Each roughing process reads the tilt of its own slot: process n the slot 7 - n, whose block
+// on the coordinate sheet starts in column 3 * (7 - n) - 1 and holds the slot's tilt in row 5.
+TEST(NcFormScenario, EachRoughingProcessReadsTheTiltOfItsOwnSlot) {
+  OpenedForm f;
+  host::Worksheet& coordinates = f.App().Book().Sheet("粗加工加工座標");
+  coordinates.Unprotect();
+  for (int slot = 1; slot <= 6; ++slot) coordinates.Cells(5, 3 * slot - 1)->SetValue(Value(10.0 * slot + 0.5));
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(vb::CDbl(f.Settings().Cells(n + 3, 16)->GetValue()), 10.0 * (7 - n) + 0.5);
+  }
+}
+
 TEST(NcFormScenario, ClosingWithAnotherConfigurationAsksWithTheExactBlanks) {
   OpenedForm f;
   f.Step(
