@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
+#include "nc/machining_processes.h"
 #include "nc/main_program.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_processes.h"
@@ -21,12 +22,12 @@ host::Worksheet& MainProgramSheet() { return layout::SheetByTab(layout::SheetId:
 
 // A diameter or tilt text as the number the program prints; a text that is no number would
 // leave the machine without its tool geometry, so it stops the run, and so does a number too
-// long for the controller. Both come from the process's row n + 3 of the settings sheet.
+// long for the controller. Both come from the process's row of the settings sheet.
 double RowNumber(const std::string& text, int16_t k, const char* item, size_t n, int32_t column) {
   const std::optional<double> x = vb::ParseNumber(text);
   if (!x) StopWithMessage("工程行 " + IntText(k) + " の" + item + "「" + text + "」" + kRowNumberNotNumeric);
   RequireFitsController(*x, "0.000", layout::TabName(layout::SheetId::wsDbSettings),
-                        CellName(static_cast<int32_t>(n) + 3, column));
+                        CellName(ProcessByNumber(static_cast<int16_t>(n)).DbSettingsRow(), column));
   return *x;
 }
 
