@@ -186,26 +186,6 @@ bool MergeNumberCells(const std::string& xml, NumberCursor& cells, const std::ve
   return true;
 }
 
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
-                      const std::vector<NumberCell>& retold) {
-  if (cells.empty() && retold.empty()) return true;
-  std::string merged;
-  merged.reserve(xml.size() + cells.size() * 40);
-  NumberList list(cells);
-  if (!MergeNumberCells(xml, list, retold, [&](std::string_view piece) { merged.append(piece); })) return false;
-  xml = std::move(merged);
-  return true;
-}
-
-std::optional<CellRect> NumberList::Bounds() const {
-  std::optional<CellRect> all;
-  for (const NumberCell& c : cells_) {
-    const CellRect one{c.row, c.column, c.row, c.column};
-    all = all ? BoundingRect(*all, one) : one;
-  }
-  return all;
-}
-
 void NoteNumberCell(std::vector<NumberRun>& runs, int32_t row, int32_t column) {
   if (!runs.empty() && runs.back().column == column && runs.back().lastRow + 1 == row)
     runs.back().lastRow = row;

@@ -31,20 +31,6 @@ class NumberCursor {
   virtual std::optional<CellRect> Bounds() const = 0;
 };
 
-// A list of numbers already in that order.
-class NumberList : public NumberCursor {
- public:
-  explicit NumberList(const std::vector<NumberCell>& cells) : cells_(cells) {}
-  bool More() const override { return next_ < cells_.size(); }
-  const NumberCell& Current() const override { return cells_[next_]; }
-  void Advance() override { ++next_; }
-  std::optional<CellRect> Bounds() const override;
-
- private:
-  const std::vector<NumberCell>& cells_;
-  size_t next_ = 0;
-};
-
 // Rows first..last of a column that hold plain numbers, as a save finds them going down the
 // columns. A full result sheet has tens of millions of them: they are noted as runs, and each
 // number is read from the sheet's cells only when its turn comes.
@@ -91,10 +77,5 @@ class NumberRuns : public NumberCursor {
 using NumberTextSink = std::function<void(std::string_view piece)>;
 bool MergeNumberCells(const std::string& xml, NumberCursor& cells, const std::vector<NumberCell>& retold,
                       const NumberTextSink& write);
-
-// The same for a list of cells sorted by row, then column, merged in place; nothing is changed
-// on false.
-bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
-                      const std::vector<NumberCell>& retold = {});
 
 }  // namespace palvex::headless

@@ -12,6 +12,41 @@
 namespace palvex::headless {
 namespace {
 
+// The cursor and the merge in place that the cases are written against: a list of cells already
+// in the order of rows, then columns, merged into the whole part.
+class NumberList : public NumberCursor {
+ public:
+  explicit NumberList(const std::vector<NumberCell>& cells) : cells_(cells) {}
+  bool More() const override { return next_ < cells_.size(); }
+  const NumberCell& Current() const override { return cells_[next_]; }
+  void Advance() override { ++next_; }
+  std::optional<CellRect> Bounds() const override;
+
+ private:
+  const std::vector<NumberCell>& cells_;
+  size_t next_ = 0;
+};
+
+bool MergeNumberCells(std::string& xml, const std::vector<NumberCell>& cells,
+                      const std::vector<NumberCell>& retold = {}) {
+  if (cells.empty() && retold.empty()) return true;
+  std::string merged;
+  merged.reserve(xml.size() + cells.size() * 40);
+  NumberList list(cells);
+  if (!MergeNumberCells(xml, list, retold, [&](std::string_view piece) { merged.append(piece); })) return false;
+  xml = std::move(merged);
+  return true;
+}
+
+std::optional<CellRect> NumberList::Bounds() const {
+  std::optional<CellRect> all;
+  for (const NumberCell& c : cells_) {
+    const CellRect one{c.row, c.column, c.row, c.column};
+    all = all ? BoundingRect(*all, one) : one;
+  }
+  return all;
+}
+
 const std::string kHead = "<worksheet><dimension ref=\"B2:C3\"/><sheetViews/>";
 const std::string kTail = "<pageMargins/></worksheet>";
 
