@@ -7,15 +7,23 @@
 // only one subsystem reads stays with that subsystem.
 namespace palvex::layout {
 
+// What the census holds a catalogued cell to in the template: an input is unlocked, so that the
+// user and a loaded job can write it on the protected sheet; a formula is the template's own; a
+// result, which the library writes, is locked against typing.
+enum class CellRole : uint8_t { kInput, kFormula, kResult };
+
+// Each table names its cells once; the census walks the same lines (kCataloguedCells).
+#define PALVEX_CELL(name, address, role, label) inline constexpr const char* name = address;
+
 namespace MenuCells {
-inline constexpr const char* kToolDatabasePath = "K24";  // tables ENDMIL, DISK, POST_PROGRAM
-inline constexpr const char* kJobDatabasePath = "K27";   // table ALL_DATA
-inline constexpr const char* kOutputFolder = "R24";
-inline constexpr const char* kMachineConfigName = "AB24";  // row 24, column 28
-inline constexpr int32_t kMachineConfigRow = 24;
+#include "layout/menu_cells.def"
+inline constexpr int32_t kMachineConfigRow = 24;  // of kMachineConfigName
 inline constexpr int32_t kMachineConfigColumn = 28;
-inline constexpr const char* kNoticeFooter = "AE30:AK31";
 }  // namespace MenuCells
+
+namespace HobGenerationCells {
+#include "layout/hob_generation_cells.def"
+}  // namespace HobGenerationCells
 
 // The header of the current job in C2..C9: id, creation date, update time, production number,
 // customer name, part name, part number, comment; below it the table of stored jobs.
@@ -45,12 +53,7 @@ inline constexpr int32_t kTargetProfileFirstRow = 4;
 
 // Defaults of the NC-program form and its twelve remembered process rows.
 namespace DbSettingsCells {
-inline constexpr const char* kProgramNumber = "K19";
-inline constexpr const char* kProgramComment = "K20";
-inline constexpr const char* kMachineConfigName = "K22";
-inline constexpr const char* kIntegratedOutput = "L23";
-inline constexpr const char* kRememberProcessRows = "L24";
-inline constexpr const char* kRememberedProcessRows = "J28:O39";
+#include "layout/db_settings_cells.def"
 // The row of process n (MachiningProcess::DbSettingsRow) holds its tool in these columns.
 inline constexpr int32_t kProcessToolTextColumn = 11;        // K
 inline constexpr int32_t kProcessToolKindColumn = 12;        // L: "エンドミル" or "ディスクカッター"
@@ -59,6 +62,31 @@ inline constexpr int32_t kProcessFeedRateColumn = 14;        // N
 inline constexpr int32_t kProcessCutterDiameterColumn = 15;  // O
 inline constexpr int32_t kProcessTiltAngleColumn = 16;       // P
 }  // namespace DbSettingsCells
+
+#undef PALVEX_CELL
+
+// Every cell of the tables above with its sheet, for the census.
+struct CataloguedCell {
+  SheetId sheet;
+  const char* name;
+  const char* address;
+  CellRole role;
+  const char* label;  // the text of the cell to its left; nullptr: no label is held
+};
+
+inline constexpr CataloguedCell kCataloguedCells[] = {
+#define PALVEX_CELL(name, address, role, label) {SheetId::wsMenu, "MenuCells::" #name, address, CellRole::role, label},
+#include "layout/menu_cells.def"
+#undef PALVEX_CELL
+#define PALVEX_CELL(name, address, role, label) \
+  {SheetId::wsHobGeneration, "HobGenerationCells::" #name, address, CellRole::role, label},
+#include "layout/hob_generation_cells.def"
+#undef PALVEX_CELL
+#define PALVEX_CELL(name, address, role, label) \
+  {SheetId::wsDbSettings, "DbSettingsCells::" #name, address, CellRole::role, label},
+#include "layout/db_settings_cells.def"
+#undef PALVEX_CELL
+};
 
 // The chart object of the sheets whose chart subsystem 5 binds; the hob data sheet's chart is
 // its first chart object whatever its name.

@@ -1,5 +1,6 @@
 #include "layout/workbook_census.h"
 
+#include "layout/cell_census.h"
 #include "layout/shared_cells.h"
 #include "layout/sheets.h"
 #include "runtime/runtime_error.h"
@@ -51,6 +52,7 @@ std::vector<std::string> MissingFromWorkbook(host::Workbook& book) {
       missing.push_back(Describe(entry) + ": a chart object");
     if (entry.id == SheetId::wsStoredJobs && !HasTableNamed(*sheet, StoredJobsCells::kJobTable))
       missing.push_back(Describe(entry) + ": table \"" + StoredJobsCells::kJobTable + "\"");
+    AddMisplacedCells(entry.id, *sheet, missing);
   }
   return missing;
 }

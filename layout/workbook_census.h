@@ -6,8 +6,9 @@
 
 // Holds a workbook against the catalogue before the library takes it: every catalogued sheet by
 // the way the code reaches it (code name, or tab for a sheet reached only by tab), the chart
-// objects and the stored-job table. A sheet's tab is not part of the check where the code reaches
-// the sheet through its reference: a renamed tab only fails the calls that use the tab.
+// objects, the stored-job table and the catalogued cells (layout/cell_census.h). A sheet's tab is
+// not part of the check where the code reaches the sheet through its reference: a renamed tab
+// only fails the calls that use the tab.
 namespace palvex::layout {
 
 // One line per missing item, in catalogue order; empty when the workbook has everything.

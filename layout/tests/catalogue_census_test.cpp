@@ -1,5 +1,6 @@
 // The catalogue against the workbook template: every sheet with its tab and code name in menu
-// order, the chart objects, the stored-job table and the protection each sheet is kept under.
+// order, the chart objects, the stored-job table, the catalogued cells and the protection each
+// sheet is kept under.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -126,7 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"TabOnlySheet", "workbook.txt", "sheet wsDeviationCalc.sheet", "各ｽﾞﾚ量の計算"},
                       MissingCase{"Chart", "sheets/wsSemitopGeneration.sheet", "chart ;series ;axis ", "グラフ 1"},
                       MissingCase{"HobDataChart", "sheets/wsHobData.sheet", "chart ;series ;axis ", "wsHobData"},
-                      MissingCase{"Table", "sheets/wsStoredJobs.sheet", "table ", "保管データ"}),
+                      MissingCase{"Table", "sheets/wsStoredJobs.sheet", "table ", "保管データ"},
+                      MissingCase{"LockedInput", "sheets/wsHobGeneration.sheet", "unlock C14",
+                                  "HobGenerationCells::kRootDiameter (C14 of wsHobGeneration): not an unlocked input"},
+                      MissingCase{"LockedMenuInput", "sheets/wsMenu.sheet", "unlock AB24",
+                                  "MenuCells::kMachineConfigName (AB24 of wsMenu)"},
+                      MissingCase{"Label", "sheets/wsHobGeneration.sheet", "text B13 ",
+                                  "HobGenerationCells::kTipDiameter (C13 of wsHobGeneration): no label \"歯先円直径\""},
+                      MissingCase{"Formula", "sheets/wsHobGeneration.sheet", "formula F10 ",
+                                  "HobGenerationCells::kProfileShiftAtCutting (F10 of wsHobGeneration): no formula"},
+                      MissingCase{"LockedInputRange", "sheets/wsDbSettings.sheet", "unlock J28:O39",
+                                  "DbSettingsCells::kRememberedProcessRows (J28:O39 of wsDbSettings)"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

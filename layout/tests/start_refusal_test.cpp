@@ -1,5 +1,5 @@
 // The library's start holds the handed workbook against the catalogue: a workbook that lacks a
-// catalogued sheet is refused with its name.
+// catalogued sheet or cell is refused with its name.
 #include <gtest/gtest.h>
 
 #include "headless/host_session.h"
@@ -34,6 +34,19 @@ TEST(LibraryStart, RefusesAWorkbookWithoutACataloguedSheet) {
   }
   // A refused start is no start: asking again gives the same answer.
   EXPECT_THROW(session.Start(), RuntimeError);
+}
+
+TEST(LibraryStart, RefusesAWorkbookWhoseCataloguedCellMoved) {
+  // Without its label nothing shows that C13 still holds the tip diameter the runs read.
+  TrimmedTemplate trimmed("sheets/wsHobGeneration.sheet", "text B13 ");
+  headless::HostSession session(WithLibrary(trimmed.Folder()));
+  try {
+    session.Start();
+    ADD_FAILURE() << "the library took a workbook without the label of the tip diameter";
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.Description().find("refused the workbook"), std::string::npos) << e.Description();
+    EXPECT_NE(e.Description().find("HobGenerationCells::kTipDiameter"), std::string::npos) << e.Description();
+  }
 }
 
 }  // namespace
