@@ -2,6 +2,8 @@
 
 #include "charts/axis_windows.h"
 #include "charts/chart_axes.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
@@ -14,12 +16,13 @@ struct GearDiameters {
   double generatedRoot;
 };
 
-double Number(host::Worksheet& sheet, const char* address) { return vb::CDbl(sheet.Range(address)->GetValue()); }
+using layout::NumberInCell;
+namespace cells = layout::HobGenerationCells;
 
 GearDiameters ReadGearDiameters() {
   host::Worksheet& hob = layout::Sheet(layout::SheetId::wsHobGeneration);
-  const int32_t teeth = vb::CLng(hob.Range("C5")->GetValue());
-  return {teeth, Number(hob, "C13"), Number(hob, "S11")};
+  const int32_t teeth = vb::CLng(hob.Range(cells::kTeethCount)->GetValue());
+  return {teeth, NumberInCell(hob, cells::kTipDiameter), NumberInCell(hob, cells::kGeneratedRootDiameter)};
 }
 
 void FitUpright(int32_t chartIndex) {
@@ -42,8 +45,8 @@ void FitGenerationChart() {
 void FitOverlayChart() {
   // This one goes by the tab name, through the workbook's worksheets.
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
-  const double tip = Number(hob, "C13");
-  const double root = Number(hob, "C14");
+  const double tip = NumberInCell(hob, cells::kTipDiameter);
+  const double root = NumberInCell(hob, cells::kRootDiameter);
   SetChartAxes(1, OverlayChartWindow(tip, root));
 }
 

@@ -8,8 +8,10 @@
 #include "charts/series_binding.h"
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
+#include "geometry/hob_sheet_gear.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
@@ -83,8 +85,9 @@ const ModuleRegistrar kLifecycle(25, [] {}, [] { State() = HobChartState{}; });
 host::Worksheet& HobSheet() { return layout::Sheet(layout::SheetId::wsHobGeneration); }
 host::Worksheet& ChartData() { return layout::Sheet(layout::SheetId::wsChartData); }
 
-double Number(host::Worksheet& sheet, const char* address) { return vb::CDbl(sheet.Range(address)->GetValue()); }
-std::string Text(host::Worksheet& sheet, const char* address) { return vb::CStr(sheet.Range(address)->GetValue()); }
+using layout::NumberInCell;
+using layout::TextInCell;
+namespace cells = layout::HobGenerationCells;
 
 Gear& CurrentGear() {
   if (!State().gear) RaiseError(kErrObjectVariable);
@@ -144,7 +147,7 @@ void WriteResultCells(Gear& gear, HobProfile& hob) {
   sheet.Range("S8")->SetValue(Value(((Real(gear.ToothThicknessAtDiameter(dt)) - tipThickness) / 2).Value()));
   sheet.Range("S9")->SetValue(Value(hob.CheckUndercut(z, beta, gear.NormalProfileShift())));
   sheet.Range("S10")->SetValue(Value(hob.FormDiameter(z, beta, gear.NormalProfileShift())));
-  sheet.Range("S11")->SetValue(Value(hob.GeneratedRootDiameter(z, beta, gear.NormalProfileShift())));
+  sheet.Range(cells::kGeneratedRootDiameter)->SetValue(Value(hob.GeneratedRootDiameter(z, beta, gear.NormalProfileShift())));
 }
 
 void ShowOptionalCircle(double diameter, const char* widthRange, int32_t column) {
@@ -163,39 +166,36 @@ void ShowOptionalCircle(double diameter, const char* widthRange, int32_t column)
 void ReadGearInputs() {
   host::Worksheet& sheet = HobSheet();
   auto gear = std::make_shared<Gear>();
-  gear->SetTeethCount(Number(sheet, "C5"));
-  gear->SetNormalModule(Number(sheet, "C6"));
-  gear->SetNormalPressureAngle(Number(sheet, "C7"));
-  gear->SetHelixAngle(Number(sheet, "C8"));
-  gear->SetThicknessKind(Text(sheet, "C9"));
-  gear->SetThicknessValue(Number(sheet, "C10"));
-  gear->SetMeasureParameter(Number(sheet, "C12"));
+  SetHobSheetGear(*gear, layout::ReadHobSheetGear(sheet));
+  gear->SetThicknessKind(TextInCell(sheet, cells::kThicknessKind));
+  gear->SetThicknessValue(NumberInCell(sheet, cells::kThicknessAtCutting));
+  gear->SetMeasureParameter(NumberInCell(sheet, cells::kMeasureParameter));
   State().gear = std::move(gear);
-  State().finishedThickness = Number(sheet, "C11");
-  State().tipDiameter = Number(sheet, "C13");
-  State().circleDiameter1 = Number(sheet, "S17");
-  State().circleDiameter2 = Number(sheet, "S18");
+  State().finishedThickness = NumberInCell(sheet, cells::kFinishedThickness);
+  State().tipDiameter = NumberInCell(sheet, cells::kTipDiameter);
+  State().circleDiameter1 = NumberInCell(sheet, "S17");
+  State().circleDiameter2 = NumberInCell(sheet, "S18");
 }
 
 void ReadHobInputs() {
   host::Worksheet& sheet = HobSheet();
   auto hob = std::make_shared<HobProfile>();
-  hob->SetNormalModule(Number(sheet, "C6"));
-  hob->SetPressureAngle(Number(sheet, "C7"));
-  hob->SetAddendum(Number(sheet, "C19"));
-  hob->SetToothThickness(Number(sheet, "C20"));
-  hob->SetWholeDepth(Number(sheet, "C21"));
-  hob->SetTipRadius(Number(sheet, "C22"));
-  hob->SetTipChamfer(Text(sheet, "C23"));
-  hob->SetChamferDepth(Number(sheet, "C24"));
-  hob->SetChamferAngle(Number(sheet, "C25"));
-  hob->SetProtuberance(Text(sheet, "C26"));
-  hob->SetProtuberanceAmount(Number(sheet, "C27"));
-  hob->SetProtuberanceAngle(Number(sheet, "C28"));
-  hob->SetProtuberanceDepth(Number(sheet, "C29"));
+  hob->SetNormalModule(NumberInCell(sheet, cells::kNormalModule));
+  hob->SetPressureAngle(NumberInCell(sheet, cells::kNormalPressureAngle));
+  hob->SetAddendum(NumberInCell(sheet, cells::kHobAddendum));
+  hob->SetToothThickness(NumberInCell(sheet, cells::kHobToothThickness));
+  hob->SetWholeDepth(NumberInCell(sheet, cells::kHobWholeDepth));
+  hob->SetTipRadius(NumberInCell(sheet, cells::kHobTipRadius));
+  hob->SetTipChamfer(TextInCell(sheet, cells::kHobTipChamfer));
+  hob->SetChamferDepth(NumberInCell(sheet, cells::kHobChamferDepth));
+  hob->SetChamferAngle(NumberInCell(sheet, cells::kHobChamferAngle));
+  hob->SetProtuberance(TextInCell(sheet, cells::kHobProtuberance));
+  hob->SetProtuberanceAmount(NumberInCell(sheet, cells::kHobProtuberanceAmount));
+  hob->SetProtuberanceAngle(NumberInCell(sheet, cells::kHobProtuberanceAngle));
+  hob->SetProtuberanceDepth(NumberInCell(sheet, cells::kHobProtuberanceDepth));
   State().hob = std::move(hob);
-  State().hobStarts = Number(sheet, "C17");
-  State().hobFlutes = Number(sheet, "C18");
+  State().hobStarts = NumberInCell(sheet, "C17");
+  State().hobFlutes = NumberInCell(sheet, "C18");
 }
 
 void ClearChartData() { ChartData().Range(layout::ChartDataCells::kHobDiagramTables)->ClearContents(); }

@@ -6,6 +6,8 @@
 #include "generation/generation_sheets.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
@@ -79,7 +81,8 @@ void CheckEndMillForGear(int16_t column) {
   host::Worksheet& endMill = layout::SheetByTab(kEndMillSheets.generation);
   const std::string flag = vb::CStr(endMill.Cells(ToolRow::kEquivalentGearFlag, column)->GetValue());
   const double taper = vb::CDbl(endMill.Cells(ToolRow::kEndMillTaperAngle, column)->GetValue());
-  const double helix = vb::CDbl(layout::SheetByTab(layout::SheetId::wsHobGeneration).Range("C8")->GetValue());
+  const double helix = layout::NumberInCell(layout::SheetByTab(layout::SheetId::wsHobGeneration),
+                                           layout::HobGenerationCells::kHelixAngle);
   if (taper == 0) {
     if (helix != 0) {
       Fail(kRadiusMillHelical);

@@ -9,6 +9,8 @@
 #include "geometry/gear_formulas.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -31,10 +33,6 @@ class ColumnReader {
   host::Worksheet& sheet_;
   int32_t column_;
 };
-
-double HobCell(host::Worksheet& hobSheet, const char* address) {
-  return vb::CDbl(hobSheet.Range(address)->GetValue());
-}
 
 void ReadToolSection(const ColumnReader& tool, bool endMill) {
   // End mill: nose radius, tip width, taper, cutting length, shoulder angle, shank diameter in
@@ -61,7 +59,7 @@ void EndmilCutterGeneration::ReadGenerationInputs(int16_t toolColumn) {
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   const ColumnReader tool(layout::SheetByTab(kind->generation), toolColumn);
 
-  s.tipDiameter = HobCell(hob, "C13");
+  s.tipDiameter = layout::NumberInCell(hob, layout::HobGenerationCells::kTipDiameter);
   s.inputGear = GearFromHobSheet(hob, tool.Double(ToolRow::kProfileShift));
   s.inputHob = HobFromHobSheet(hob, *s.inputGear);
 

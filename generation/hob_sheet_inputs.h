@@ -12,10 +12,10 @@ class HobProfile;
 // sheet. Every run gives the gear its thickness as a normal profile-shift coefficient.
 namespace palvex::generation {
 
-// Teeth C5, normal module C6, normal pressure angle C7, helix angle C8.
+// The gear of layout::ReadHobSheetGear.
 std::shared_ptr<Gear> GearFromHobSheet(host::Worksheet& hobSheet, double normalProfileShift);
-// Module and pressure angle of the gear; addendum C19, tooth thickness C20, whole depth C21,
-// tip radius C22. Tip chamfer and protuberance stay unset.
+// Module and pressure angle of the gear; addendum, tooth thickness, whole depth and tip radius of
+// the hob's rack (layout/hob_generation_cells.def). Tip chamfer and protuberance stay unset.
 std::shared_ptr<HobProfile> HobFromHobSheet(host::Worksheet& hobSheet, const Gear& gear);
 
 }  // namespace palvex::generation

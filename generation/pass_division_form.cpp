@@ -8,6 +8,8 @@
 #include "generation/roughing_slots.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -71,7 +73,8 @@ void InitPassDivisionForm() {
   host::Control& process = Control("ComboBox2");
   for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
-  const Real depth = Real(vb::CDbl(hob.Range("C13")->GetValue())) - vb::CDbl(hob.Range("S11")->GetValue());
+  const Real depth = Real(layout::NumberInCell(hob, layout::HobGenerationCells::kTipDiameter)) -
+                     layout::NumberInCell(hob, layout::HobGenerationCells::kGeneratedRootDiameter);
   Control("Label8").SetCaption(vb::CStr(Value((Int(depth / 2 * 100) / 100).Value())));
 }
 

@@ -6,8 +6,9 @@
 #include "generation/result_blocks.h"
 #include "geometry/gear.h"
 #include "host/guards.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
-#include "runtime/conversions.h"
 
 namespace palvex::generation {
 namespace {
@@ -21,11 +22,12 @@ constexpr int32_t kFirstColumn = 39;
 
 void WriteRoughStockProfile() {
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
-  auto number = [](host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); };
+  namespace cells = layout::HobGenerationCells;
+  using layout::NumberInCell;
 
-  auto gear = GearFromHobSheet(hob, number(hob, "F10"));
-  LeaveFlankStock(*gear, number(layout::SheetByTab(layout::SheetId::wsRoughGeneration), kStockCell));
-  const double outsideDiameter = number(hob, "C13");
+  auto gear = GearFromHobSheet(hob, NumberInCell(hob, cells::kProfileShiftAtCutting));
+  LeaveFlankStock(*gear, NumberInCell(layout::SheetByTab(layout::SheetId::wsRoughGeneration), kStockCell));
+  const double outsideDiameter = NumberInCell(hob, cells::kTipDiameter);
 
   // Protected again however the writing ends.
   host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsRoughResult);

@@ -12,6 +12,8 @@
 #include "geometry/gear.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
@@ -21,8 +23,7 @@
 namespace palvex::roughing {
 namespace {
 
-double Number(host::Worksheet& sheet, const char* address) { return vb::CDbl(sheet.Range(address)->GetValue()); }
-double Number(host::Worksheet& sheet, int32_t row, int32_t column) { return vb::CDbl(sheet.Cells(row, column)->GetValue()); }
+using layout::NumberInCell;
 
 void ShowIfTipTooSmall(const ToolShape& shape, double tipWidth) {
   if (toolshapes::TipWidthTooSmall(shape, tipWidth)) AbortRoughing(generation::kTipWidthTooSmall, generation::kDrawingStops);
@@ -33,7 +34,7 @@ void ShowIfTipTooSmall(const ToolShape& shape, double tipWidth) {
 void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   RoughingPathsState& state = RoughingState();
   host::Worksheet& hobSheet = layout::SheetByTab(layout::SheetId::wsHobGeneration);
-  state.profileShift = Number(hobSheet, "F10");
+  state.profileShift = NumberInCell(hobSheet, layout::HobGenerationCells::kProfileShiftAtCutting);
 
   state.gear = generation::GearFromHobSheet(hobSheet, state.profileShift);
   state.hob = generation::HobFromHobSheet(hobSheet, *state.gear);
@@ -46,7 +47,7 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   }
   double row[18] = {};
   const int32_t lastToolRow = state.toolKind == kToolKindEndMill ? 16 : 17;
-  for (int32_t r = kToolFirstRow; r <= lastToolRow; ++r) row[r] = Number(rough, r, toolColumn);
+  for (int32_t r = kToolFirstRow; r <= lastToolRow; ++r) row[r] = NumberInCell(rough, r, toolColumn);
   if (state.toolKind == kToolKindEndMill) {
     BuildEndmilToolShape(row[9], row[10], row[11], row[12], row[15], row[13], row[14], row[16]);
     if (state.abortFlag == -1) return;
@@ -56,9 +57,9 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   }
 
   if (bottomMode != -1) return;
-  state.bottomAngleRange = Number(rough, kBottomAngleRangeCell);
-  state.bottomPassCount = Number(rough, kBottomPassCountCell);
-  state.bottomWidthPercent = Number(rough, kBottomWidthPercentCell);
+  state.bottomAngleRange = NumberInCell(rough, kBottomAngleRangeCell);
+  state.bottomPassCount = NumberInCell(rough, kBottomPassCountCell);
+  state.bottomWidthPercent = NumberInCell(rough, kBottomWidthPercentCell);
   // Fewer than two passes would divide by zero; more than the offset table holds would write
   // past its last row; a fractional count spreads the steps over a count that is not the number
   // of passes, so the outer passes would lie beyond the angle range and the tip width.

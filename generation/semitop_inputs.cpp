@@ -7,8 +7,9 @@
 #include "generation/tool_section_factories.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
-#include "runtime/conversions.h"
 
 namespace palvex::generation {
 
@@ -16,8 +17,8 @@ void SemitopGeneration::ReadSemitopInputs(int16_t toolColumn) {
   SemitopGenerationState& s = SemitopState();
   host::Worksheet& hobSheet = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   host::Worksheet& sheet = layout::SheetByTab(layout::SheetId::wsSemitopGeneration);
-  auto row = [&](int32_t r) { return vb::CDbl(sheet.Cells(r, toolColumn)->GetValue()); };
-  auto outsideDiameter = [&] { return vb::CDbl(hobSheet.Range("C13")->GetValue()); };
+  auto row = [&](int32_t r) { return layout::NumberInCell(sheet, r, toolColumn); };
+  auto outsideDiameter = [&] { return layout::NumberInCell(hobSheet, layout::HobGenerationCells::kTipDiameter); };
 
   s.gear = GearFromHobSheet(hobSheet, row(SemitopRow::kProfileShift));
   s.stock = row(SemitopRow::kFlankStock);
