@@ -7,7 +7,7 @@ namespace palvex::layout {
 namespace {
 
 bool IsLocked(host::Range& range, bool locked) {
-  const Value v = range.GetFormat("Locked");  // Null where the range mixes both
+  const Value v = range.GetFormat("Locked");
   return v.IsBoolean() && v.AsBoolean() == locked;
 }
 
@@ -27,7 +27,8 @@ void AddMisplacedCells(SheetId id, host::Worksheet& sheet, std::vector<std::stri
   for (const CataloguedCell& cell : kCataloguedCells) {
     if (cell.sheet != id) continue;
     const std::string what = std::string("cell ") + cell.name + " (" + cell.address + " of " + CodeName(id) + "): ";
-    const host::RangePtr range = sheet.Range(cell.address);
+    // A range is held by its first cell: the stamp of a notice footer, for one, unlocks its link.
+    const host::RangePtr range = sheet.Range(cell.address)->Cells(1, 1);
     const std::string fault = RoleFault(cell, *range);
     if (!fault.empty()) missing.push_back(what + fault);
     if (!cell.label || range->Column() < 2) continue;

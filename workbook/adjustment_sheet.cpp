@@ -1,6 +1,7 @@
 #include "workbook/adjustment_sheet.h"
 
 #include "host/application.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "workbook/event_switches.h"
 #include "workbook/thickness_block.h"
@@ -31,10 +32,11 @@ void RestoreAlphaShiftFormula() {
 void CopyThicknessFromHobSheet() {
   host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
   host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
-  sheet.Range("C11")->SetValue(hob.Range("C9")->GetValue());
-  sheet.Range("C12")->SetValue(hob.Range("C10")->GetValue());
-  sheet.Range("C13")->SetValue(hob.Range("C10")->GetValue());
-  sheet.Range("C14")->SetValue(hob.Range("C12")->GetValue());
+  namespace cells = layout::HobGenerationCells;
+  sheet.Range("C11")->SetValue(hob.Range(cells::kThicknessKind)->GetValue());
+  sheet.Range("C12")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
+  sheet.Range("C13")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
+  sheet.Range("C14")->SetValue(hob.Range(cells::kMeasureParameter)->GetValue());
 }
 
 void ShowDeviationSheet() {

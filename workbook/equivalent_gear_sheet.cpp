@@ -2,6 +2,8 @@
 
 #include "charts/notice_footer.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
@@ -9,14 +11,14 @@ namespace palvex::workbook {
 
 void ApplyEquivalentGear() {
   host::Worksheet& sheet = layout::Sheet(layout::SheetId::wsEquivalentGear);
-  const double module = vb::CDbl(sheet.Range("C13")->GetValue());
-  const double pressureAngle = vb::CDbl(sheet.Range("C12")->GetValue());
-  const double helixAngle = vb::CDbl(sheet.Range("C14")->GetValue());
+  const double module = layout::NumberInCell(sheet, "C13");
+  const double pressureAngle = layout::NumberInCell(sheet, "C12");
+  const double helixAngle = layout::NumberInCell(sheet, "C14");
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   hob.Select();
-  hob.Range("C6")->SetValue(Value(module));
-  hob.Range("C7")->SetValue(Value(pressureAngle));
-  hob.Range("C8")->SetValue(Value(helixAngle));
+  hob.Range(layout::HobGenerationCells::kNormalModule)->SetValue(Value(module));
+  hob.Range(layout::HobGenerationCells::kNormalPressureAngle)->SetValue(Value(pressureAngle));
+  hob.Range(layout::HobGenerationCells::kHelixAngle)->SetValue(Value(helixAngle));
   sheet.SetVisible(host::kSheetHidden);
   hob.Range("A1")->Select();
 }

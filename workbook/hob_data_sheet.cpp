@@ -5,6 +5,7 @@
 
 #include "charts/notice_footer.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
@@ -35,8 +36,9 @@ std::shared_ptr<HobProfile>& SheetHob() { return ModuleVariables<std::shared_ptr
 
 host::Worksheet& DataSheet() { return layout::Sheet(SheetId::wsHobData); }
 host::Worksheet& ChartData() { return layout::Sheet(SheetId::wsChartData); }
-double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
-std::string Text(host::Worksheet& sheet, const char* cell) { return vb::CStr(sheet.Range(cell)->GetValue()); }
+using layout::NumberInCell;
+using layout::TextInCell;
+namespace cells = layout::HobGenerationCells;
 
 void ReturnToHobSheet() {
   charts::StampHobDataFooter();
@@ -61,19 +63,19 @@ void LoadHobFromSheet() {
   auto hob = std::make_shared<HobProfile>();
   SheetHob() = hob;
   host::Worksheet& s = DataSheet();
-  hob->SetNormalModule(Number(s, "D5"));
-  hob->SetPressureAngle(Number(s, "D6"));
-  hob->SetAddendum(Number(s, "D7"));
-  hob->SetToothThickness(Number(s, "D8"));
-  hob->SetWholeDepth(Number(s, "D9"));
-  hob->SetTipRadius(Number(s, "D10"));
-  hob->SetTipChamfer(Text(s, "D11"));
-  hob->SetChamferDepth(Number(s, "D12"));
-  hob->SetChamferAngle(Number(s, "D13"));
-  hob->SetProtuberance(Text(s, "D14"));
-  hob->SetProtuberanceAmount(Number(s, "D15"));
-  hob->SetProtuberanceAngle(Number(s, "D16"));
-  hob->SetProtuberanceDepth(Number(s, "D17"));
+  hob->SetNormalModule(NumberInCell(s, "D5"));
+  hob->SetPressureAngle(NumberInCell(s, "D6"));
+  hob->SetAddendum(NumberInCell(s, "D7"));
+  hob->SetToothThickness(NumberInCell(s, "D8"));
+  hob->SetWholeDepth(NumberInCell(s, "D9"));
+  hob->SetTipRadius(NumberInCell(s, "D10"));
+  hob->SetTipChamfer(TextInCell(s, "D11"));
+  hob->SetChamferDepth(NumberInCell(s, "D12"));
+  hob->SetChamferAngle(NumberInCell(s, "D13"));
+  hob->SetProtuberance(TextInCell(s, "D14"));
+  hob->SetProtuberanceAmount(NumberInCell(s, "D15"));
+  hob->SetProtuberanceAngle(NumberInCell(s, "D16"));
+  hob->SetProtuberanceDepth(NumberInCell(s, "D17"));
 }
 
 void DrawHobToothOutline() {
@@ -150,19 +152,19 @@ void CloseHobDataSheet() { ReturnToHobSheet(); }
 void ComputeChamferDepth() {
   host::Worksheet& s = DataSheet();
   HobProfile trial;
-  trial.SetNormalModule(Number(s, "D5"));
-  trial.SetPressureAngle(Number(s, "D6"));
-  trial.SetAddendum(Number(s, "D7"));
-  trial.SetToothThickness(Number(s, "D8"));
-  trial.SetWholeDepth(Number(s, "D9"));
-  trial.SetTipRadius(Number(s, "D10"));
-  trial.SetTipChamfer(Text(s, "D11"));
-  trial.SetChamferAngle(Number(s, "D13"));
+  trial.SetNormalModule(NumberInCell(s, "D5"));
+  trial.SetPressureAngle(NumberInCell(s, "D6"));
+  trial.SetAddendum(NumberInCell(s, "D7"));
+  trial.SetToothThickness(NumberInCell(s, "D8"));
+  trial.SetWholeDepth(NumberInCell(s, "D9"));
+  trial.SetTipRadius(NumberInCell(s, "D10"));
+  trial.SetTipChamfer(TextInCell(s, "D11"));
+  trial.SetChamferAngle(NumberInCell(s, "D13"));
   host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
-  const double z = Number(hob, "C5");
-  const double helixAngle = Number(hob, "C8");
-  const double shift = Number(hob, "F10");
-  const double wanted = Number(s, "K11");
+  const double z = NumberInCell(hob, cells::kTeethCount);
+  const double helixAngle = NumberInCell(hob, cells::kHelixAngle);
+  const double shift = NumberInCell(hob, cells::kProfileShiftAtCutting);
+  const double wanted = NumberInCell(s, "K11");
   const double depth = trial.ChamferDepthForDiameter(z, helixAngle, shift, wanted);
   // The search answers its sentinel when no depth starts the chamfer there; that number must
   // not pass for a depth.

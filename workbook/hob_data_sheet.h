@@ -1,4 +1,5 @@
 #pragma once
+#include "layout/shared_cells.h"
 
 // The hob data sheet: a copy of the hob's basic rack, its tooth outline drawn and fitted, the
 // chamfer depth for a wanted chamfer-start diameter, and the way back to "ホブ創成図".
@@ -8,8 +9,13 @@ namespace palvex::workbook {
 // HobProfile inputs: module, pressure angle, then the eleven rack values.
 inline constexpr const char* kHobDataCells[] = {"D5",  "D6",  "D7",  "D8",  "D9",  "D10", "D11",
                                                 "D12", "D13", "D14", "D15", "D16", "D17"};
-inline constexpr const char* kHobRackCells[] = {"C6",  "C7",  "C19", "C20", "C21", "C22", "C23",
-                                                "C24", "C25", "C26", "C27", "C28", "C29"};
+namespace HobCells = layout::HobGenerationCells;
+inline constexpr const char* kHobRackCells[] = {
+    HobCells::kNormalModule,        HobCells::kNormalPressureAngle,   HobCells::kHobAddendum,
+    HobCells::kHobToothThickness,   HobCells::kHobWholeDepth,         HobCells::kHobTipRadius,
+    HobCells::kHobTipChamfer,       HobCells::kHobChamferDepth,       HobCells::kHobChamferAngle,
+    HobCells::kHobProtuberance,     HobCells::kHobProtuberanceAmount, HobCells::kHobProtuberanceAngle,
+    HobCells::kHobProtuberanceDepth};
 
 // Clear, load, draw, fit and stamp the footer, with the chart-data sheet unprotected for the
 // run and protected again however it ends.

@@ -8,6 +8,8 @@
 #include "charts/hob_generation_chart.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/rack_profile_form.h"
 #include "runtime/conversions.h"
@@ -32,7 +34,8 @@ void ShowAtA1(host::Worksheet& sheet) {
   sheet.Range("A1")->Select();
 }
 
-double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
+using layout::NumberInCell;
+namespace cells = layout::HobGenerationCells;
 
 }  // namespace
 
@@ -60,40 +63,41 @@ void ZoomGenerationChart() { charts::ShowChartZoom(Value(int16_t{1})); }
 
 void FitGenerationChartLocal() {
   host::Worksheet& hob = HobSheet();
-  const int32_t z = vb::CLng(hob.Range("C5")->GetValue());
+  const int32_t z = vb::CLng(hob.Range(cells::kTeethCount)->GetValue());
   // The same window of one tooth space as the generation charts.
-  charts::SetChartAxes(1, charts::GenerationChartWindow(z, Number(hob, "C13"), Number(hob, "S11")));
+  charts::SetChartAxes(1, charts::GenerationChartWindow(z, NumberInCell(hob, cells::kTipDiameter),
+                                                        NumberInCell(hob, cells::kGeneratedRootDiameter)));
 }
 
 void AdoptSuggestedHob() {
   host::Worksheet& hob = HobSheet();
-  const double addendum = Number(hob, "F19");
-  const double thickness = Number(hob, "F20");
-  const double wholeDepth = Number(hob, "F21");
-  const double proposedRadius = Number(hob, "F22");
-  const double mn = Number(hob, "C6");
+  const double addendum = NumberInCell(hob, "F19");
+  const double thickness = NumberInCell(hob, "F20");
+  const double wholeDepth = NumberInCell(hob, "F21");
+  const double proposedRadius = NumberInCell(hob, "F22");
+  const double mn = NumberInCell(hob, cells::kNormalModule);
   const double largest = vb::Mul(0.3, mn);
   const double tipRadius = proposedRadius > largest ? largest : proposedRadius;
-  hob.Range("C19")->SetValue(Value(addendum));
-  hob.Range("C20")->SetValue(Value(thickness));
-  hob.Range("C21")->SetValue(Value(wholeDepth));
-  hob.Range("C22")->SetValue(Value(vb::WorksheetFunction::RoundDown(tipRadius, 4)));
-  hob.Range("C23")->SetValue(Value(PresenceFlag::kAbsent));
-  hob.Range("C26")->SetValue(Value(PresenceFlag::kAbsent));
+  hob.Range(cells::kHobAddendum)->SetValue(Value(addendum));
+  hob.Range(cells::kHobToothThickness)->SetValue(Value(thickness));
+  hob.Range(cells::kHobWholeDepth)->SetValue(Value(wholeDepth));
+  hob.Range(cells::kHobTipRadius)->SetValue(Value(vb::WorksheetFunction::RoundDown(tipRadius, 4)));
+  hob.Range(cells::kHobTipChamfer)->SetValue(Value(PresenceFlag::kAbsent));
+  hob.Range(cells::kHobProtuberance)->SetValue(Value(PresenceFlag::kAbsent));
   hob.Range("A1")->Select();
 }
 
 void ChooseRackProfile() {
   host::Worksheet& active = host::App().ActiveSheet();
-  const double mn = Number(active, "C6");
-  const double alpha = Number(active, "C7");
+  const double mn = NumberInCell(active, cells::kNormalModule);
+  const double alpha = NumberInCell(active, cells::kNormalPressureAngle);
   RackProfileForm::OpenRackProfileForm(mn, alpha);
 }
 
 void ShowThicknessConversionForm() { host::App().UserForms().Get(kThicknessConversionForm).Show(); }
 
 void OpenThicknessConversionSheet() {
-  const std::string kind = vb::CStr(HobSheet().Range("C9")->GetValue());
+  const std::string kind = layout::TextInCell(HobSheet(), cells::kThicknessKind);
   host::Worksheet& conversion = layout::Sheet(SheetId::wsThicknessConversion);
   conversion.SetVisible(host::kSheetVisible);
   conversion.Select();

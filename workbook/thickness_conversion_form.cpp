@@ -4,7 +4,10 @@
 
 #include "geometry/gear.h"
 #include "geometry/gear_formulas.h"
+#include "geometry/hob_sheet_gear.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
@@ -78,14 +81,11 @@ void InitializeThicknessForm() {
   ThicknessFormValues& v = Values();
   v = ThicknessFormValues{};
   host::Worksheet& hob = layout::Sheet(layout::SheetId::wsHobGeneration);
-  auto number = [&hob](const char* cell) { return vb::CDbl(hob.Range(cell)->GetValue()); };
-  v.formGear.SetTeethCount(number("C5"));
-  v.formGear.SetNormalModule(number("C6"));
-  v.formGear.SetNormalPressureAngle(number("C7"));
-  v.formGear.SetHelixAngle(number("C8"));
-  v.formGear.SetThicknessKind(vb::CStr(hob.Range("C9")->GetValue()));
-  v.formGear.SetThicknessValue(number("C11"));
-  v.formGear.SetMeasureParameter(number("C12"));
+  namespace cells = layout::HobGenerationCells;
+  SetHobSheetGear(v.formGear, layout::ReadHobSheetGear(hob));
+  v.formGear.SetThicknessKind(layout::TextInCell(hob, cells::kThicknessKind));
+  v.formGear.SetThicknessValue(layout::NumberInCell(hob, cells::kFinishedThickness));
+  v.formGear.SetMeasureParameter(layout::NumberInCell(hob, cells::kMeasureParameter));
   // The option buttons carry their group "GroupA" from the form's design.
   for (const KindCaptions& c : kCaptions) {
     if (v.formGear.ThicknessKind() != c.kind) continue;
@@ -151,7 +151,7 @@ void ApplyCuttingValue() {
   }
   if (RefusedKind()) return;
   ConvertThickness(vb::CDbl(stock));
-  layout::Sheet(layout::SheetId::wsHobGeneration).Range("C10")->SetValue(Value(Values().cuttingValue));
+  layout::Sheet(layout::SheetId::wsHobGeneration).Range(layout::HobGenerationCells::kThicknessAtCutting)->SetValue(Value(Values().cuttingValue));
 }
 
 void CalculateStock() {

@@ -5,6 +5,7 @@
 #include "charts/notice_footer.h"
 #include "geometry/gear.h"
 #include "host/application.h"
+#include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "workbook/event_switches.h"
@@ -52,16 +53,17 @@ void ApplyThicknessConversion() {
   ManualThenAutomaticCalculation calculation;
   EventsOffThenOn events;
   const std::string kind = vb::CStr(conversion.Range(kApplyKindCell)->GetValue());
-  hob.Range("C9")->Select();
-  hob.Range("C9")->SetValue(Value(kind));
+  namespace cells = layout::HobGenerationCells;
+  hob.Range(cells::kThicknessKind)->Select();
+  hob.Range(cells::kThicknessKind)->SetValue(Value(kind));
   {
     layout::SheetUnprotected unprotected(hob);
     for (const ConvertedKind& k : kConverted) {
       if (kind != k.kind) continue;
       RelabelThicknessRows(ThicknessBlockId::HobGeneration);
-      hob.Range("C10")->SetValue(conversion.Range(k.valueCell)->GetValue());
-      hob.Range("C11")->SetValue(conversion.Range(k.valueCell)->GetValue());
-      if (k.parameterCell) hob.Range("C12")->SetValue(conversion.Range(k.parameterCell)->GetValue());
+      hob.Range(cells::kThicknessAtCutting)->SetValue(conversion.Range(k.valueCell)->GetValue());
+      hob.Range(cells::kFinishedThickness)->SetValue(conversion.Range(k.valueCell)->GetValue());
+      if (k.parameterCell) hob.Range(cells::kMeasureParameter)->SetValue(conversion.Range(k.parameterCell)->GetValue());
     }
     conversion.SetVisible(host::kSheetHidden);
     app.Calculate();
