@@ -49,9 +49,23 @@ JobListColumn RoughOffsets(int slot) {
 }
 
 // The rows of a tool column of the end-mill or disk-cutter sheet, the dimensions last.
+namespace row = layout::ToolRow;
+constexpr RowSpan kToolRowsBeforeDimensions[] = {{row::kFirstRecordRow, row::kLastRecordRow},
+                                                 {row::kProfileShift, row::kFlankAllowance},
+                                                 {row::kStarts, row::kFlutes},
+                                                 {row::kManualCountsFlag, row::kCorrectionDirection}};
+
+constexpr int ItemsBeforeDimensions() {
+  int items = 0;
+  for (const RowSpan& span : kToolRowsBeforeDimensions) items += span.last - span.first + 1;
+  return items;
+}
+static_assert(ItemsBeforeDimensions() == kToolItemsBeforeDimensions);
+
 JobListColumn ToolColumn(const char* name, SheetId sheet, int tool, int dimensionRows) {
-  return ColumnOfRows(name, sheet, tool + 2,
-                      {{4, 7}, {13, 14}, {16, 17}, {20, 30},
+  const RowSpan* spans = kToolRowsBeforeDimensions;
+  return ColumnOfRows(name, sheet, layout::kFirstToolColumn + tool - 1,
+                      {spans[0], spans[1], spans[2], spans[3],
                        {kToolDimensionFirstRow, kToolDimensionFirstRow + dimensionRows - 1}});
 }
 

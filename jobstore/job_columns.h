@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/generation_blocks.h"
+#include "layout/shared_cells.h"
 #include "layout/sheets.h"
 
 // The row of ALL_DATA as the job store reads and writes it: the list columns with the cells
@@ -40,10 +42,17 @@ inline constexpr int32_t kRoughToolLastRow = 17;
 inline constexpr int32_t kRootPassFirstRow = 29;
 inline constexpr int kRootPassItems = 4;
 
-inline constexpr int kToolColumns = 3;                 // end mills and disk cutters
-inline constexpr int32_t kToolDimensionFirstRow = 32;  // rows 32..39 (end mill), 32..40 (disk)
-inline constexpr int kEndMillDimensionRows = 8;
-inline constexpr int kCutterDimensionRows = 9;
+// The gear columns Z, Mn, Pa, Beta of ALL_DATA, in this order.
+inline constexpr const char* kGearCells[] = {layout::HobGenerationCells::kTeethCount,
+                                             layout::HobGenerationCells::kNormalModule,
+                                             layout::HobGenerationCells::kNormalPressureAngle,
+                                             layout::HobGenerationCells::kHelixAngle};
+
+// End mills and disk cutters.
+inline constexpr int kToolColumns = layout::kLastToolColumn - layout::kFirstToolColumn + 1;
+inline constexpr int32_t kToolDimensionFirstRow = layout::ToolRow::kFirstDimension;
+inline constexpr int kEndMillDimensionRows = layout::ToolRow::kLastEndMillDimension - kToolDimensionFirstRow + 1;
+inline constexpr int kCutterDimensionRows = layout::ToolRow::kLastCutterDimension - kToolDimensionFirstRow + 1;
 // The items of a tool column before its dimensions.
 inline constexpr int kToolItemsBeforeDimensions = 19;
 // Item 7 of semitop (C17 of the tip-chamfer sheet) is saved but not restored.

@@ -38,7 +38,7 @@ Value CellValueOf(const Value& field) { return field.IsNull() ? Value() : field;
 // The row as read, with every list split.
 struct StoredJob {
   std::vector<Value> header;  // C2..C9
-  std::vector<Value> gear;    // C5..C8 of "ホブ創成図"
+  std::vector<Value> gear;    // the cells kGearCells of "ホブ創成図"
   Value machine;
   std::map<std::string, Items> lists;
   const Items& List(const std::string& name) const { return lists.at(name); }
@@ -120,7 +120,7 @@ void BindToStoredRow(const StoredJob& job) {
 // The gear and hob inputs are unlocked cells: written with the sheet protected.
 void RestoreHobGeneration(const StoredJob& job) {
   host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
-  for (size_t i = 0; i < job.gear.size(); ++i) hob.Cells(5 + static_cast<int32_t>(i), 3)->SetValue(job.gear[i]);
+  for (size_t i = 0; i < job.gear.size(); ++i) hob.Range(kGearCells[i])->SetValue(job.gear[i]);
   const JobListColumn& column = JobListColumnNamed("HobGeneration");
   WriteItems(hob, column, job.List(column.name), column.cells.size());
   hob.Select();
@@ -184,7 +184,8 @@ void RestoreToolColumns(const StoredJob& job, SheetId sheetId, const char* listP
     for (int k = 0; k < dimensionRows; ++k)
       dimensions.At(k + 1, tool) = Value(items[static_cast<size_t>(kToolItemsBeforeDimensions + k)]);
   }
-  sheet.Range(sheet.Cells(kToolDimensionFirstRow, 3), sheet.Cells(kToolDimensionFirstRow + dimensionRows - 1, 2 + kToolColumns))
+  sheet.Range(sheet.Cells(kToolDimensionFirstRow, layout::kFirstToolColumn),
+              sheet.Cells(kToolDimensionFirstRow + dimensionRows - 1, layout::kLastToolColumn))
       ->SetValue(Value(std::move(dimensions)));
 }
 

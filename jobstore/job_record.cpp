@@ -58,6 +58,16 @@ double CellNumber(host::Worksheet& sheet, int32_t row, int32_t column) {
   return vb::CDbl(CheckedValue(sheet, row, column));
 }
 
+std::string CellText(host::Worksheet& sheet, const char* address) {
+  const host::RangePtr cell = sheet.Range(address);
+  return CellText(sheet, cell->Row(), cell->Column());
+}
+
+double CellNumber(host::Worksheet& sheet, const char* address) {
+  const host::RangePtr cell = sheet.Range(address);
+  return CellNumber(sheet, cell->Row(), cell->Column());
+}
+
 bool IsNewJob(const JobRecord& record) { return record.id.IsEmpty() || (record.id.IsString() && record.id.AsString().empty()); }
 
 Value JobIdParameter(const Value& id) { return Value(vb::CLng(id)); }
@@ -82,15 +92,15 @@ void CollectJobRecord() {
   r.partNum = CellText(jobs, 8, c);
   r.comment = CellText(jobs, 9, c);
 
+  // Checked one by one, so that an error value names its cell: not layout::ReadHobSheetGear.
+  namespace gear = layout::HobGenerationCells;
   host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
-  r.Z = CellNumber(hob, 5, 3);
-  r.Mn = CellNumber(hob, 6, 3);
-  r.Pa = CellNumber(hob, 7, 3);
-  r.Beta = CellNumber(hob, 8, 3);
+  r.Z = CellNumber(hob, gear::kTeethCount);
+  r.Mn = CellNumber(hob, gear::kNormalModule);
+  r.Pa = CellNumber(hob, gear::kNormalPressureAngle);
+  r.Beta = CellNumber(hob, gear::kHelixAngle);
 
-  host::Worksheet& settings = layout::Sheet(SheetId::wsDbSettings);
-  const host::RangePtr machine = settings.Range(layout::DbSettingsCells::kMachineConfigName);
-  r.Machine = CellText(settings, machine->Row(), machine->Column());
+  r.Machine = CellText(layout::Sheet(SheetId::wsDbSettings), layout::DbSettingsCells::kMachineConfigName);
 
   r.lists.clear();
   for (const JobListColumn& list : JobListColumns()) r.lists.push_back(ListText(list));

@@ -46,6 +46,9 @@ std::string NumberText(double x);
 // A cell converted to a date-time (empty: the zero date) or to a number (empty: 0).
 double CellDate(host::Worksheet& sheet, int32_t row, int32_t column);
 double CellNumber(host::Worksheet& sheet, int32_t row, int32_t column);
+// The same for the cell at this address ("C5").
+std::string CellText(host::Worksheet& sheet, const char* address);
+double CellNumber(host::Worksheet& sheet, const char* address);
 
 // Reads every cell of the job into the record; reads only, selects and protects nothing.
 void CollectJobRecord();

@@ -9,6 +9,7 @@
 #include "jobstore/chart_services.h"
 #include "jobstore/job_messages.h"
 #include "jobstore/job_record.h"
+#include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
@@ -254,7 +255,8 @@ void ShowCutterSheetFitChart() {
   cutter.Select();
   host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
   const CutterSheetWindow w =
-      CutterSheetFitWindow(vb::CDbl(hob.Range("C13")->GetValue()), vb::CDbl(hob.Range("C14")->GetValue()));
+      CutterSheetFitWindow(layout::NumberInCell(hob, layout::HobGenerationCells::kTipDiameter),
+                           layout::NumberInCell(hob, layout::HobGenerationCells::kRootDiameter));
   SetChartAxes(1, w.lower, w.upper, -w.h, w.h);
 }
 

@@ -12,6 +12,9 @@ inline constexpr int16_t kLastToolColumn = 5;
 
 // Rows of a tool column on a generation sheet.
 namespace ToolRow {
+// The four entries of the tool that the tool database form transfers above its data.
+inline constexpr int32_t kFirstRecordRow = 4;
+inline constexpr int32_t kLastRecordRow = 7;
 inline constexpr int32_t kProfileShift = 13;
 inline constexpr int32_t kFlankAllowance = 14;
 inline constexpr int32_t kStarts = 16;
