@@ -3,14 +3,16 @@
 #include <limits>
 
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/shared_cells.h"
+#include "layout/sheet_access.h"
+#include "nc/adjustment_cells.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_program_assembly.h"
 #include "nc/nc_text.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "tooldb/nc_program_form.h"
-#include "layout/shared_cells.h"
-#include "layout/sheet_access.h"
 
 namespace palvex::nc {
 namespace {
@@ -19,9 +21,8 @@ constexpr const char* kBadProcessName = "工程名称不良";
 constexpr const char* kEndmilKind = "エンドミル";
 constexpr const char* kCutterKind = "ディスクカッター";
 constexpr int32_t kFirstNameRow = 4;
-constexpr size_t kLastUsedVariableName = 33;
 
-double Number(host::Worksheet& sheet, const char* cell) { return vb::CDbl(sheet.Range(cell)->GetValue()); }
+using layout::NumberInCell;
 
 std::string Text(host::Worksheet& sheet, int32_t row, int32_t column) {
   return vb::CStr(sheet.Cells(row, column)->GetValue());
@@ -38,27 +39,28 @@ std::string VariableSet(const std::string& name) {
 }  // namespace
 
 void ReadAdjustmentSheet() {
+  namespace cells = AdjustmentCells;
   NcProgramAssemblyState& s = NcProgramAssembly();
   host::Worksheet& adjustment = layout::SheetByTab(layout::SheetId::wsAdjustment);
   adjustment.Select();
-  s.teethCount = vb::CInt(adjustment.Range("O5")->GetValue());
-  s.outsideDiameter = Number(adjustment, "O10");
-  s.gearLead = Number(adjustment, "O15");
-  s.zPositionPlus = Number(adjustment, "C7");
-  s.zPositionMinus = Number(adjustment, "C8");
-  s.xAdjustCoefficient = Number(adjustment, "O23");
-  s.yAdjustCoefficient = Number(adjustment, "O24");
-  s.crowningRadiusLeft = Number(adjustment, "G15");
-  s.crowningXAdjustLeft = Number(adjustment, "G16");
-  s.crowningRadiusRight = Number(adjustment, "G17");
-  s.crowningXAdjustRight = Number(adjustment, "G18");
-  s.leadLeft = Number(adjustment, "G19");
-  s.leadCAdjustLeft = Number(adjustment, "G20");
-  s.leadRight = Number(adjustment, "G21");
-  s.leadCAdjustRight = Number(adjustment, "G22");
-  s.pressureAngleAdjustLeft = Number(adjustment, "G25");
-  s.pressureAngleAdjustRight = Number(adjustment, "G26");
-  s.helixAngle = Number(adjustment, "O8");
+  s.teethCount = vb::CInt(adjustment.Range(cells::kTeethCount)->GetValue());
+  s.outsideDiameter = NumberInCell(adjustment, cells::kOutsideDiameter);
+  s.gearLead = NumberInCell(adjustment, cells::kGearLead);
+  s.zPositionPlus = NumberInCell(adjustment, cells::kZPositionPlus);
+  s.zPositionMinus = NumberInCell(adjustment, cells::kZPositionMinus);
+  s.xAdjustCoefficient = NumberInCell(adjustment, cells::kXAdjustCoefficient);
+  s.yAdjustCoefficient = NumberInCell(adjustment, cells::kYAdjustCoefficient);
+  s.crowningRadiusLeft = NumberInCell(adjustment, cells::kCrowningRadiusLeft);
+  s.crowningXAdjustLeft = NumberInCell(adjustment, cells::kCrowningXAdjustLeft);
+  s.crowningRadiusRight = NumberInCell(adjustment, cells::kCrowningRadiusRight);
+  s.crowningXAdjustRight = NumberInCell(adjustment, cells::kCrowningXAdjustRight);
+  s.leadLeft = NumberInCell(adjustment, cells::kLeadLeft);
+  s.leadCAdjustLeft = NumberInCell(adjustment, cells::kLeadCAdjustLeft);
+  s.leadRight = NumberInCell(adjustment, cells::kLeadRight);
+  s.leadCAdjustRight = NumberInCell(adjustment, cells::kLeadCAdjustRight);
+  s.pressureAngleAdjustLeft = NumberInCell(adjustment, cells::kPressureAngleAdjustLeft);
+  s.pressureAngleAdjustRight = NumberInCell(adjustment, cells::kPressureAngleAdjustRight);
+  s.helixAngle = NumberInCell(adjustment, cells::kHelixAngle);
 
   host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   for (int16_t n = 1; n <= kProcessCount; ++n) {
@@ -94,7 +96,7 @@ void ReadVariableNames(std::vector<std::string>& names) {
 }
 
 void RequireUsedVariableNames(const std::vector<std::string>& names, const std::string& setName) {
-  for (size_t e = 0; e <= kLastUsedVariableName; ++e) {
+  for (size_t e = 0; e < kVariableNamesUsed; ++e) {
     if (e == 10 || e == 27 || e == 28) continue;  // no writer uses them
     if (e < names.size() && !names[e].empty()) continue;
     StopWithMessage(VariableSet(setName) + " の " + IntText(kFirstNameRow + static_cast<int32_t>(e)) +

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,9 +17,11 @@ void ReadAdjustmentSheet();
 // The set named in ComboBox17; element i is row 4 + i of its column. A set that is not there,
 // has no names or runs past the rows a 16-bit row number reaches raises an error naming it.
 void ReadVariableNames(std::vector<std::string>& names);
-// The writers use the elements 0..9, 11..26 and 29..33 of a set (rows 4..13, 15..30 and
-// 33..37): an empty or missing one would write a line without its variable, which the
-// controller stops on. The first such row stops the creation with a message naming the set.
+// The writers use the first kVariableNamesUsed elements of a set but 10, 27 and 28: 0..9, 11..26
+// and 29..33 (rows 4..13, 15..30 and 33..37). An empty or missing one would write a line without
+// its variable, which the controller stops on. The first such row stops the creation with a
+// message naming the set.
+inline constexpr size_t kVariableNamesUsed = 34;
 void RequireUsedVariableNames(const std::vector<std::string>& names, const std::string& setName);
 // 1..13; 0 with the message "工程名称不良" for any other text.
 int16_t ProcessNumberFromName(const std::string& name);
