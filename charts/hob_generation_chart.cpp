@@ -147,7 +147,8 @@ void WriteResultCells(Gear& gear, HobProfile& hob) {
   sheet.Range("S8")->SetValue(Value(((Real(gear.ToothThicknessAtDiameter(dt)) - tipThickness) / 2).Value()));
   sheet.Range("S9")->SetValue(Value(hob.CheckUndercut(z, beta, gear.NormalProfileShift())));
   sheet.Range("S10")->SetValue(Value(hob.FormDiameter(z, beta, gear.NormalProfileShift())));
-  sheet.Range(cells::kGeneratedRootDiameter)->SetValue(Value(hob.GeneratedRootDiameter(z, beta, gear.NormalProfileShift())));
+  sheet.Range(cells::kGeneratedRootDiameter)
+      ->SetValue(Value(hob.GeneratedRootDiameter(z, beta, gear.NormalProfileShift())));
 }
 
 void ShowOptionalCircle(double diameter, const char* widthRange, int32_t column) {

@@ -18,5 +18,8 @@ inline double NumberInCell(host::Worksheet& sheet, int32_t row, int32_t column) 
 inline std::string TextInCell(host::Worksheet& sheet, const char* address) {
   return vb::CStr(sheet.Range(address)->GetValue());
 }
+inline std::string TextInCell(host::Worksheet& sheet, int32_t row, int32_t column) {
+  return vb::CStr(sheet.Cells(row, column)->GetValue());
+}
 
 }  // namespace palvex::layout

@@ -6,6 +6,7 @@
 
 #include "generation/cell_counts.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "nc/nc_messages.h"
@@ -31,10 +32,6 @@ host::Dialogs& Dialogs() { return host::App().UserDialogs(); }
 
 std::string ControlText(const std::string& name) {
   return vb::CStr(host::App().UserForms().Get(kNcProgramForm).Controls(name).GetValue());
-}
-
-std::string CellText(host::Worksheet& sheet, int32_t row, int32_t column) {
-  return vb::CStr(sheet.Cells(row, column)->GetValue());
 }
 
 // The configuration whose switches the files follow: the one named on the settings sheet, which
@@ -66,8 +63,8 @@ std::string ColumnPlace(const std::string& sheetName, int32_t column) {
 
 // The line a program is named after: its first, or two below the OSP head.
 std::string NamingLine(host::Worksheet& sheet, int16_t startRow, int16_t column) {
-  const std::string first = CellText(sheet, startRow, column);
-  return first == kOspProgramHead ? CellText(sheet, startRow + 2, column) : first;
+  const std::string first = layout::TextInCell(sheet, startRow, column);
+  return first == kOspProgramHead ? layout::TextInCell(sheet, startRow + 2, column) : first;
 }
 
 bool IsProgramSheet(const std::string& sheetName, SheetId id) { return sheetName == layout::TabName(id); }
@@ -77,10 +74,10 @@ bool IsProgramSheet(const std::string& sheetName, SheetId id) { return sheetName
 std::optional<std::string> NotExportable(host::Worksheet& sheet, const std::string& sheetName, int16_t startRow,
                                          int16_t column) {
   const std::string where = ColumnPlace(sheetName, column);
-  const std::string first = CellText(sheet, startRow, column);
+  const std::string first = layout::TextInCell(sheet, startRow, column);
   const std::string naming = NamingLine(sheet, startRow, column);
   if (naming.empty()) return where + kNoProgramInColumn;
-  const std::string last = CellText(sheet, generation::LastUsedRow(sheet, column, 1), column);
+  const std::string last = layout::TextInCell(sheet, generation::LastUsedRow(sheet, column, 1), column);
   const std::string program = where + "のプログラム「" + naming + "」は最後の行が";
   if (IsProgramSheet(sheetName, SheetId::wsMainProgram)) {
     const std::string end = MainProgramEnd(first);
@@ -230,7 +227,7 @@ void WriteSheetColumnToFile(const std::string& folder, const std::string& sheetN
   std::vector<std::string> lines;
   if (headPercent == "True") lines.push_back("%");
   const int32_t last = generation::LastUsedRow(sheet, column, 1);
-  for (int32_t r = startRow; r <= last; ++r) lines.push_back(CellText(sheet, r, column));
+  for (int32_t r = startRow; r <= last; ++r) lines.push_back(layout::TextInCell(sheet, r, column));
   if (endPercent == "True") lines.push_back("%");
   // A file the folder cannot take (a name too long for it, no write access) leaves that program
   // out like a refused name; the programs after it are still written.

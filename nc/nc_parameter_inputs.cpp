@@ -23,10 +23,7 @@ constexpr const char* kCutterKind = "ディスクカッター";
 constexpr int32_t kFirstNameRow = 4;
 
 using layout::NumberInCell;
-
-std::string Text(host::Worksheet& sheet, int32_t row, int32_t column) {
-  return vb::CStr(sheet.Cells(row, column)->GetValue());
-}
+using layout::TextInCell;
 
 std::string VariableSet(const std::string& name) {
   return std::string(layout::TabName(layout::SheetId::wsDbSettings)) + " の変数セット「" + name + "」";
@@ -66,11 +63,11 @@ void ReadAdjustmentSheet() {
   for (int16_t n = 1; n <= kProcessCount; ++n) {
     using namespace layout::DbSettingsCells;
     const int32_t r = ProcessByNumber(n).DbSettingsRow();
-    const std::string toolText = Text(settings, r, kProcessToolTextColumn);
+    const std::string toolText = TextInCell(settings, r, kProcessToolTextColumn);
     s.processToolText[n] = toolText;
-    s.processToolKind[n] = Text(settings, r, kProcessToolKindColumn);
-    s.processCutterDiameter[n] = Text(settings, r, kProcessCutterDiameterColumn);
-    s.processTiltAngle[n] = Text(settings, r, kProcessTiltAngleColumn);
+    s.processToolKind[n] = TextInCell(settings, r, kProcessToolKindColumn);
+    s.processCutterDiameter[n] = TextInCell(settings, r, kProcessCutterDiameterColumn);
+    s.processTiltAngle[n] = TextInCell(settings, r, kProcessTiltAngleColumn);
     // A roughing slot may hold either tool kind, so its title says which.
     if (n <= 6) {
       if (s.processToolKind[n] == kEndmilKind)
@@ -86,13 +83,14 @@ void ReadVariableNames(std::vector<std::string>& names) {
   host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   int32_t chosen = 0;
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)
-    if (Text(settings, kVariableSetHeaderRow, c) == wanted) chosen = c;  // the rightmost equal header wins
+    if (TextInCell(settings, kVariableSetHeaderRow, c) == wanted) chosen = c;  // the rightmost equal header wins
   if (chosen == 0) StopOnVariableSet(wanted, " がありません。");
   const int32_t last = settings.Cells(settings.RowsCount(), chosen)->End(host::EndDirection::Up)->Row();
   if (last < kFirstNameRow) StopOnVariableSet(wanted, " に変数名がありません。");
   if (last > std::numeric_limits<int16_t>::max()) StopOnVariableSet(wanted, " の変数名が多すぎます。");
   names.assign(static_cast<size_t>(last - kFirstNameRow + 1), std::string());
-  for (int32_t r = kFirstNameRow; r <= last; ++r) names[static_cast<size_t>(r - kFirstNameRow)] = Text(settings, r, chosen);
+  for (int32_t r = kFirstNameRow; r <= last; ++r)
+    names[static_cast<size_t>(r - kFirstNameRow)] = TextInCell(settings, r, chosen);
 }
 
 void RequireUsedVariableNames(const std::vector<std::string>& names, const std::string& setName) {

@@ -151,7 +151,8 @@ void ApplyCuttingValue() {
   }
   if (RefusedKind()) return;
   ConvertThickness(vb::CDbl(stock));
-  layout::Sheet(layout::SheetId::wsHobGeneration).Range(layout::HobGenerationCells::kThicknessAtCutting)->SetValue(Value(Values().cuttingValue));
+  host::Worksheet& hob = layout::Sheet(layout::SheetId::wsHobGeneration);
+  hob.Range(layout::HobGenerationCells::kThicknessAtCutting)->SetValue(Value(Values().cuttingValue));
 }
 
 void CalculateStock() {
