@@ -17,8 +17,6 @@ enum class CellRole : uint8_t { kInput, kFormula, kResult };
 
 namespace MenuCells {
 #include "layout/menu_cells.def"
-inline constexpr int32_t kMachineConfigRow = 24;  // of kMachineConfigName
-inline constexpr int32_t kMachineConfigColumn = 28;
 }  // namespace MenuCells
 
 namespace HobGenerationCells {
