@@ -79,8 +79,8 @@ void CheckToolDataComplete() {
 
 void CheckEndMillForGear(int16_t column) {
   host::Worksheet& endMill = layout::SheetByTab(kEndMillSheets.generation);
-  const std::string flag = vb::CStr(endMill.Cells(ToolRow::kEquivalentGearFlag, column)->GetValue());
-  const double taper = vb::CDbl(endMill.Cells(ToolRow::kEndMillTaperAngle, column)->GetValue());
+  const std::string flag = layout::TextInCell(endMill, ToolRow::kEquivalentGearFlag, column);
+  const double taper = layout::NumberInCell(endMill, ToolRow::kEndMillTaperAngle, column);
   const double helix = layout::NumberInCell(layout::SheetByTab(layout::SheetId::wsHobGeneration),
                                            layout::HobGenerationCells::kHelixAngle);
   if (taper == 0) {

@@ -8,6 +8,7 @@
 #include "generation/roughing_slots.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -67,9 +68,9 @@ void OpenToothBottomPassForm() {
   }
   const std::optional<RoughSlot> slot = SlotByProcess(process);
   if (!slot) return;
-  const double r = vb::CDbl(rough.Cells(9, slot->toolColumn)->GetValue());
-  const double b = vb::CDbl(rough.Cells(10, slot->toolColumn)->GetValue());
-  const double a = vb::CDbl(rough.Cells(11, slot->toolColumn)->GetValue());
+  const double r = layout::NumberInCell(rough, 9, slot->toolColumn);
+  const double b = layout::NumberInCell(rough, 10, slot->toolColumn);
+  const double a = layout::NumberInCell(rough, 11, slot->toolColumn);
   const double fullRoundWidth = FullRoundTipWidth(r, a);
   if (b != 0 && Real(b) - fullRoundWidth < 0) {
     generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);

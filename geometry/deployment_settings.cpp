@@ -1,15 +1,13 @@
 #include "geometry/deployment_settings.h"
 
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 
 namespace palvex::DeploymentSettings {
 namespace {
-std::string Setting(const char* cell) {
-  host::Worksheet& sheet = layout::Sheet(kSheet);
-  return vb::CStr(sheet.Range(cell)->GetValue());
-}
+std::string Setting(const char* cell) { return layout::TextInCell(layout::Sheet(kSheet), cell); }
 }  // namespace
 
 std::string NoticeText() { return Setting(kNoticeTextCell); }

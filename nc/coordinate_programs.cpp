@@ -2,6 +2,7 @@
 
 #include "generation/cell_counts.h"
 #include "host/application.h"
+#include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "nc/controller_dialects.h"
@@ -22,7 +23,7 @@ using layout::SheetId;
 host::Worksheet& SheetNamed(const std::string& tab) { return host::App().ActiveWorkbook().Sheet(tab); }
 
 std::string DbSettingsText(int16_t n, int32_t column) {
-  return vb::CStr(layout::SheetByTab(SheetId::wsDbSettings).Cells(ProcessByNumber(n).DbSettingsRow(), column)->GetValue());
+  return layout::TextInCell(layout::SheetByTab(SheetId::wsDbSettings), ProcessByNumber(n).DbSettingsRow(), column);
 }
 
 // Counts the numbers of the block's first column in rows 8..lastRow and loads that many rows.
