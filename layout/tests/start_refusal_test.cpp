@@ -22,31 +22,30 @@ TEST(LibraryStart, TakesTheTemplateWorkbook) {
   session.Stop();
 }
 
+// The start raises, and its message names the refused workbook and what it lacks.
+void ExpectRefusalNaming(headless::HostSession& session, const std::string& lacking) {
+  try {
+    session.Start();
+    ADD_FAILURE() << "the library took a workbook without " << lacking;
+  } catch (const RuntimeError& e) {
+    EXPECT_NE(e.Description().find("refused the workbook"), std::string::npos) << e.Description();
+    EXPECT_NE(e.Description().find(lacking), std::string::npos) << e.Description();
+  }
+}
+
 TEST(LibraryStart, RefusesAWorkbookWithoutACataloguedSheet) {
   TrimmedTemplate trimmed("workbook.txt", "sheet wsZoom.sheet");
   headless::HostSession session(WithLibrary(trimmed.Folder()));
-  try {
-    session.Start();
-    ADD_FAILURE() << "the library took a workbook without wsZoom";
-  } catch (const RuntimeError& e) {
-    EXPECT_NE(e.Description().find("refused the workbook"), std::string::npos) << e.Description();
-    EXPECT_NE(e.Description().find("sheet wsZoom (tab \"拡大確認\")"), std::string::npos) << e.Description();
-  }
+  ExpectRefusalNaming(session, "sheet wsZoom (tab \"拡大確認\")");
   // A refused start is no start: asking again gives the same answer.
   EXPECT_THROW(session.Start(), RuntimeError);
 }
 
-TEST(LibraryStart, RefusesAWorkbookWhoseCataloguedCellMoved) {
+TEST(LibraryStart, RefusesAWorkbookWithoutTheLabelOfACataloguedCell) {
   // Without its label nothing shows that C13 still holds the tip diameter the runs read.
   TrimmedTemplate trimmed("sheets/wsHobGeneration.sheet", "text B13 ");
   headless::HostSession session(WithLibrary(trimmed.Folder()));
-  try {
-    session.Start();
-    ADD_FAILURE() << "the library took a workbook without the label of the tip diameter";
-  } catch (const RuntimeError& e) {
-    EXPECT_NE(e.Description().find("refused the workbook"), std::string::npos) << e.Description();
-    EXPECT_NE(e.Description().find("HobGenerationCells::kTipDiameter"), std::string::npos) << e.Description();
-  }
+  ExpectRefusalNaming(session, "HobGenerationCells::kTipDiameter");
 }
 
 }  // namespace
