@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "driver/shown_value.h"
-#include "headless/cell_address.h"
-#include "headless/entry_invocation.h"
-#include "headless/headless_control.h"
-#include "headless/headless_range.h"
-#include "headless/sqlite_connection.h"
-#include "headless/typed_input.h"
-#include "headless/workbook_save.h"
+#include "headless/cells/cell_address.h"
+#include "headless/platform/entry_invocation.h"
+#include "headless/forms/headless_control.h"
+#include "headless/workbook/headless_range.h"
+#include "headless/databases/sqlite_connection.h"
+#include "headless/cells/typed_input.h"
+#include "headless/xlsx/workbook_save.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 

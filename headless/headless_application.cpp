@@ -1,8 +1,8 @@
 #include "headless/headless_application.h"
 
-#include "headless/entry_invocation.h"
-#include "headless/formula_evaluator.h"
-#include "headless/headless_range.h"
+#include "headless/platform/entry_invocation.h"
+#include "headless/cells/formula_evaluator.h"
+#include "headless/workbook/headless_range.h"
 #include "headless/workbook_template.h"
 #include "runtime/runtime_error.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "headless/entry_resolver.h"
-#include "headless/headless_workbook.h"
-#include "headless/recalculation.h"
-#include "headless/scripted_dialogs.h"
+#include "headless/platform/entry_resolver.h"
+#include "headless/workbook/headless_workbook.h"
+#include "headless/cells/recalculation.h"
+#include "headless/forms/scripted_dialogs.h"
 #include "host/application.h"
 
 namespace palvex::headless {
