@@ -8,9 +8,8 @@
 
 #include "headless/cells/cell_errors.h"
 #include "headless/cells/formula_parser.h"
-#include "headless/workbook/headless_range.h"
-#include "headless/workbook/headless_worksheet.h"
 #include "headless/cells/recalculation.h"
+#include "headless/cells/sheet_block.h"
 #include "runtime/conversions.h"
 #include "runtime/portable_math.h"
 #include "runtime/runtime_error.h"
@@ -289,9 +288,9 @@ class Evaluator {
     std::vector<Value> values;
     for (const auto& arg : call.children) {
       const Operand o = Eval(*arg);
-      if (const auto block = std::dynamic_pointer_cast<HeadlessRange>(o.range)) {
+      if (const auto block = std::dynamic_pointer_cast<SheetBlock>(o.range)) {
         // Empty cells add nothing: only the filled ones are visited.
-        const std::vector<Value> filled = block->Owner().ReadFilledValues(block->Rect());
+        const std::vector<Value> filled = block->FilledValues();
         values.insert(values.end(), filled.begin(), filled.end());
       } else if (o.range) {
         values.push_back(o.range->GetValue());
@@ -366,7 +365,7 @@ class Evaluator {
     // The function reads its blocks where a read can no longer be set aside: their formulas
     // are made current first.
     for (const Value& v : values)
-      if (const auto block = v.IsObject() ? v.ObjectAs<HeadlessRange>() : nullptr) block->Owner().PrepareRead(block->Rect());
+      if (const auto block = v.IsObject() ? v.ObjectAs<SheetBlock>() : nullptr) block->MakeCurrent();
     Value result;
     try {
       const Recalculation::UntakebackReads inLibrary;

@@ -24,7 +24,7 @@ Recalculation::UntakebackReads::UntakebackReads() { ++UntakebackDepth(); }
 Recalculation::UntakebackReads::~UntakebackReads() { --UntakebackDepth(); }
 
 template <class Set, class Visit>
-void Recalculation::InBlock(const Set& keys, HeadlessWorksheet* sheet, const CellRect& rect, Visit visit) {
+void Recalculation::InBlock(const Set& keys, FormulaSheet* sheet, const CellRect& rect, Visit visit) {
   auto it = keys.lower_bound(Key{sheet, rect.column1, rect.row1});
   while (it != keys.end()) {
     const auto& [s, column, row] = [&]() -> const Key& {
@@ -43,14 +43,14 @@ void Recalculation::InBlock(const Set& keys, HeadlessWorksheet* sheet, const Cel
   }
 }
 
-void Recalculation::FormulaSet(HeadlessWorksheet& sheet, int32_t row, int32_t column) {
+void Recalculation::FormulaSet(FormulaSheet& sheet, int32_t row, int32_t column) {
   Key key{&sheet, column, row};
   DropPrecedents(key);
   formulas_[key];
   MarkDue(key);
 }
 
-void Recalculation::FormulaRemoved(HeadlessWorksheet& sheet, int32_t row, int32_t column) {
+void Recalculation::FormulaRemoved(FormulaSheet& sheet, int32_t row, int32_t column) {
   Key key{&sheet, column, row};
   DropPrecedents(key);
   formulas_.erase(key);
@@ -93,7 +93,7 @@ std::vector<Recalculation::Key> Recalculation::ReadersOf(const Precedent& change
   return readers;
 }
 
-void Recalculation::Changed(HeadlessWorksheet& sheet, const CellRect& rect) {
+void Recalculation::Changed(FormulaSheet& sheet, const CellRect& rect) {
   std::vector<Precedent> work{{&sheet, rect}};
   // Each formula enters the work list at most once, which bounds the walk.
   while (!work.empty()) {
@@ -132,7 +132,7 @@ void Recalculation::ComputeOne(const Key& key) {
   computing_.push_back(key);
   try {
     auto [sheet, column, row] = key;
-    (*compute_)(*sheet, row, column);
+    sheet->ComputeFormula(row, column);
   } catch (...) {
     computing_.pop_back();
     throw;
@@ -146,9 +146,9 @@ void Recalculation::Circular(const Key& key) {
   if (reported_.insert(key).second) foundNew_ = true;
 }
 
-void Recalculation::Run(const Compute& compute) {
-  if (compute_) return;
-  compute_ = &compute;
+void Recalculation::Run() {
+  if (running_) return;
+  running_ = true;
   foundNew_ = false;
   std::vector<Key> stack;
   try {
@@ -177,20 +177,20 @@ void Recalculation::Run(const Compute& compute) {
       }
     }
   } catch (...) {
-    compute_ = nullptr;
+    running_ = false;
     waiting_.clear();
     circular_.clear();
     throw;
   }
-  compute_ = nullptr;
+  running_ = false;
   waiting_.clear();
   circular_.clear();
   if (due_.empty()) order_.clear();
   if (foundNew_ && reportCircular_) reportCircular_();
 }
 
-void Recalculation::BeforeRead(HeadlessWorksheet& sheet, const CellRect& rect) {
-  if (!compute_) return;
+void Recalculation::BeforeRead(FormulaSheet& sheet, const CellRect& rect) {
+  if (!running_) return;
   if (!computing_.empty()) AddPrecedent(computing_.back(), {&sheet, rect});
   std::vector<Key> inside;
   InBlock(due_, &sheet, rect, [&](const Key& key) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless/cells/cell_address.h"
+#include "headless/cells/formula_sheet.h"
 #include "runtime/value.h"
 
 // Which formula cells need computing and in which order. A formula's precedents are the
@@ -19,14 +20,10 @@
 // through others, for itself is a circular reference.
 namespace palvex::headless {
 
-class HeadlessWorksheet;
-
 class Recalculation {
  public:
-  using Compute = std::function<void(HeadlessWorksheet& sheet, int32_t row, int32_t column)>;
-
-  // Thrown out of a read that needs a formula not computed yet; the compute function lets it
-  // pass. Deliberately no std::exception, so that no handler of runtime errors takes it.
+  // Thrown out of a read that needs a formula not computed yet; a sheet computing a formula lets
+  // it pass. Deliberately no std::exception, so that no handler of runtime errors takes it.
   struct Pending {};
 
   // Reads made inside a call of the library cannot be taken back: while one of these lives,
@@ -42,23 +39,23 @@ class Recalculation {
   // Called when a round finds a circular reference among cells not reported before.
   void OnCircularReference(std::function<void()> report) { reportCircular_ = std::move(report); }
 
-  void FormulaSet(HeadlessWorksheet& sheet, int32_t row, int32_t column);
-  void FormulaRemoved(HeadlessWorksheet& sheet, int32_t row, int32_t column);
-  void Changed(HeadlessWorksheet& sheet, const CellRect& rect);
+  void FormulaSet(FormulaSheet& sheet, int32_t row, int32_t column);
+  void FormulaRemoved(FormulaSheet& sheet, int32_t row, int32_t column);
+  void Changed(FormulaSheet& sheet, const CellRect& rect);
   void MarkAllDue();
-  // Computes every due formula; a call while computing returns at once (the running round
-  // takes the new ones up).
-  void Run(const Compute& compute);
+  // Computes every due formula through its sheet; a call while computing returns at once (the
+  // running round takes the new ones up).
+  void Run();
   // Called before a block is read: makes sure the due formulas inside it are computed first and,
   // while a formula is being computed, notes the block as one of its precedents.
-  void BeforeRead(HeadlessWorksheet& sheet, const CellRect& rect);
+  void BeforeRead(FormulaSheet& sheet, const CellRect& rect);
   bool HasDue() const { return !due_.empty(); }
   size_t FormulaCount() const { return formulas_.size(); }
 
  private:
-  using Key = std::tuple<HeadlessWorksheet*, int32_t, int32_t>;  // sheet, column, row
+  using Key = std::tuple<FormulaSheet*, int32_t, int32_t>;  // sheet, column, row
   struct Precedent {
-    HeadlessWorksheet* sheet;
+    FormulaSheet* sheet;
     CellRect rect;
   };
   void ComputeOne(const Key& key);
@@ -70,7 +67,7 @@ class Recalculation {
   void DropPrecedents(const Key& reader);
   // Calls `visit` with each key of `keys` that lies in the block.
   template <class Set, class Visit>
-  static void InBlock(const Set& keys, HeadlessWorksheet* sheet, const CellRect& rect, Visit visit);
+  static void InBlock(const Set& keys, FormulaSheet* sheet, const CellRect& rect, Visit visit);
   std::vector<Key> ReadersOf(const Precedent& changed) const;
   void Circular(const Key& key);
 
@@ -87,7 +84,7 @@ class Recalculation {
   std::set<Key> reported_;
   bool foundNew_ = false;
   std::function<void()> reportCircular_;
-  const Compute* compute_ = nullptr;
+  bool running_ = false;
 };
 
 }  // namespace palvex::headless

@@ -1,6 +1,5 @@
 #include "headless/charts/headless_chart.h"
 
-#include "headless/workbook/headless_worksheet.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
@@ -42,7 +41,7 @@ void HeadlessAxis::SetMajorUnit(double v) {
   unit_ = v;
 }
 
-HeadlessChart::HeadlessChart(HeadlessWorksheet& sheet, std::string name, int32_t seriesCount)
+HeadlessChart::HeadlessChart(ChartSheet& sheet, std::string name, int32_t seriesCount)
     : sheet_(sheet), name_(std::move(name)) {
   for (int32_t i = 0; i < seriesCount; ++i) series_.push_back(std::make_shared<HeadlessSeries>(sheet));
   category_ = std::make_shared<HeadlessAxis>(sheet);

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "headless/charts/chart_sheet.h"
 #include "host/object_model.h"
 
 // Chart objects of a sheet: the series keep their ranges as live references read when the
 // chart is drawn or saved; the axes keep the scales set last (auto until set).
 namespace palvex::headless {
 
-class HeadlessWorksheet;
 
 class HeadlessSeries : public host::Series {
  public:
-  explicit HeadlessSeries(HeadlessWorksheet& sheet) : sheet_(sheet) {}
+  explicit HeadlessSeries(ChartSheet& sheet) : sheet_(sheet) {}
   std::string Name() const override { return name_; }
   void SetName(const std::string& name) override;
   void SetXValues(const host::RangePtr& range) override;
@@ -25,7 +25,7 @@ class HeadlessSeries : public host::Series {
   void SetIsFiltered(bool filtered) override;
 
  private:
-  HeadlessWorksheet& sheet_;
+  ChartSheet& sheet_;
   std::string name_;
   host::RangePtr x_, y_;
   bool filtered_ = false;
@@ -33,7 +33,7 @@ class HeadlessSeries : public host::Series {
 
 class HeadlessAxis : public host::Axis {
  public:
-  explicit HeadlessAxis(HeadlessWorksheet& sheet) : sheet_(sheet) {}
+  explicit HeadlessAxis(ChartSheet& sheet) : sheet_(sheet) {}
   double MinimumScale() const override { return min_.value_or(0.0); }
   void SetMinimumScale(double v) override;
   double MaximumScale() const override { return max_.value_or(0.0); }
@@ -49,25 +49,25 @@ class HeadlessAxis : public host::Axis {
   bool MajorUnitIsAuto() const override { return !unit_; }
 
  private:
-  HeadlessWorksheet& sheet_;
+  ChartSheet& sheet_;
   std::optional<double> min_, max_, unit_;
 };
 
 class HeadlessChart : public host::Chart {
  public:
-  HeadlessChart(HeadlessWorksheet& sheet, std::string name, int32_t seriesCount);
+  HeadlessChart(ChartSheet& sheet, std::string name, int32_t seriesCount);
   std::string Name() const override { return name_; }
   int32_t SeriesCount() const override { return static_cast<int32_t>(series_.size()); }
   std::shared_ptr<host::Series> FullSeries(int32_t index) override;
   std::shared_ptr<host::Axis> Axes(int32_t type) override;
 
-  HeadlessWorksheet& Sheet() const { return sheet_; }
+  ChartSheet& Sheet() const { return sheet_; }
   const std::vector<std::shared_ptr<HeadlessSeries>>& AllSeries() const { return series_; }
   const std::shared_ptr<HeadlessAxis>& CategoryAxis() const { return category_; }
   const std::shared_ptr<HeadlessAxis>& ValueAxis() const { return value_; }
 
  private:
-  HeadlessWorksheet& sheet_;
+  ChartSheet& sheet_;
   std::string name_;
   std::vector<std::shared_ptr<HeadlessSeries>> series_;
   std::shared_ptr<HeadlessAxis> category_, value_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "headless/headless_application.h"
 #include "headless/workbook/headless_range.h"
 #include "headless/workbook/headless_worksheet.h"
+#include "headless/workbook/workbook_events.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -125,7 +125,7 @@ void HeadlessListObject::Sort(const std::vector<host::SortField>& fields) {
   for (int32_t i = 0; i < dataRows_; ++i)
     for (int32_t j = 0; j < width; ++j)
       sheet_.PutCell(body.row1 + i, body.column1 + j, rows[static_cast<size_t>(i)][static_cast<size_t>(j)]);
-  sheet_.App().ContentChanged(sheet_, body);
+  sheet_.Events().ContentChanged(sheet_, body);
 }
 
 }  // namespace palvex::headless

@@ -22,6 +22,9 @@ host::RangePtr HeadlessRange::Cells(int32_t row, int32_t column) const {
   return sheet_.Cells(rect_.row1 + row - 1, rect_.column1 + column - 1);
 }
 
+std::vector<Value> HeadlessRange::FilledValues() const { return sheet_.ReadFilledValues(rect_); }
+void HeadlessRange::MakeCurrent() const { sheet_.PrepareRead(rect_); }
+
 host::RangePtr HeadlessRange::End(host::EndDirection direction) const { return sheet_.EndFrom(rect_, direction); }
 
 }  // namespace palvex::headless

@@ -1,5 +1,6 @@
 #pragma once
 #include "headless/cells/cell_address.h"
+#include "headless/cells/sheet_block.h"
 #include "host/object_model.h"
 
 namespace palvex::headless {
@@ -7,7 +8,7 @@ namespace palvex::headless {
 class HeadlessWorksheet;
 
 // A block of one sheet; every member works on the sheet's storage.
-class HeadlessRange : public host::Range {
+class HeadlessRange : public host::Range, public SheetBlock {
  public:
   HeadlessRange(HeadlessWorksheet& sheet, const CellRect& rect) : sheet_(sheet), rect_(rect) {}
 
@@ -32,6 +33,10 @@ class HeadlessRange : public host::Range {
   void SetFormat(const std::string& property, const Value& v) override;
   host::RangePtr Cells(int32_t row, int32_t column) const override;
   host::RangePtr End(host::EndDirection direction) const override;
+
+  // SheetBlock
+  std::vector<Value> FilledValues() const override;
+  void MakeCurrent() const override;
 
   HeadlessWorksheet& Owner() const { return sheet_; }
   const CellRect& Rect() const { return rect_; }

@@ -1,12 +1,11 @@
 #include "headless/workbook/headless_workbook.h"
 
-#include "headless/headless_application.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {
 
-HeadlessWorkbook::HeadlessWorkbook(HeadlessApplication& app, std::string name, std::string path)
-    : app_(app), name_(std::move(name)), path_(std::move(path)) {}
+HeadlessWorkbook::HeadlessWorkbook(WorkbookEvents& events, std::string name, std::string path)
+    : events_(events), name_(std::move(name)), path_(std::move(path)) {}
 
 host::Worksheet& HeadlessWorkbook::Sheet(int32_t index) {
   if (index < 1 || index > SheetCount()) RaiseError(kErrSubscript, "The workbook has no sheet " + std::to_string(index) + ".");
@@ -59,7 +58,7 @@ void HeadlessWorkbook::MakeActive(HeadlessWorksheet& sheet) {
   int32_t index = IndexOf(sheet);
   if (index == active_) return;
   active_ = index;
-  app_.FireActivate(sheet);
+  events_.FireActivate(sheet);
 }
 
 HeadlessListObject* HeadlessWorkbook::FindTable(const std::string& name) const {

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "headless/workbook/headless_worksheet.h"
+#include "headless/workbook/workbook_events.h"
 #include "host/object_model.h"
 
 namespace palvex::headless {
 
-class HeadlessApplication;
-
 // The workbook: its sheets in tab order and the active one.
 class HeadlessWorkbook : public host::Workbook {
  public:
-  HeadlessWorkbook(HeadlessApplication& app, std::string name, std::string path);
+  HeadlessWorkbook(WorkbookEvents& events, std::string name, std::string path);
 
   std::string Name() const override { return name_; }
   std::string Path() const override { return path_; }
@@ -34,12 +33,12 @@ class HeadlessWorkbook : public host::Workbook {
   void SetActiveRaw(HeadlessWorksheet& sheet) { active_ = IndexOf(sheet); }
   void SetPath(const std::string& path) { path_ = path; }
   void SetName(const std::string& name) { name_ = name; }
-  HeadlessApplication& App() const { return app_; }
+  WorkbookEvents& Events() const { return events_; }
   // The table of that name on any sheet, nullptr when there is none.
   HeadlessListObject* FindTable(const std::string& name) const;
 
  private:
-  HeadlessApplication& app_;
+  WorkbookEvents& events_;
   std::string name_, path_;
   std::vector<std::unique_ptr<HeadlessWorksheet>> sheets_;
   int32_t active_ = 0;  // 1-based; 0 before the first sheet exists

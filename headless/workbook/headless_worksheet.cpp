@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "headless/cells/formula_evaluator.h"
-#include "headless/headless_application.h"
 #include "headless/workbook/headless_range.h"
 #include "headless/workbook/headless_workbook.h"
+#include "headless/workbook/workbook_events.h"
 #include "headless/cells/typed_input.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
@@ -22,7 +22,9 @@ CellRect WholeRows(const CellRect& r) { return {r.row1, 1, r.row2, kSheetColumns
 HeadlessWorksheet::HeadlessWorksheet(HeadlessWorkbook& workbook, std::string name, std::string codeName)
     : workbook_(workbook), name_(std::move(name)), codeName_(std::move(codeName)) {}
 
-HeadlessApplication& HeadlessWorksheet::App() const { return workbook_.App(); }
+WorkbookEvents& HeadlessWorksheet::Events() const { return workbook_.Events(); }
+
+void HeadlessWorksheet::ComputeFormula(int32_t row, int32_t column) { Events().ComputeFormula(*this, row, column); }
 
 void HeadlessWorksheet::SetVisible(int32_t visibility) {
   if (visibility != host::kSheetVisible && visibility != host::kSheetHidden && visibility != host::kSheetVeryHidden)
@@ -153,7 +155,7 @@ std::shared_ptr<host::SheetButton> HeadlessWorksheet::Button(const std::string& 
 }
 
 Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
-  App().Recalc().BeforeRead(*this, rect);
+  Events().Recalc().BeforeRead(*this, rect);
   if (rect.Rows() == 1 && rect.Columns() == 1) {
     const Cell* cell = cells_.Find(rect.row1, rect.column1);
     return cell ? cell->GetValue() : Value();
@@ -166,13 +168,13 @@ Value HeadlessWorksheet::ReadValue(const CellRect& rect) {
 }
 
 std::vector<Value> HeadlessWorksheet::ReadFilledValues(const CellRect& rect) {
-  App().Recalc().BeforeRead(*this, rect);
+  Events().Recalc().BeforeRead(*this, rect);
   std::vector<Value> values;
   cells_.ForEach(rect, [&](int32_t, int32_t, const Cell& cell) { values.push_back(cell.GetValue()); });
   return values;
 }
 
-void HeadlessWorksheet::PrepareRead(const CellRect& rect) { App().Recalc().BeforeRead(*this, rect); }
+void HeadlessWorksheet::PrepareRead(const CellRect& rect) { Events().Recalc().BeforeRead(*this, rect); }
 
 void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, Value v) {
   if (v.IsEmpty()) {
@@ -180,13 +182,13 @@ void HeadlessWorksheet::StoreValue(int32_t row, int32_t column, Value v) {
     return;
   }
   Cell& cell = cells_.At(row, column);
-  if (cell.HasFormula()) App().Recalc().FormulaRemoved(*this, row, column);
+  if (cell.HasFormula()) Events().Recalc().FormulaRemoved(*this, row, column);
   cell = Cell(std::move(v));
 }
 
 void HeadlessWorksheet::DropCells(const CellRect& rect) {
   cells_.Erase(rect, [&](int32_t row, int32_t column, const Cell& cell) {
-    if (cell.HasFormula()) App().Recalc().FormulaRemoved(*this, row, column);
+    if (cell.HasFormula()) Events().Recalc().FormulaRemoved(*this, row, column);
   });
 }
 
@@ -199,7 +201,7 @@ bool IsFormulaText(const Value& v) { return v.IsString() && v.AsString().size() 
 
 void HeadlessWorksheet::StoreFormula(int32_t row, int32_t column, const std::string& formula) {
   cells_.At(row, column) = Cell(Value(), formula);
-  App().Recalc().FormulaSet(*this, row, column);
+  Events().Recalc().FormulaSet(*this, row, column);
 }
 
 void HeadlessWorksheet::WriteValue(const CellRect& rect, const Value& written) {
@@ -300,7 +302,7 @@ void HeadlessWorksheet::MergeRect(const CellRect& rect) {
   if (!keep.Blank()) {
     const bool formula = keep.HasFormula();
     cells_.At(merged.row1, merged.column1) = std::move(keep);
-    if (formula) App().Recalc().FormulaSet(*this, merged.row1, merged.column1);
+    if (formula) Events().Recalc().FormulaSet(*this, merged.row1, merged.column1);
   }
 }
 
@@ -355,7 +357,7 @@ void HeadlessWorksheet::WriteFormat(const CellRect& rect, const std::string& pro
 }
 
 host::RangePtr HeadlessWorksheet::EndFrom(const CellRect& rect, host::EndDirection direction) {
-  App().Recalc().BeforeRead(*this, {1, 1, kSheetRows, kSheetColumns});
+  Events().Recalc().BeforeRead(*this, {1, 1, kSheetRows, kSheetColumns});
   const bool vertical = direction == host::EndDirection::Up || direction == host::EndDirection::Down;
   const int32_t step = (direction == host::EndDirection::Up || direction == host::EndDirection::ToLeft) ? -1 : 1;
   const int32_t limit = vertical ? kSheetRows : kSheetColumns;
@@ -423,7 +425,7 @@ void HeadlessWorksheet::PutCell(int32_t row, int32_t column, Cell cell) {
   if (cell.Blank()) return;
   const bool formula = cell.HasFormula();
   cells_.At(row, column) = std::move(cell);
-  if (formula) App().Recalc().FormulaSet(*this, row, column);
+  if (formula) Events().Recalc().FormulaSet(*this, row, column);
 }
 
 bool HeadlessWorksheet::AnswersToCodeName(const std::string& codeName) const {
@@ -447,6 +449,6 @@ std::shared_ptr<HeadlessButton> HeadlessWorksheet::AddButton(const std::string& 
   return buttons_.back();
 }
 
-void HeadlessWorksheet::ContentChanged(const CellRect& rect) { App().ContentChanged(*this, rect); }
+void HeadlessWorksheet::ContentChanged(const CellRect& rect) { Events().ContentChanged(*this, rect); }
 
 }  // namespace palvex::headless

@@ -8,15 +8,17 @@
 #include "headless/cells/cell_address.h"
 #include "headless/cells/cell_store.h"
 #include "headless/cells/format_layers.h"
+#include "headless/cells/formula_sheet.h"
 #include "headless/workbook/headless_button.h"
+#include "headless/charts/chart_sheet.h"
 #include "headless/charts/headless_chart.h"
 #include "headless/workbook/headless_list_object.h"
 #include "host/object_model.h"
 
 namespace palvex::headless {
 
-class HeadlessApplication;
 class HeadlessWorkbook;
+class WorkbookEvents;
 class HeadlessRange;
 
 struct Hyperlink {
@@ -27,7 +29,7 @@ struct Hyperlink {
 
 // One sheet: cells, formats, merges, protection, visibility, charts, tables, buttons and the
 // entries its change and activate events call.
-class HeadlessWorksheet : public host::Worksheet {
+class HeadlessWorksheet : public host::Worksheet, public FormulaSheet, public ChartSheet {
  public:
   HeadlessWorksheet(HeadlessWorkbook& workbook, std::string name, std::string codeName);
 
@@ -82,9 +84,11 @@ class HeadlessWorksheet : public host::Worksheet {
   void CheckContentsWritable(const CellRect& rect, const char* what) const;
   void CheckFormatsWritable(const CellRect& rect) const;
   void CheckMergeAllowed(const CellRect& rect) const;
-  void CheckDrawingsWritable() const;
+  void CheckDrawingsWritable() const override;
   bool AnyLocked(const CellRect& rect) const;
 
+  // FormulaSheet: the application computes it.
+  void ComputeFormula(int32_t row, int32_t column) override;
   // A value the recalculation computed for a formula cell: no protection, no event.
   void StoreComputed(int32_t row, int32_t column, const Value& v);
   // Replaces the contents of a block without checks or events (sorting, loading).
@@ -104,7 +108,7 @@ class HeadlessWorksheet : public host::Worksheet {
   const std::string& ActivateEntry() const { return activateEntry_; }
 
   HeadlessWorkbook& Book() const { return workbook_; }
-  HeadlessApplication& App() const;
+  WorkbookEvents& Events() const;
   const CellStore& Store() const { return cells_; }
   const FormatLayers& Formats() const { return formats_; }
   const std::vector<CellRect>& Merges() const { return merges_; }
