@@ -1,7 +1,7 @@
 #include "headless/headless_application.h"
 
-#include "headless/platform/entry_invocation.h"
 #include "headless/cells/formula_evaluator.h"
+#include "headless/platform/entry_invocation.h"
 #include "headless/workbook/headless_range.h"
 #include "headless/workbook_template.h"
 #include "runtime/runtime_error.h"

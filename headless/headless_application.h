@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "headless/cells/recalculation.h"
+#include "headless/forms/scripted_dialogs.h"
 #include "headless/platform/entry_resolver.h"
 #include "headless/workbook/headless_workbook.h"
 #include "headless/workbook/workbook_events.h"
-#include "headless/cells/recalculation.h"
-#include "headless/forms/scripted_dialogs.h"
 #include "host/application.h"
 
 namespace palvex::headless {

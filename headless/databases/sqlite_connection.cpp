@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "headless/databases/connection_string.h"
-#include "headless/platform/file_beside.h"
 #include "headless/databases/sqlite_failure.h"
 #include "headless/databases/sqlite_recordset.h"
 #include "headless/databases/sqlite_values.h"
+#include "headless/platform/file_beside.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "headless/platform/entry_resolver.h"
 #include "headless/forms/form_design.h"
 #include "headless/forms/headless_form.h"
+#include "headless/platform/entry_resolver.h"
 #include "host/forms.h"
 
 namespace palvex::headless {

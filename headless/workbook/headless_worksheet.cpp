@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "headless/cells/formula_evaluator.h"
+#include "headless/cells/typed_input.h"
 #include "headless/workbook/headless_range.h"
 #include "headless/workbook/headless_workbook.h"
 #include "headless/workbook/workbook_events.h"
-#include "headless/cells/typed_input.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 

@@ -9,9 +9,9 @@
 #include "headless/cells/cell_store.h"
 #include "headless/cells/format_layers.h"
 #include "headless/cells/formula_sheet.h"
-#include "headless/workbook/headless_button.h"
 #include "headless/charts/chart_sheet.h"
 #include "headless/charts/headless_chart.h"
+#include "headless/workbook/headless_button.h"
 #include "headless/workbook/headless_list_object.h"
 #include "host/object_model.h"
 
