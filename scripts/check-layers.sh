@@ -92,6 +92,11 @@ report() {
   failures=$((failures + 1))
 }
 
+folders=()
+for folder in "${library[@]}" headless driver tools; do
+  [[ -d "$root/$folder" ]] && folders+=("$root/$folder")
+done
+
 declare -A unplaced
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
@@ -99,7 +104,8 @@ while IFS= read -r -d '' file; do
   layer=$REPLY
   [[ -z "$layer" ]] && continue
   if [[ "$layer" == "?" ]]; then
-    folder=${rel%/*}
+    folder=${rel#headless/}
+    folder=headless/${folder%%/*}
     [[ -n "${unplaced[$folder]+x}" ]] || report "$folder/: a folder of headless/ in no layer of the order"
     unplaced[$folder]=1
     continue
@@ -126,9 +132,8 @@ while IFS= read -r -d '' file; do
     report "$rel:$line: $layer/ may not include $shown"
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' "$file" |
            sed -E 's/^([0-9]+):[^"<]*([<"])([^">]+)[">].*$/\1\t\2\t\3/')
-done < <(find "$root" -mindepth 1 -maxdepth 1 -type d \( -name headless -o -name driver -o -name tools \
-           $(printf -- '-o -name %s ' "${library[@]}") \) -print0 |
-         xargs -0 -I{} find {} -path '*/tests' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0 |
+done < <(((${#folders[@]} > 0)) &&
+         find "${folders[@]}" -path '*/tests' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0 |
          sort -z)
 
 if ((failures > 0)); then
