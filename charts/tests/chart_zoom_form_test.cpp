@@ -6,8 +6,8 @@
 #include "runtime/tests/failed_commands.h"
 
 #include "charts/chart_axes.h"
-#include "headless/headless_control.h"
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_control.h"
+#include "headless/forms/headless_forms.h"
 #include "headless/test_host.h"
 #include "runtime/entry_table.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "headless/headless_application.h"
-#include "headless/headless_worksheet.h"
+#include "headless/workbook/headless_worksheet.h"
 #include "headless/workbook_template.h"
 #include "layout/machining_processes.h"
 #include "layout/shared_cells.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "headless/headless_forms.h"
-#include "headless/headless_text_files.h"
+#include "headless/forms/headless_forms.h"
+#include "headless/forms/headless_text_files.h"
 #include "nc/nc_file_export.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/nc_form_opening.h"

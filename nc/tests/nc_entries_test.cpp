@@ -2,7 +2,7 @@
 // when the workbook calls them.
 #include <gmock/gmock.h>
 
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_forms.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/tests/nc_fixture.h"
 #include "runtime/entry_table.h"
