@@ -10,7 +10,7 @@
 #include "layout/sheet_access.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_sheets.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/nc_text.h"
 #include "nc/program_ends.h"
 #include "nc/program_file_name.h"

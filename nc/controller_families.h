@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The controller families. Everything that makes the programs of a family its own is one record,
+// in the family's own file (family_*.cpp), read top to bottom: the dialect texts that choose it,
+// how it numbers and calls programs, the words of its coordinate sub-programs and of its main
+// program, and how the export knows its main program again. The writers hold only the order of
+// the lines; adding a family is one record and one line of the list.
+namespace palvex::nc {
+
+class MainProgramRun;
+class ProgramLines;
+
+// The comments of the 22 lines of the parameter block, in the block's order; the comment of a
+// fixed line holds its "=" and value as well.
+using ParameterComments = std::array<const char*, 22>;
+
+struct ControllerFamily {
+  // The texts of the dialect list that choose the family (a second one, or nullptr).
+  std::array<const char*, 2> dialects;
+
+  // The configured program numbers are O-numbers; a family that calls through the address P
+  // has every capital "O" of them replaced by "P" before they are written.
+  bool callsThroughPAddress;
+
+  // Coordinate sub-program: its header lines from row 2 (a second line, or nullptr), then a star
+  // line with its lead, a blank row, the pass blocks, a star line and the return word. A call is
+  // the call word, the program and the closing.
+  using HeaderLine = std::string (*)(const std::string& number, const std::string& toolText);
+  std::array<HeaderLine, 2> subProgramHeader;
+  const char* commentLead;
+  const char* callWord;
+  const char* callClose;
+  const char* returnWord;
+  // The spelling of a comment behind a value, as in the feed line and the operator's adjustment
+  // of a tip-chamfer pass.
+  std::string (*comment)(const std::string& text);
+  // The row that closes every pass block of a sub-program and sets apart the steps of the main
+  // program; nullptr for a blank row.
+  const char* separator;
+
+  // The integrated copy finds a row's sub-program by comparing the number its call names with
+  // the one the sub-program's header carries, each in this family's form; empty never matches.
+  std::string (*calledNumber)(const std::string& call);
+  std::string (*headerNumber)(const std::string& header);
+
+  // Main program: its head from row 3 down to the parameter block; the parameter block, whose
+  // lines join a variable and its value with `assign`; the precalculation call and the optional
+  // stop, closed by a separator.
+  void (*mainHead)(const MainProgramRun& run, ProgramLines& out);
+  const char* assign;
+  const ParameterComments* parameterComments;
+  std::string (*precalculationCall)(const MainProgramRun& run);
+  const char* optionalStop;
+
+  // Then the block of each process row k: the title, the tool lines by the row's tool kind
+  // (`endMillPrintsTilt` when the end-mill lines carry the row's tilt, which is then checked to
+  // be a number), the loop of the tooth process with its labels, the coordinate sub-program
+  // called (nullptr: the sub-programs always stand inline) or copied, the end of processing and
+  // the optional stop.
+  std::string (*title)(const MainProgramRun& run, int16_t k);
+  bool endMillPrintsTilt;
+  void (*endMillToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
+  void (*diskCutterToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
+  void (*otherToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
+  std::string (*label)(int32_t label);
+  std::string (*sequenceDecisionCall)(const MainProgramRun& run);
+  std::string (*exitTest)(const MainProgramRun& run, int32_t label);
+  std::string (*coordinateCall)(const MainProgramRun& run, int16_t k);
+  std::string (*jumpBack)(int32_t label);
+  std::string (*endOfProcessingCall)(const MainProgramRun& run);
+
+  // The end of the program, after the last block.
+  std::string (*endOfProgramCall)(const MainProgramRun& run);
+  void (*mainEnd)(const MainProgramRun& run, ProgramLines& out);
+};
+
+extern const ControllerFamily kFanucMeldasFamily;
+extern const ControllerFamily kOspFamily;
+extern const ControllerFamily kSiemensFamily;
+extern const ControllerFamily kHeidenhainFamily;
+
+// The parameter comments in brackets, which FANUC MELDAS and OSP share.
+extern const ParameterComments kBracketParameterComments;
+
+// The family of a dialect text by exact comparison; nullptr for any other text.
+const ControllerFamily* FindFamily(const std::string& dialect);
+
+// Whether a line is the return word that ends the coordinate sub-programs of one of the families;
+// the words of all families, each once, joined by "、", for a message that names them.
+bool IsReturnWord(const std::string& line);
+std::string ReturnWordList();
+
+// Every capital "O" replaced by "P" (a lower-case o stays).
+std::string OToP(std::string text);
+
+}  // namespace palvex::nc

@@ -1,0 +1,102 @@
+// The FANUC MELDAS family, which the Kashifuji controllers share: programs called through the
+// address P, comments in brackets, "M99" returns, G65 for the beginning of processing and "M30"
+// at the end.
+#include "geometry/geometry_helpers.h"
+#include "nc/main_program.h"
+#include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
+
+namespace palvex::nc {
+namespace {
+
+std::string InBrackets(const std::string& text) { return "(" + text + ")"; }
+
+std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& tilt) {
+  const ProcessRowTables& rows = run.Rows();
+  const size_t i = static_cast<size_t>(k);
+  return "G65" + run.PP(3) + rows.rowToolNumber[i] + rows.rowOffsetNumber[i] + "B" + tilt + "S" + rows.rowSpeed[i] +
+         "(BEGINNING OF PROCESSING)";
+}
+
+}  // namespace
+
+const ParameterComments kBracketParameterComments{
+    "(NUMBER OF TEETH)",
+    "(OUTSIDE DIAMETER)",
+    "(LEAD SPUR=0 LH=+ RH=-)",
+    "(Z POSITION +)",
+    "(Z POSITION -) ",
+    "=0.000(AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT) ",
+    "(X ADUSTMENT COEFFICIENT)",
+    "(Y ADUSTMENT COEFFICIENT)",
+    "=0.000(C ADUSTMENT AMOUNT)",
+    "(CROWNING RADIUS LEFT)",
+    "(CROWNING X  ADUSTMENT LEFT)",
+    "(CROWNING RADIUS RIGHT)",
+    "(CROWNING X  ADUSTMENT RIGHT)",
+    "(LEAD LEFT LH=+ RH=-)",
+    "(LEAD C ADUSTMENT LEFT)",
+    "(LEAD RIGHT LH=+ RH=-) ",
+    "(LEAD C ADUSTMENT RIGHT) ",
+    "(PRESSURE ANGLE ADUSTMENT LEFT)",
+    "(PRESSURE ANGLE ADUSTMENT RIGHT)",
+    "(START NUNBER TOOTH)",
+    "(PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON )",
+    "(HELICAL ANGLE) ",
+};
+
+const ControllerFamily kFanucMeldasFamily{
+    .dialects = {"FANUC MELDAS", "Kashifuji"},
+    .callsThroughPAddress = true,
+
+    .subProgramHeader = {[](const std::string& number, const std::string& toolText) {
+                           return number + InBrackets(toolText);
+                         },
+                         nullptr},
+    .commentLead = "",
+    .callWord = "M98",
+    .callClose = "",
+    .returnWord = "M99",
+    .comment = InBrackets,
+    .separator = nullptr,
+
+    // The call names "P1234", the header "O1234(...)".
+    .calledNumber = [](const std::string& call) { return GeometryHelpers::NcWordText(call, "P"); },
+    .headerNumber = [](const std::string& header) { return GeometryHelpers::NcWordText(header, "O"); },
+
+    .mainHead =
+        [](const MainProgramRun& run, ProgramLines& out) {
+          out.Line(run.Inputs().mainProgramNumber + InBrackets(run.Inputs().programComment));
+          out.Line("M98" + run.PP(1) + "(BEGINNING OF PROGRAM)");
+        },
+    .assign = "=",
+    .parameterComments = &kBracketParameterComments,
+    .precalculationCall = [](const MainProgramRun& run) { return "M98" + run.PP(2) + "(PRECALCULATION) "; },
+    .optionalStop = "M01",
+
+    .title = [](const MainProgramRun& run, int16_t k) { return InBrackets(run.Rows().rowToolText[static_cast<size_t>(k)]); },
+    .endMillPrintsTilt = false,
+    .endMillToolLines = [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0")); },
+    .diskCutterToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
+          out.Line(run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) ");
+          out.Line(ToolCall(run, k, run.Tilt(k)));
+        },
+    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
+    .label = [](int32_t label) { return "N" + IntText(label); },
+    .sequenceDecisionCall = [](const MainProgramRun& run) { return "M98" + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; },
+    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF[" + run.V(11) + "EQ-1]GOTO" + IntText(label); },
+    .coordinateCall =
+        [](const MainProgramRun& run, int16_t k) { return "M98" + run.Rows().rowCoordProgram[static_cast<size_t>(k)]; },
+    .jumpBack = [](int32_t label) { return "GOTO" + IntText(label); },
+    .endOfProcessingCall = [](const MainProgramRun& run) { return "M98" + run.PP(5) + "(END OF PROCESSING)"; },
+
+    .endOfProgramCall = [](const MainProgramRun& run) { return "M98" + run.PP(6) + "(END OF PROGRAM)"; },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kMacroBProgramEnd); },
+};
+
+void WriteMainProgramMacroB(MainProgramInputs& inputs, int16_t& failed) {
+  WriteMainProgram(kFanucMeldasFamily, inputs, failed);
+}
+
+}  // namespace palvex::nc

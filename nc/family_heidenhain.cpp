@@ -1,0 +1,118 @@
+// The HEIDENHAIN family: the main program framed by BEGIN PGM / END PGM, "CALL PGM " calls, LBL
+// labels and FN 9 jumps, comments behind " ;", ";" rows between the steps; the coordinate
+// sub-programs always stand inline in the main program.
+#include "geometry/geometry_helpers.h"
+#include "nc/main_program.h"
+#include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
+
+namespace palvex::nc {
+namespace {
+
+std::string CallPgm(const std::string& program) { return "CALL PGM " + program; }
+
+std::string TiltLine(const MainProgramRun& run, int16_t k) { return "Q552 =" + run.Tilt(k) + " ;TILT ANGLE"; }
+
+void ToolCall(const MainProgramRun& run, int16_t k, ProgramLines& out) {
+  const ProcessRowTables& rows = run.Rows();
+  const size_t i = static_cast<size_t>(k);
+  out.Line("TOOL CALL \"" + rows.rowToolNumber[i] + "\" Z S" + rows.rowSpeed[i]);
+  out.Line(CallPgm(run.PP(3)));
+}
+
+const ParameterComments kHeidenhainParameterComments{
+    " ;NUMBER OF TEETH",
+    " ;OUTSIDE DIAMETER",
+    " ;LEAD SPUR=0 LH=+ RH=-",
+    " ;Z POSITION +",
+    " ;Z POSITION -",
+    " =0.000 ;AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT",
+    " ;X ADUSTMENT COEFFICIENT",
+    " ;Y ADUSTMENT COEFFICIENT",
+    " =0.000 ;C ADUSTMENT AMOUNT",
+    " ;CROWNING RADIUS LEFT",
+    " ;CROWNING X ADUSTMENT LEFT",
+    " ;CROWNING RADIUS RIGHT",
+    " ;CROWNING X  ADUSTMENT RIGHT",
+    " ;LEAD LEFT LH=+ RH=-",
+    " ;LEAD C ADUSTMENT LEFT",
+    " ;LEAD RIGHT LH=+ RH=-",
+    " ;LEAD C ADUSTMENT RIGHT",
+    " ;PRESSURE ANGLE ADUSTMENT LEFT",
+    " ;PRESSURE ANGLE ADUSTMENT RIGHT",
+    " ;START NUNBER TOOTH",
+    " ;PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON",
+    " ;HELICAL ANGLE",
+};
+
+}  // namespace
+
+const ControllerFamily kHeidenhainFamily{
+    .dialects = {"HEIDENHAIN", nullptr},
+    .callsThroughPAddress = false,
+
+    .subProgramHeader = {[](const std::string& number, const std::string&) { return number; }, nullptr},
+    .commentLead = ":",
+    .callWord = "CALL PGM ",
+    .callClose = "",
+    .returnWord = "M17",
+    // A bracket behind a number would be read as arithmetic: comments stand behind ";".
+    .comment = [](const std::string& text) { return " ;" + text; },
+    .separator = ";",
+
+    // The call names the number as configured, "O1234"; the header carries it with its "O".
+    .calledNumber = [](const std::string& call) { return call; },
+    .headerNumber =
+        [](const std::string& header) {
+          const std::string number = GeometryHelpers::NcWordText(header, "O");
+          return number.empty() ? std::string() : "O" + number;
+        },
+
+    .mainHead =
+        [](const MainProgramRun& run, ProgramLines& out) {
+          out.Line(kHeidenhainProgramBegin + run.Inputs().mainProgramNumber + " MM");
+          out.Line("* - " + run.Inputs().programComment);
+          out.Line(CallPgm(run.PP(1)));
+          out.Line(";");
+        },
+    .assign = " =",
+    .parameterComments = &kHeidenhainParameterComments,
+    .precalculationCall = [](const MainProgramRun& run) { return CallPgm(run.PP(2)); },
+    .optionalStop = "M1",
+
+    .title = [](const MainProgramRun& run, int16_t k) { return "* - " + run.Rows().rowToolText[static_cast<size_t>(k)]; },
+    .endMillPrintsTilt = true,
+    .endMillToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
+          out.Line(TiltLine(run, k));
+          ToolCall(run, k, out);
+        },
+    .diskCutterToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
+          out.Line(run.V(33) + "=" + run.Diameter(k) + " ;DISK CUTTER DIA");
+          out.Line(TiltLine(run, k));
+          ToolCall(run, k, out);
+        },
+    // An unknown tool kind gets neither tilt nor diameter, and its title row stays.
+    .otherToolLines = ToolCall,
+    .label = [](int32_t label) { return "LBL " + IntText(label); },
+    .sequenceDecisionCall = [](const MainProgramRun& run) { return CallPgm(run.PP(4)); },
+    .exitTest =
+        [](const MainProgramRun& run, int32_t label) { return "FN 9: IF " + run.V(11) + " EQU -1 GOTO LBL " + IntText(label); },
+    .coordinateCall = nullptr,
+    .jumpBack = [](int32_t label) { return "FN 9: IF +0 EQU +0 GOTO LBL " + IntText(label); },
+    .endOfProcessingCall = [](const MainProgramRun& run) { return CallPgm(run.PP(5)); },
+
+    .endOfProgramCall = [](const MainProgramRun& run) { return CallPgm(run.PP(6)); },
+    .mainEnd =
+        [](const MainProgramRun& run, ProgramLines& out) {
+          out.Line("M31 M2");
+          out.Line(kHeidenhainProgramEnd + run.Inputs().mainProgramNumber + " MM");
+        },
+};
+
+void WriteMainProgramHeidenhain(MainProgramInputs& inputs, int16_t& failed) {
+  WriteMainProgram(kHeidenhainFamily, inputs, failed);
+}
+
+}  // namespace palvex::nc

@@ -1,0 +1,75 @@
+// The OSP family: programs named in brackets below the head "G140", "CALL " with named
+// arguments, labels jumped to as "N", "RTS" returns and "M02" at the end.
+#include "nc/main_program.h"
+#include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
+
+namespace palvex::nc {
+namespace {
+
+std::string InBrackets(const std::string& text) { return "(" + text + ")"; }
+
+std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& tilt) {
+  const ProcessRowTables& rows = run.Rows();
+  const size_t i = static_cast<size_t>(k);
+  return "CALL " + run.PP(3) + " TOOL=" + rows.rowToolNumber[i] + " TILT=" + tilt + " SPIN=" + rows.rowSpeed[i] +
+         "(BEGINNING OF PROCESSING)";
+}
+
+}  // namespace
+
+const ControllerFamily kOspFamily{
+    .dialects = {"OSP", nullptr},
+    .callsThroughPAddress = false,
+
+    .subProgramHeader = {[](const std::string& number, const std::string&) { return InBrackets(number); },
+                         [](const std::string&, const std::string& toolText) { return InBrackets(toolText); }},
+    .commentLead = "",
+    .callWord = "CALL ",
+    .callClose = "",
+    .returnWord = "RTS",
+    .comment = InBrackets,
+    .separator = nullptr,
+
+    // The header is the number in brackets.
+    .calledNumber = InBrackets,
+    .headerNumber = [](const std::string& header) { return header; },
+
+    .mainHead =
+        [](const MainProgramRun& run, ProgramLines& out) {
+          out.Line(kOspProgramHead);
+          out.Line("G136");
+          out.Line(InBrackets(run.Inputs().mainProgramNumber));
+          out.Line(InBrackets(run.Inputs().programComment));
+          out.Line("CALL " + run.PP(1) + "(BEGINNING OF PROGRAM)");
+        },
+    .assign = "=",
+    .parameterComments = &kBracketParameterComments,
+    .precalculationCall = [](const MainProgramRun& run) { return "CALL " + run.PP(2) + "(PRECALCULATION) "; },
+    .optionalStop = "M01",
+
+    .title = [](const MainProgramRun& run, int16_t k) { return InBrackets(run.Rows().rowToolText[static_cast<size_t>(k)]); },
+    .endMillPrintsTilt = false,
+    .endMillToolLines = [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0")); },
+    .diskCutterToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
+          out.Line(run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) ");
+          out.Line(ToolCall(run, k, run.Tilt(k)));
+        },
+    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
+    .label = [](int32_t label) { return "N" + IntText(label); },
+    .sequenceDecisionCall =
+        [](const MainProgramRun& run) { return "CALL " + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; },
+    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF[" + run.V(11) + " EQ -1]GOTO N" + IntText(label); },
+    .coordinateCall =
+        [](const MainProgramRun& run, int16_t k) { return "CALL " + run.Rows().rowCoordProgram[static_cast<size_t>(k)]; },
+    .jumpBack = [](int32_t label) { return "GOTO N" + IntText(label); },
+    .endOfProcessingCall = [](const MainProgramRun& run) { return "CALL " + run.PP(5) + "(END OF PROCESSING)"; },
+
+    .endOfProgramCall = [](const MainProgramRun& run) { return "CALL " + run.PP(6) + "(END OF PROGRAM)"; },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kOspProgramEnd); },
+};
+
+void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed) { WriteMainProgram(kOspFamily, inputs, failed); }
+
+}  // namespace palvex::nc

@@ -1,0 +1,105 @@
+// The SIEMENS family: programs named in a ";" line, EXTCALL of every program, the beginning of
+// processing called by its declared name, comments behind " ; ", "M17" at the end; the main
+// program carries no program comment.
+#include "nc/main_program.h"
+#include "nc/main_program_steps.h"
+#include "nc/program_ends.h"
+#include "runtime/vb_strings.h"
+
+namespace palvex::nc {
+namespace {
+
+std::string ExtCall(const std::string& program) { return "EXTCALL(\"" + program + "\")"; }
+
+std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& tilt, const char* code) {
+  const ProcessRowTables& rows = run.Rows();
+  const size_t i = static_cast<size_t>(k);
+  return run.PP(3) + "(\"" + rows.rowToolNumber[i] + "\"," + tilt + "," + rows.rowSpeed[i] + "," + code + ")";
+}
+
+const ParameterComments kSiemensParameterComments{
+    " ; (NUMBER OF TEETH)",
+    " ; (OUTSIDE DIAMETER)",
+    " ;(LEAD SPUR=0 LH=+ RH=- )",
+    " ; (Z POSITION + )",
+    " ; (Z POSITION - )",
+    "=0.000 ; (AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT)",
+    " ; (X ADUSTMENT COEFFICIENT)",
+    " ; (Y ADUSTMENT COEFFICIENT)",
+    "=0.000 ; (C ADUSTMENT AMOUNT)",
+    " ; (CROWNING RADIUS LEFT)",
+    " ; (CROWNING X ADUSTMENT LEFT)",
+    " ; (CROWNING RADIUS RIGHT)",
+    " ; (CROWNING X  ADUSTMENT RIGHT)",
+    " ; (LEAD LEFT LH=+ RH=- )",
+    " ; (LEAD C ADUSTMENT LEFT)",
+    " ; (LEAD RIGHT LH=+ RH=- )",
+    " ; (LEAD C ADUSTMENT RIGHT)",
+    " ; (PRESSURE ANGLE ADUSTMENT LEFT)",
+    " ; (PRESSURE ANGLE ADUSTMENT RIGHT)",
+    " ; (START NUNBER TOOTH)",
+    " ; (PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON)",
+    " ; (HELICAL ANGLE)",
+};
+
+}  // namespace
+
+const ControllerFamily kSiemensFamily{
+    .dialects = {"SIEMENS", nullptr},
+    .callsThroughPAddress = false,
+
+    .subProgramHeader = {[](const std::string& number, const std::string&) { return ";" + number; }, nullptr},
+    .commentLead = ";",
+    .callWord = "EXTCALL(\"",
+    .callClose = "\")",
+    .returnWord = "M17",
+    // A bracket behind a number would be read as arithmetic: comments stand behind ";".
+    .comment = [](const std::string& text) { return " ; (" + text + ")"; },
+    .separator = nullptr,
+
+    // The header is the number behind its ";".
+    .calledNumber = [](const std::string& call) { return call; },
+    .headerNumber = [](const std::string& header) { return vb::Len(header) > 1 ? vb::Mid(header, 2) : std::string(); },
+
+    .mainHead =
+        [](const MainProgramRun& run, ProgramLines& out) {
+          out.Line(";" + run.Inputs().mainProgramNumber);
+          out.Line("EXTERN " + run.PP(3) + "(STRING[20], REAL, REAL, REAL)");
+          out.Line(ExtCall(run.PP(1)));
+          out.Blank();
+        },
+    .assign = "=",
+    .parameterComments = &kSiemensParameterComments,
+    .precalculationCall = [](const MainProgramRun& run) { return ExtCall(run.PP(2)); },
+    .optionalStop = "M01",
+
+    .title =
+        [](const MainProgramRun& run, int16_t k) { return ";(" + run.Rows().rowToolText[static_cast<size_t>(k)] + ")"; },
+    .endMillPrintsTilt = false,
+    .endMillToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0", "154")); },
+    .diskCutterToolLines =
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
+          out.Line(run.V(33) + "=" + run.Diameter(k) + " ; (DISK CUTTER DIA) ");
+          out.Line(ToolCall(run, k, run.Tilt(k), "107"));
+        },
+    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
+    .label = [](int32_t label) { return "N" + IntText(label); },
+    .sequenceDecisionCall = [](const MainProgramRun& run) { return ExtCall(run.PP(4)); },
+    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF " + run.V(11) + "==-1 GOTO N" + IntText(label); },
+    .coordinateCall =
+        [](const MainProgramRun& run, int16_t k) {
+          return ExtCall(run.Rows().rowCoordProgram[static_cast<size_t>(k)] + "." + run.Inputs().subProgramExtension);
+        },
+    .jumpBack = [](int32_t label) { return "GOTO N" + IntText(label); },
+    .endOfProcessingCall = [](const MainProgramRun& run) { return ExtCall(run.PP(5)); },
+
+    .endOfProgramCall = [](const MainProgramRun& run) { return ExtCall(run.PP(6)); },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kSiemensProgramEnd); },
+};
+
+void WriteMainProgramSiemens(MainProgramInputs& inputs, int16_t& failed) {
+  WriteMainProgram(kSiemensFamily, inputs, failed);
+}
+
+}  // namespace palvex::nc
