@@ -22,6 +22,15 @@ const ControllerFamily* FindFamily(const std::string& dialect) {
   return nullptr;
 }
 
+const ControllerFamily& FamilyOfMainHead(const std::string& firstLine) {
+  const ControllerFamily* claimsTheRest = nullptr;
+  for (const ControllerFamily* family : Families()) {
+    if (!family->ownsMainHead) claimsTheRest = family;
+    else if (family->ownsMainHead(firstLine)) return *family;
+  }
+  return *claimsTheRest;
+}
+
 bool IsReturnWord(const std::string& line) {
   for (const ControllerFamily* family : Families())
     if (line == family->returnWord) return true;

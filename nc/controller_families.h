@@ -75,6 +75,14 @@ struct ControllerFamily {
   // The end of the program, after the last block.
   std::string (*endOfProgramCall)(const MainProgramRun& run);
   void (*mainEnd)(const MainProgramRun& run, ProgramLines& out);
+
+  // How the export tells a finished main program of the family: by its first line
+  // (`ownsMainHead`; nullptr for any first line that no other family claims) and the last line
+  // that first line asks for. A run that stopped half-way leaves its program without that line.
+  // The program is named after the line `namingLineBelowHead` rows below its first.
+  bool (*ownsMainHead)(const std::string& firstLine);
+  std::string (*mainProgramEnd)(const std::string& firstLine);
+  int32_t namingLineBelowHead;
 };
 
 extern const ControllerFamily kFanucMeldasFamily;
@@ -87,6 +95,9 @@ extern const ParameterComments kBracketParameterComments;
 
 // The family of a dialect text by exact comparison; nullptr for any other text.
 const ControllerFamily* FindFamily(const std::string& dialect);
+
+// The family whose main program begins with `firstLine`.
+const ControllerFamily& FamilyOfMainHead(const std::string& firstLine);
 
 // Whether a line is the return word that ends the coordinate sub-programs of one of the families;
 // the words of all families, each once, joined by "、", for a message that names them.

@@ -4,10 +4,11 @@
 #include "geometry/geometry_helpers.h"
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
-#include "nc/program_ends.h"
 
 namespace palvex::nc {
 namespace {
+
+constexpr const char* kProgramEnd = "M30";
 
 std::string InBrackets(const std::string& text) { return "(" + text + ")"; }
 
@@ -20,7 +21,7 @@ std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& ti
 
 }  // namespace
 
-const ParameterComments kBracketParameterComments{
+constinit const ParameterComments kBracketParameterComments{
     "(NUMBER OF TEETH)",
     "(OUTSIDE DIAMETER)",
     "(LEAD SPUR=0 LH=+ RH=-)",
@@ -45,7 +46,7 @@ const ParameterComments kBracketParameterComments{
     "(HELICAL ANGLE) ",
 };
 
-const ControllerFamily kFanucMeldasFamily{
+constinit const ControllerFamily kFanucMeldasFamily{
     .dialects = {"FANUC MELDAS", "Kashifuji"},
     .callsThroughPAddress = true,
 
@@ -92,7 +93,11 @@ const ControllerFamily kFanucMeldasFamily{
     .endOfProcessingCall = [](const MainProgramRun& run) { return "M98" + run.PP(5) + "(END OF PROCESSING)"; },
 
     .endOfProgramCall = [](const MainProgramRun& run) { return "M98" + run.PP(6) + "(END OF PROGRAM)"; },
-    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kMacroBProgramEnd); },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
+
+    .ownsMainHead = nullptr,
+    .mainProgramEnd = [](const std::string&) { return std::string(kProgramEnd); },
+    .namingLineBelowHead = 0,
 };
 
 void WriteMainProgramMacroB(MainProgramInputs& inputs, int16_t& failed) {

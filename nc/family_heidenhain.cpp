@@ -4,10 +4,13 @@
 #include "geometry/geometry_helpers.h"
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
-#include "nc/program_ends.h"
 
 namespace palvex::nc {
 namespace {
+
+// The main program is framed by these two, each followed by its number and " MM".
+const std::string kProgramBegin = "BEGIN PGM ";
+const std::string kProgramEnd = "END PGM ";
 
 std::string CallPgm(const std::string& program) { return "CALL PGM " + program; }
 
@@ -20,7 +23,7 @@ void ToolCall(const MainProgramRun& run, int16_t k, ProgramLines& out) {
   out.Line(CallPgm(run.PP(3)));
 }
 
-const ParameterComments kHeidenhainParameterComments{
+constinit const ParameterComments kHeidenhainParameterComments{
     " ;NUMBER OF TEETH",
     " ;OUTSIDE DIAMETER",
     " ;LEAD SPUR=0 LH=+ RH=-",
@@ -47,7 +50,7 @@ const ParameterComments kHeidenhainParameterComments{
 
 }  // namespace
 
-const ControllerFamily kHeidenhainFamily{
+constinit const ControllerFamily kHeidenhainFamily{
     .dialects = {"HEIDENHAIN", nullptr},
     .callsThroughPAddress = false,
 
@@ -70,7 +73,7 @@ const ControllerFamily kHeidenhainFamily{
 
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
-          out.Line(kHeidenhainProgramBegin + run.Inputs().mainProgramNumber + " MM");
+          out.Line(kProgramBegin + run.Inputs().mainProgramNumber + " MM");
           out.Line("* - " + run.Inputs().programComment);
           out.Line(CallPgm(run.PP(1)));
           out.Line(";");
@@ -107,8 +110,12 @@ const ControllerFamily kHeidenhainFamily{
     .mainEnd =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line("M31 M2");
-          out.Line(kHeidenhainProgramEnd + run.Inputs().mainProgramNumber + " MM");
+          out.Line(kProgramEnd + run.Inputs().mainProgramNumber + " MM");
         },
+
+    .ownsMainHead = [](const std::string& firstLine) { return firstLine.rfind(kProgramBegin, 0) == 0; },
+    .mainProgramEnd = [](const std::string& firstLine) { return kProgramEnd + firstLine.substr(kProgramBegin.size()); },
+    .namingLineBelowHead = 0,
 };
 
 void WriteMainProgramHeidenhain(MainProgramInputs& inputs, int16_t& failed) {

@@ -2,10 +2,12 @@
 // arguments, labels jumped to as "N", "RTS" returns and "M02" at the end.
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
-#include "nc/program_ends.h"
 
 namespace palvex::nc {
 namespace {
+
+constexpr const char* kProgramHead = "G140";
+constexpr const char* kProgramEnd = "M02";
 
 std::string InBrackets(const std::string& text) { return "(" + text + ")"; }
 
@@ -18,7 +20,7 @@ std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& ti
 
 }  // namespace
 
-const ControllerFamily kOspFamily{
+constinit const ControllerFamily kOspFamily{
     .dialects = {"OSP", nullptr},
     .callsThroughPAddress = false,
 
@@ -37,7 +39,7 @@ const ControllerFamily kOspFamily{
 
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
-          out.Line(kOspProgramHead);
+          out.Line(kProgramHead);
           out.Line("G136");
           out.Line(InBrackets(run.Inputs().mainProgramNumber));
           out.Line(InBrackets(run.Inputs().programComment));
@@ -67,7 +69,12 @@ const ControllerFamily kOspFamily{
     .endOfProcessingCall = [](const MainProgramRun& run) { return "CALL " + run.PP(5) + "(END OF PROCESSING)"; },
 
     .endOfProgramCall = [](const MainProgramRun& run) { return "CALL " + run.PP(6) + "(END OF PROGRAM)"; },
-    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kOspProgramEnd); },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
+
+    .ownsMainHead = [](const std::string& firstLine) { return firstLine == kProgramHead; },
+    .mainProgramEnd = [](const std::string&) { return std::string(kProgramEnd); },
+    // "(number)", below the head and "G136".
+    .namingLineBelowHead = 2,
 };
 
 void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed) { WriteMainProgram(kOspFamily, inputs, failed); }

@@ -3,11 +3,12 @@
 // program carries no program comment.
 #include "nc/main_program.h"
 #include "nc/main_program_steps.h"
-#include "nc/program_ends.h"
 #include "runtime/vb_strings.h"
 
 namespace palvex::nc {
 namespace {
+
+constexpr const char* kProgramEnd = "M17";
 
 std::string ExtCall(const std::string& program) { return "EXTCALL(\"" + program + "\")"; }
 
@@ -17,7 +18,7 @@ std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& ti
   return run.PP(3) + "(\"" + rows.rowToolNumber[i] + "\"," + tilt + "," + rows.rowSpeed[i] + "," + code + ")";
 }
 
-const ParameterComments kSiemensParameterComments{
+constinit const ParameterComments kSiemensParameterComments{
     " ; (NUMBER OF TEETH)",
     " ; (OUTSIDE DIAMETER)",
     " ;(LEAD SPUR=0 LH=+ RH=- )",
@@ -44,7 +45,7 @@ const ParameterComments kSiemensParameterComments{
 
 }  // namespace
 
-const ControllerFamily kSiemensFamily{
+constinit const ControllerFamily kSiemensFamily{
     .dialects = {"SIEMENS", nullptr},
     .callsThroughPAddress = false,
 
@@ -95,7 +96,11 @@ const ControllerFamily kSiemensFamily{
     .endOfProcessingCall = [](const MainProgramRun& run) { return ExtCall(run.PP(5)); },
 
     .endOfProgramCall = [](const MainProgramRun& run) { return ExtCall(run.PP(6)); },
-    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kSiemensProgramEnd); },
+    .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
+
+    .ownsMainHead = [](const std::string& firstLine) { return !firstLine.empty() && firstLine.front() == ';'; },
+    .mainProgramEnd = [](const std::string&) { return std::string(kProgramEnd); },
+    .namingLineBelowHead = 0,
 };
 
 void WriteMainProgramSiemens(MainProgramInputs& inputs, int16_t& failed) {
