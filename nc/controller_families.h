@@ -13,6 +13,15 @@ namespace palvex::nc {
 class MainProgramRun;
 class ProgramLines;
 
+// The notes behind the calls of the main program.
+struct CallNotes {
+  const char* beginningOfProgram;
+  const char* precalculation;
+  const char* sequenceDecision;
+  const char* endOfProcessing;
+  const char* endOfProgram;
+};
+
 // The comments of the 22 lines of the parameter block, in the block's order; the comment of a
 // fixed line holds its "=" and value as well.
 using ParameterComments = std::array<const char*, 22>;
@@ -46,34 +55,39 @@ struct ControllerFamily {
   std::string (*calledNumber)(const std::string& call);
   std::string (*headerNumber)(const std::string& header);
 
-  // Main program: its head from row 3 down to the parameter block; the parameter block, whose
-  // lines join a variable and its value with `assign`; the precalculation call and the optional
-  // stop, closed by a separator.
+  // Main program. A call is the call word, the program and the closing, then its note where the
+  // family notes its calls (`callNotes`; nullptr where it does not).
+  const CallNotes* callNotes;
+  // Its head from row 3 down to the parameter block; the parameter block, whose lines join a
+  // variable and its value with `assign`; the precalculation call and the optional stop, closed
+  // by a separator.
   void (*mainHead)(const MainProgramRun& run, ProgramLines& out);
   const char* assign;
   const ParameterComments* parameterComments;
-  std::string (*precalculationCall)(const MainProgramRun& run);
   const char* optionalStop;
 
-  // Then the block of each process row k: the title, the tool lines by the row's tool kind
-  // (`endMillPrintsTilt` when the end-mill lines carry the row's tilt, which is then checked to
-  // be a number), the loop of the tooth process with its labels, the coordinate sub-program
-  // called (nullptr: the sub-programs always stand inline) or copied, the end of processing and
-  // the optional stop.
-  std::string (*title)(const MainProgramRun& run, int16_t k);
+  // Then the block of each process row k. Its title is the row's tool text between the two
+  // texts of `title`. The tool lines follow by the row's tool kind, a disk cutter's after the
+  // diameter line with its comment; `endMillPrintsTilt` when the end-mill lines carry the row's
+  // tilt, which is then checked to be a number. The loop of the tooth process: a label (the
+  // label word and its number), the sequence decision, the exit test (the two texts around the
+  // variable, then the label it leaves for), the feed line, the coordinate sub-program called
+  // (by its file name with the configuration's extension where `callsByFileName`) or copied (always
+  // where `subProgramsInline`), the jump back (the jump word and the label), the second label,
+  // the end of processing and the optional stop.
+  std::array<const char*, 2> title;
+  const char* diameterComment;
   bool endMillPrintsTilt;
   void (*endMillToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
   void (*diskCutterToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
   void (*otherToolLines)(const MainProgramRun& run, int16_t k, ProgramLines& out);
-  std::string (*label)(int32_t label);
-  std::string (*sequenceDecisionCall)(const MainProgramRun& run);
-  std::string (*exitTest)(const MainProgramRun& run, int32_t label);
-  std::string (*coordinateCall)(const MainProgramRun& run, int16_t k);
-  std::string (*jumpBack)(int32_t label);
-  std::string (*endOfProcessingCall)(const MainProgramRun& run);
+  const char* labelWord;
+  std::array<const char*, 2> exitTest;
+  bool callsByFileName;
+  bool subProgramsInline;
+  const char* jumpWord;
 
-  // The end of the program, after the last block.
-  std::string (*endOfProgramCall)(const MainProgramRun& run);
+  // After the last block, the end-of-program call and the end.
   void (*mainEnd)(const MainProgramRun& run, ProgramLines& out);
 
   // How the export tells a finished main program of the family: by its first line
@@ -90,7 +104,8 @@ extern const ControllerFamily kOspFamily;
 extern const ControllerFamily kSiemensFamily;
 extern const ControllerFamily kHeidenhainFamily;
 
-// The parameter comments in brackets, which FANUC MELDAS and OSP share.
+// The call notes and parameter comments in brackets, which FANUC MELDAS and OSP share.
+extern const CallNotes kBracketCallNotes;
 extern const ParameterComments kBracketParameterComments;
 
 // The family of a dialect text by exact comparison; nullptr for any other text.

@@ -21,6 +21,14 @@ std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& ti
 
 }  // namespace
 
+constinit const CallNotes kBracketCallNotes{
+    .beginningOfProgram = "(BEGINNING OF PROGRAM)",
+    .precalculation = "(PRECALCULATION) ",
+    .sequenceDecision = "(TOOTH PROCESS SEQUENCE DECISION)",
+    .endOfProcessing = "(END OF PROCESSING)",
+    .endOfProgram = "(END OF PROGRAM)",
+};
+
 constinit const ParameterComments kBracketParameterComments{
     "(NUMBER OF TEETH)",
     "(OUTSIDE DIAMETER)",
@@ -65,34 +73,29 @@ constinit const ControllerFamily kFanucMeldasFamily{
     .calledNumber = [](const std::string& call) { return GeometryHelpers::NcWordText(call, "P"); },
     .headerNumber = [](const std::string& header) { return GeometryHelpers::NcWordText(header, "O"); },
 
+    .callNotes = &kBracketCallNotes,
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line(run.Inputs().mainProgramNumber + InBrackets(run.Inputs().programComment));
-          out.Line("M98" + run.PP(1) + "(BEGINNING OF PROGRAM)");
+          out.Line(run.Call(run.PP(1), &CallNotes::beginningOfProgram));
         },
     .assign = "=",
     .parameterComments = &kBracketParameterComments,
-    .precalculationCall = [](const MainProgramRun& run) { return "M98" + run.PP(2) + "(PRECALCULATION) "; },
     .optionalStop = "M01",
 
-    .title = [](const MainProgramRun& run, int16_t k) { return InBrackets(run.Rows().rowToolText[static_cast<size_t>(k)]); },
+    .title = {"(", ")"},
+    .diameterComment = "(DISK CUTTER DIA) ",
     .endMillPrintsTilt = false,
     .endMillToolLines = [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0")); },
     .diskCutterToolLines =
-        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
-          out.Line(run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) ");
-          out.Line(ToolCall(run, k, run.Tilt(k)));
-        },
-    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
-    .label = [](int32_t label) { return "N" + IntText(label); },
-    .sequenceDecisionCall = [](const MainProgramRun& run) { return "M98" + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; },
-    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF[" + run.V(11) + "EQ-1]GOTO" + IntText(label); },
-    .coordinateCall =
-        [](const MainProgramRun& run, int16_t k) { return "M98" + run.Rows().rowCoordProgram[static_cast<size_t>(k)]; },
-    .jumpBack = [](int32_t label) { return "GOTO" + IntText(label); },
-    .endOfProcessingCall = [](const MainProgramRun& run) { return "M98" + run.PP(5) + "(END OF PROCESSING)"; },
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, run.Tilt(k))); },
+    .otherToolLines = BlankToolRow,
+    .labelWord = "N",
+    .exitTest = {"IF[", "EQ-1]GOTO"},  // IF[#511EQ-1]GOTO2
+    .callsByFileName = false,
+    .subProgramsInline = false,
+    .jumpWord = "GOTO",  // GOTO1
 
-    .endOfProgramCall = [](const MainProgramRun& run) { return "M98" + run.PP(6) + "(END OF PROGRAM)"; },
     .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
 
     .ownsMainHead = nullptr,

@@ -12,15 +12,18 @@ namespace {
 const std::string kProgramBegin = "BEGIN PGM ";
 const std::string kProgramEnd = "END PGM ";
 
-std::string CallPgm(const std::string& program) { return "CALL PGM " + program; }
-
-std::string TiltLine(const MainProgramRun& run, int16_t k) { return "Q552 =" + run.Tilt(k) + " ;TILT ANGLE"; }
-
+// The tool call, then the beginning of processing.
 void ToolCall(const MainProgramRun& run, int16_t k, ProgramLines& out) {
   const ProcessRowTables& rows = run.Rows();
   const size_t i = static_cast<size_t>(k);
   out.Line("TOOL CALL \"" + rows.rowToolNumber[i] + "\" Z S" + rows.rowSpeed[i]);
-  out.Line(CallPgm(run.PP(3)));
+  out.Line(run.Call(run.PP(3), nullptr));
+}
+
+// The fixed parameter Q552 holds the tilt when the tool call and the beginning of processing follow.
+void TiltAndToolCall(const MainProgramRun& run, int16_t k, ProgramLines& out) {
+  out.Line("Q552 =" + run.Tilt(k) + " ;TILT ANGLE");
+  ToolCall(run, k, out);
 }
 
 constinit const ParameterComments kHeidenhainParameterComments{
@@ -71,42 +74,32 @@ constinit const ControllerFamily kHeidenhainFamily{
           return number.empty() ? std::string() : "O" + number;
         },
 
+    .callNotes = nullptr,
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line(kProgramBegin + run.Inputs().mainProgramNumber + " MM");
           out.Line("* - " + run.Inputs().programComment);
-          out.Line(CallPgm(run.PP(1)));
+          out.Line(run.Call(run.PP(1), nullptr));
           out.Line(";");
         },
     .assign = " =",
     .parameterComments = &kHeidenhainParameterComments,
-    .precalculationCall = [](const MainProgramRun& run) { return CallPgm(run.PP(2)); },
     .optionalStop = "M1",
 
-    .title = [](const MainProgramRun& run, int16_t k) { return "* - " + run.Rows().rowToolText[static_cast<size_t>(k)]; },
+    .title = {"* - ", ""},
+    .diameterComment = " ;DISK CUTTER DIA",
     .endMillPrintsTilt = true,
-    .endMillToolLines =
-        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
-          out.Line(TiltLine(run, k));
-          ToolCall(run, k, out);
-        },
-    .diskCutterToolLines =
-        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
-          out.Line(run.V(33) + "=" + run.Diameter(k) + " ;DISK CUTTER DIA");
-          out.Line(TiltLine(run, k));
-          ToolCall(run, k, out);
-        },
+    .endMillToolLines = TiltAndToolCall,
+    .diskCutterToolLines = TiltAndToolCall,
     // An unknown tool kind gets neither tilt nor diameter, and its title row stays.
     .otherToolLines = ToolCall,
-    .label = [](int32_t label) { return "LBL " + IntText(label); },
-    .sequenceDecisionCall = [](const MainProgramRun& run) { return CallPgm(run.PP(4)); },
-    .exitTest =
-        [](const MainProgramRun& run, int32_t label) { return "FN 9: IF " + run.V(11) + " EQU -1 GOTO LBL " + IntText(label); },
-    .coordinateCall = nullptr,
-    .jumpBack = [](int32_t label) { return "FN 9: IF +0 EQU +0 GOTO LBL " + IntText(label); },
-    .endOfProcessingCall = [](const MainProgramRun& run) { return CallPgm(run.PP(5)); },
+    .labelWord = "LBL ",
+    .exitTest = {"FN 9: IF ", " EQU -1 GOTO LBL "},  // FN 9: IF #511 EQU -1 GOTO LBL 2
+    .callsByFileName = false,
+    .subProgramsInline = true,
+    // A condition that always holds.
+    .jumpWord = "FN 9: IF +0 EQU +0 GOTO LBL ",
 
-    .endOfProgramCall = [](const MainProgramRun& run) { return CallPgm(run.PP(6)); },
     .mainEnd =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line("M31 M2");

@@ -37,38 +37,32 @@ constinit const ControllerFamily kOspFamily{
     .calledNumber = InBrackets,
     .headerNumber = [](const std::string& header) { return header; },
 
+    .callNotes = &kBracketCallNotes,
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line(kProgramHead);
           out.Line("G136");
           out.Line(InBrackets(run.Inputs().mainProgramNumber));
           out.Line(InBrackets(run.Inputs().programComment));
-          out.Line("CALL " + run.PP(1) + "(BEGINNING OF PROGRAM)");
+          out.Line(run.Call(run.PP(1), &CallNotes::beginningOfProgram));
         },
     .assign = "=",
     .parameterComments = &kBracketParameterComments,
-    .precalculationCall = [](const MainProgramRun& run) { return "CALL " + run.PP(2) + "(PRECALCULATION) "; },
     .optionalStop = "M01",
 
-    .title = [](const MainProgramRun& run, int16_t k) { return InBrackets(run.Rows().rowToolText[static_cast<size_t>(k)]); },
+    .title = {"(", ")"},
+    .diameterComment = "(DISK CUTTER DIA) ",
     .endMillPrintsTilt = false,
     .endMillToolLines = [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0")); },
     .diskCutterToolLines =
-        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
-          out.Line(run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) ");
-          out.Line(ToolCall(run, k, run.Tilt(k)));
-        },
-    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
-    .label = [](int32_t label) { return "N" + IntText(label); },
-    .sequenceDecisionCall =
-        [](const MainProgramRun& run) { return "CALL " + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; },
-    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF[" + run.V(11) + " EQ -1]GOTO N" + IntText(label); },
-    .coordinateCall =
-        [](const MainProgramRun& run, int16_t k) { return "CALL " + run.Rows().rowCoordProgram[static_cast<size_t>(k)]; },
-    .jumpBack = [](int32_t label) { return "GOTO N" + IntText(label); },
-    .endOfProcessingCall = [](const MainProgramRun& run) { return "CALL " + run.PP(5) + "(END OF PROCESSING)"; },
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, run.Tilt(k))); },
+    .otherToolLines = BlankToolRow,
+    .labelWord = "N",
+    .exitTest = {"IF[", " EQ -1]GOTO N"},  // IF[#511 EQ -1]GOTO N2
+    .callsByFileName = false,
+    .subProgramsInline = false,
+    .jumpWord = "GOTO N",  // GOTO N1
 
-    .endOfProgramCall = [](const MainProgramRun& run) { return "CALL " + run.PP(6) + "(END OF PROGRAM)"; },
     .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
 
     .ownsMainHead = [](const std::string& firstLine) { return firstLine == kProgramHead; },

@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kProgramEnd = "M17";
 
-std::string ExtCall(const std::string& program) { return "EXTCALL(\"" + program + "\")"; }
-
 std::string ToolCall(const MainProgramRun& run, int16_t k, const std::string& tilt, const char* code) {
   const ProcessRowTables& rows = run.Rows();
   const size_t i = static_cast<size_t>(k);
@@ -62,40 +60,32 @@ constinit const ControllerFamily kSiemensFamily{
     .calledNumber = [](const std::string& call) { return call; },
     .headerNumber = [](const std::string& header) { return vb::Len(header) > 1 ? vb::Mid(header, 2) : std::string(); },
 
+    .callNotes = nullptr,
     .mainHead =
         [](const MainProgramRun& run, ProgramLines& out) {
           out.Line(";" + run.Inputs().mainProgramNumber);
           out.Line("EXTERN " + run.PP(3) + "(STRING[20], REAL, REAL, REAL)");
-          out.Line(ExtCall(run.PP(1)));
+          out.Line(run.Call(run.PP(1), nullptr));
           out.Blank();
         },
     .assign = "=",
     .parameterComments = &kSiemensParameterComments,
-    .precalculationCall = [](const MainProgramRun& run) { return ExtCall(run.PP(2)); },
     .optionalStop = "M01",
 
-    .title =
-        [](const MainProgramRun& run, int16_t k) { return ";(" + run.Rows().rowToolText[static_cast<size_t>(k)] + ")"; },
+    .title = {";(", ")"},
+    .diameterComment = " ; (DISK CUTTER DIA) ",
     .endMillPrintsTilt = false,
     .endMillToolLines =
         [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, "0.0", "154")); },
     .diskCutterToolLines =
-        [](const MainProgramRun& run, int16_t k, ProgramLines& out) {
-          out.Line(run.V(33) + "=" + run.Diameter(k) + " ; (DISK CUTTER DIA) ");
-          out.Line(ToolCall(run, k, run.Tilt(k), "107"));
-        },
-    .otherToolLines = [](const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); },
-    .label = [](int32_t label) { return "N" + IntText(label); },
-    .sequenceDecisionCall = [](const MainProgramRun& run) { return ExtCall(run.PP(4)); },
-    .exitTest = [](const MainProgramRun& run, int32_t label) { return "IF " + run.V(11) + "==-1 GOTO N" + IntText(label); },
-    .coordinateCall =
-        [](const MainProgramRun& run, int16_t k) {
-          return ExtCall(run.Rows().rowCoordProgram[static_cast<size_t>(k)] + "." + run.Inputs().subProgramExtension);
-        },
-    .jumpBack = [](int32_t label) { return "GOTO N" + IntText(label); },
-    .endOfProcessingCall = [](const MainProgramRun& run) { return ExtCall(run.PP(5)); },
+        [](const MainProgramRun& run, int16_t k, ProgramLines& out) { out.Line(ToolCall(run, k, run.Tilt(k), "107")); },
+    .otherToolLines = BlankToolRow,
+    .labelWord = "N",
+    .exitTest = {"IF ", "==-1 GOTO N"},  // IF #511==-1 GOTO N2
+    .callsByFileName = true,
+    .subProgramsInline = false,
+    .jumpWord = "GOTO N",  // GOTO N1
 
-    .endOfProgramCall = [](const MainProgramRun& run) { return ExtCall(run.PP(6)); },
     .mainEnd = [](const MainProgramRun&, ProgramLines& out) { out.Line(kProgramEnd); },
 
     .ownsMainHead = [](const std::string& firstLine) { return !firstLine.empty() && firstLine.front() == ';'; },

@@ -80,6 +80,11 @@ MainProgramRun::MainProgramRun(MainProgramInputs& inputs, const ControllerFamily
   sheet.Range(kMainProgramClearRange)->ClearContents();
 }
 
+std::string MainProgramRun::Call(const std::string& program, const char* CallNotes::*note) const {
+  const std::string call = family_.callWord + program + family_.callClose;
+  return note && family_.callNotes ? call + family_.callNotes->*note : call;
+}
+
 bool CreateMainProgram(const std::vector<std::string>& variableNames, const CoordinateProgramInputs& coordinates,
                        const std::function<MainProgramInputs()>& readMainInputs) {
   try {

@@ -27,6 +27,10 @@ class MainProgramRun {
   std::string Diameter(int16_t k) const { return Fixed(diameters_[static_cast<size_t>(k)], "0.000"); }
   std::string Tilt(int16_t k) const { return Fixed(tilts_[static_cast<size_t>(k)], "0.000"); }
 
+  // A call of `program` in the family's form, with its note (nullptr: none) where the family
+  // notes its calls.
+  std::string Call(const std::string& program, const char* CallNotes::*note) const;
+
   // The lines of the program, from row 3 on.
   ProgramLines& Out() { return out_; }
   // The parameter block, with the family's comments and separators.
@@ -42,6 +46,9 @@ class MainProgramRun {
   std::array<double, 13> diameters_{}, tilts_{};
   ProgramLines out_;
 };
+
+// The tool lines of a row that a family calls no tool for: a blank row.
+void BlankToolRow(const MainProgramRun& run, int16_t k, ProgramLines& out);
 
 // Writes the main program of `family` line by line into column B.
 void WriteMainProgram(const ControllerFamily& family, MainProgramInputs& inputs, int16_t& failed);

@@ -11,26 +11,32 @@ bool WriteProcessBlock(const ControllerFamily& f, MainProgramRun& run, int16_t k
   ProgramLines& out = run.Out();
   const ProcessRowTables& rows = run.Rows();
   const size_t i = static_cast<size_t>(k);
-  out.Line(f.title(run, k));
-  if (rows.rowToolKind[i] == kToolKindEndMill) f.endMillToolLines(run, k, out);
-  else if (rows.rowToolKind[i] == kToolKindDiskCutter) f.diskCutterToolLines(run, k, out);
-  else f.otherToolLines(run, k, out);
-  out.Line(f.label(2 * k - 1));
-  out.Line(f.sequenceDecisionCall(run));
+  out.Line(f.title[0] + rows.rowToolText[i] + f.title[1]);
+  if (rows.rowToolKind[i] == kToolKindEndMill) {
+    f.endMillToolLines(run, k, out);
+  } else if (rows.rowToolKind[i] == kToolKindDiskCutter) {
+    out.Line(run.V(33) + "=" + run.Diameter(k) + f.diameterComment);
+    f.diskCutterToolLines(run, k, out);
+  } else {
+    f.otherToolLines(run, k, out);
+  }
+  out.Line(f.labelWord + IntText(2 * k - 1));
+  out.Line(run.Call(run.PP(4), &CallNotes::sequenceDecision));
   out.Line(run.V(12) + f.assign + run.V(9) + "*" + run.V(11) + "-" + run.V(29));
-  out.Line(f.exitTest(run, 2 * k));
+  out.Line(f.exitTest[0] + run.V(11) + f.exitTest[1] + IntText(2 * k));
   out.Separator(f.separator);
   out.Line(run.V(16) + f.assign + rows.rowFeed[i] + f.comment("FEED RATE"));
-  if (!f.coordinateCall || run.Inputs().integratedOutput == -1) {
+  if (f.subProgramsInline || run.Inputs().integratedOutput == -1) {
     out.Separator(f.separator);
     if (!CopyCoordinateProgramLines(k, out)) return false;
     out.Separator(f.separator);
   } else {
-    out.Line(f.coordinateCall(run, k));
+    const std::string& program = rows.rowCoordProgram[i];
+    out.Line(run.Call(f.callsByFileName ? program + "." + run.Inputs().subProgramExtension : program, nullptr));
   }
-  out.Line(f.jumpBack(2 * k - 1));
-  out.Line(f.label(2 * k));
-  out.Line(f.endOfProcessingCall(run));
+  out.Line(f.jumpWord + IntText(2 * k - 1));
+  out.Line(f.labelWord + IntText(2 * k));
+  out.Line(run.Call(run.PP(5), &CallNotes::endOfProcessing));
   out.Line(f.optionalStop);
   out.Separator(f.separator);
   return true;
@@ -38,12 +44,14 @@ bool WriteProcessBlock(const ControllerFamily& f, MainProgramRun& run, int16_t k
 
 }  // namespace
 
+void BlankToolRow(const MainProgramRun&, int16_t, ProgramLines& out) { out.Blank(); }
+
 void WriteMainProgram(const ControllerFamily& family, MainProgramInputs& inputs, int16_t& failed) {
   MainProgramRun run(inputs, family);
   ProgramLines& out = run.Out();
   family.mainHead(run, out);
   run.WriteParameterBlock();
-  out.Line(family.precalculationCall(run));
+  out.Line(run.Call(run.PP(2), &CallNotes::precalculation));
   out.Line(family.optionalStop);
   out.Separator(family.separator);
   for (int16_t k = 1; k <= run.Rows().processRowCount; ++k) {
@@ -52,7 +60,7 @@ void WriteMainProgram(const ControllerFamily& family, MainProgramInputs& inputs,
       return;
     }
   }
-  out.Line(family.endOfProgramCall(run));
+  out.Line(run.Call(run.PP(6), &CallNotes::endOfProgram));
   family.mainEnd(run, out);
 }
 
