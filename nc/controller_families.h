@@ -35,8 +35,8 @@ struct ControllerFamily {
   bool callsThroughPAddress;
 
   // Coordinate sub-program: its header lines from row 2 (a second line, or nullptr), then a star
-  // line with its lead, a blank row, the pass blocks, a star line and the return word. A call is
-  // the call word, the program and the closing.
+  // line behind `commentLead`, a blank row, the pass blocks, a star line and the return word. A
+  // call is the call word, the program and the closing.
   using HeaderLine = std::string (*)(const std::string& number, const std::string& toolText);
   std::array<HeaderLine, 2> subProgramHeader;
   const char* commentLead;
