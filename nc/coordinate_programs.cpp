@@ -4,7 +4,7 @@
 #include "host/application.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_processes.h"
 #include "nc/nc_sheets.h"
@@ -86,11 +86,11 @@ void CreateCoordinatePrograms(const CoordinateProgramInputs& inputs, const std::
   s.varPressureLeft = variableNames[25];
   s.varPressureRight = variableNames[26];
   // Any other dialect keeps the words of the previous run.
-  if (const ControllerDialectForm* form = FindDialect(s.coordDialect)) {
-    s.callWord = form->callWord;
-    s.callClose = form->callClose;
-    s.returnWord = form->returnWord;
-    s.commentLead = form->commentLead;
+  if (const ControllerFamily* family = FindFamily(s.coordDialect)) {
+    s.callWord = family->callWord;
+    s.callClose = family->callClose;
+    s.returnWord = family->returnWord;
+    s.commentLead = family->commentLead;
   }
   WriteCoordinatePrograms(inputs);
 }
@@ -138,10 +138,10 @@ void CollectCoordinateTables(const CoordinateProgramInputs& inputs) {
     s.processHeaderText[static_cast<size_t>(n)] = DbSettingsText(n, layout::DbSettingsCells::kProcessToolTextColumn);
   }
   // Any other dialect keeps the numbers of the previous run.
-  if (const ControllerDialectForm* form = FindDialect(inputs.coordDialect)) {
+  if (const ControllerFamily* family = FindFamily(inputs.coordDialect)) {
     for (size_t k = 2; k <= 10; ++k) {
       const std::string& typed = inputs.processProgramText[k];
-      s.processProgramNumber[k] = form->callsThroughPAddress ? OToP(typed) : typed;
+      s.processProgramNumber[k] = family->callsThroughPAddress ? OToP(typed) : typed;
     }
   }
   s.gearHand = vb::CStr(layout::SheetByTab(SheetId::wsAdjustment).Range(kGearHandCell)->GetValue());

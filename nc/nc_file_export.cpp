@@ -10,9 +10,8 @@
 #include "layout/sheet_access.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_sheets.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/nc_text.h"
-#include "nc/program_ends.h"
 #include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
@@ -64,10 +63,11 @@ std::string ColumnPlace(const std::string& sheetName, int32_t column) {
   return "「" + sheetName + "」の" + ColumnLetters(column) + "列";
 }
 
-// The line a program is named after: its first, or two below the OSP head.
+// The line a program is named after: its first, or the one its family names below it.
 std::string NamingLine(host::Worksheet& sheet, int16_t startRow, int16_t column) {
   const std::string first = CellText(sheet, startRow, column);
-  return first == kOspProgramHead ? CellText(sheet, startRow + 2, column) : first;
+  const int32_t below = FamilyOfMainHead(first).namingLineBelowHead;
+  return below == 0 ? first : CellText(sheet, startRow + below, column);
 }
 
 bool IsProgramSheet(const std::string& sheetName, SheetId id) { return sheetName == layout::TabName(id); }
@@ -83,7 +83,7 @@ std::optional<std::string> NotExportable(host::Worksheet& sheet, const std::stri
   const std::string last = CellText(sheet, generation::LastUsedRow(sheet, column, 1), column);
   const std::string program = where + "のプログラム「" + naming + "」は最後の行が";
   if (IsProgramSheet(sheetName, SheetId::wsMainProgram)) {
-    const std::string end = MainProgramEnd(first);
+    const std::string end = FamilyOfMainHead(first).mainProgramEnd(first);
     if (last != end) return program + "「" + end + "」" + kIncompleteProgram;
   } else if (IsProgramSheet(sheetName, SheetId::wsCoordinatePrograms) && !IsReturnWord(last)) {
     return program + "戻りの指令（" + ReturnWordList() + "）" + kIncompleteProgram;
