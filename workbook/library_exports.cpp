@@ -17,7 +17,7 @@ PALVEX_EXPORT const char* PalvexStart(palvex::host::Application* application) {
   refusal.clear();
   try {
     if (!application) palvex::RaiseError(palvex::kErrObjectVariable, "no host application was handed in");
-    palvex::layout::RequireCataloguedWorkbook(application->ActiveWorkbook());
+    palvex::layout::RequireCataloguedWorkbook(*application);
   } catch (const palvex::RuntimeError& e) {
     refusal = e.Description().empty() ? "error " + std::to_string(e.Number()) : e.Description();
   } catch (...) {
