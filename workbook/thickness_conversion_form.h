@@ -5,8 +5,6 @@
 // normal profile-shift coefficient of its gear. Its values live as long as the form instance.
 namespace palvex::workbook {
 
-inline constexpr const char* kThicknessConversionForm = "ThicknessConversionForm";
-
 // The instance's stocks per flank (normal to the flank and transverse, normal = transverse x
 // cos of the base helix angle) and the cutting value, unrounded.
 struct ThicknessFormStocks {
