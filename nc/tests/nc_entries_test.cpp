@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "headless/headless_forms.h"
+#include "layout/form_controls.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/tests/nc_fixture.h"
 #include "runtime/entry_table.h"
@@ -31,7 +32,7 @@ struct NcFormEntries : NcWorkbook {
     NcWorkbook::SetUp();
     host.App().InstallForms(headless::HeadlessForms::FromFolder(headless::DefaultTemplateFolder() + "/forms"));
   }
-  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(kNcProgramForm).Controls(name); }
+  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(layout::NcProgramControls::kFormName).Controls(name); }
   void Type(const std::string& name, const std::string& text) { Control(name).SetValue(Value(text)); }
   Value NameArray() {
     std::vector<Value> items(names.begin(), names.end());
