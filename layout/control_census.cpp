@@ -97,7 +97,8 @@ void CheckForm(const host::Forms& forms, const CataloguedForm& entry, std::vecto
       CheckControl(forms, entry.form, c.name, c.kind, missing);
       continue;
     }
-    for (int32_t n = c.first; n <= c.last; ++n) CheckControl(forms, entry.form, c.name + std::to_string(n), c.kind, missing);
+    for (int32_t n = c.first; n <= c.last; ++n)
+      CheckControl(forms, entry.form, c.name + std::to_string(n), c.kind, missing);
   }
 }
 

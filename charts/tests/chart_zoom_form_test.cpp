@@ -29,7 +29,8 @@ struct ZoomForm : ::testing::Test {
     host.Sheet(kSheet).Select();
   }
   headless::HeadlessControl& Control(const std::string& name) {
-    return static_cast<headless::HeadlessControl&>(forms->Instance(layout::ChartZoomControls::kFormName).Controls(name));
+    host::Control& control = forms->Instance(layout::ChartZoomControls::kFormName).Controls(name);
+    return static_cast<headless::HeadlessControl&>(control);
   }
   void Click(int button) { Control("CommandButton" + std::to_string(button)).UserClick(); }
   void Open() { EntryTable::Find("ShowChartZoom1")->invoke(nullptr, nullptr); }
