@@ -10,7 +10,7 @@
 #include "runtime/reset_registry.h"
 
 // Returns nullptr once the library has taken the workbook; otherwise the reason it refused it,
-// valid until the next start. A workbook without every catalogued sheet and chart is refused
+// valid until the next start. A workbook without every catalogued sheet, chart and control is refused
 // before anything is bound, so that no command runs against it.
 PALVEX_EXPORT const char* PalvexStart(palvex::host::Application* application) {
   static std::string refusal;
