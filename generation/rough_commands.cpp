@@ -8,6 +8,7 @@
 #include "generation/roughing_slots.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -75,7 +76,7 @@ void OpenToothBottomPassForm() {
     generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
     return;
   }
-  host::App().UserForms().Get(kRootPassForm).Show(false);
+  host::App().UserForms().Get(layout::RootPassControls::kFormName).Show(false);
 }
 
 double FullRoundTipWidth(double noseRadius, double taperAngle) {
@@ -83,6 +84,6 @@ double FullRoundTipWidth(double noseRadius, double taperAngle) {
   return (2 * Real(noseRadius) * Tan((90 * degree - taperAngle * degree) / 2)).Value();
 }
 
-void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }
+void OpenRoughPassForm() { host::App().UserForms().Get(layout::PassDivisionControls::kFormName).Show(false); }
 
 }  // namespace palvex::roughing

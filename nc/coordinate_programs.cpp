@@ -62,7 +62,7 @@ void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t 
   }
 }
 
-// The process programs of the three slots, by the text boxes TextBox_P2..TextBox_P10.
+// The process programs of the three slots, by the program numbers 2..10 of the form (kProgramNumbers).
 void FillSlots(int left, int right, int roughing) {
   CoordinateProgramState& s = CoordinateState();
   s.callSlot[1] = s.processProgramNumber[static_cast<size_t>(left)];

@@ -16,11 +16,13 @@
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
+#include "tooldb/nc_program_form.h"
 
 namespace palvex::nc {
 namespace {
 
 using layout::SheetId;
+namespace NC = layout::NcProgramControls;
 
 constexpr int32_t kFolderBrowserOptions = 17;  // file-system folders only, with an edit box
 constexpr int16_t kMainProgramStartRow = 3;
@@ -28,9 +30,7 @@ constexpr int16_t kCoordinateProgramStartRow = 2;
 
 host::Dialogs& Dialogs() { return host::App().UserDialogs(); }
 
-std::string ControlText(const std::string& name) {
-  return vb::CStr(host::App().UserForms().Get(kNcProgramForm).Controls(name).GetValue());
-}
+std::string ControlText(const std::string& name) { return vb::CStr(tooldb::NcControl(name).GetValue()); }
 
 std::string CellText(host::Worksheet& sheet, int32_t row, int32_t column) {
   return vb::CStr(sheet.Cells(row, column)->GetValue());
@@ -53,7 +53,7 @@ std::optional<std::string> ConfigurationNotLoaded() {
   if (name.empty())
     return "「" + std::string(layout::TabName(SheetId::wsDbSettings)) + "」の" + layout::DbSettingsCells::kMachineConfigName +
            kNoConfigurationNamed;
-  const host::Control& list = host::App().UserForms().Get(kNcProgramForm).Controls("ComboBox_ConfigList");
+  const host::Control& list = tooldb::NcControl(NC::kConfigList);
   for (int32_t i = 0; i < list.ListCount(); ++i)
     if (vb::CStr(list.List(i)) == name) return std::nullopt;
   return std::string(kConfigurationLead) + name + "」" + kConfigurationNotStored;
@@ -104,7 +104,7 @@ struct ExportOptions {
 };
 
 ExportOptions ReadOptions(const char* extensionBox) {
-  return {ControlText("ToggleButton1"), ControlText("ToggleButton2"), ControlText("ToggleButton3"),
+  return {ControlText(NC::kHeadPercentSwitch), ControlText(NC::kEndPercentSwitch), ControlText(NC::kOutputFileOSwitch),
           ControlText(extensionBox)};
 }
 
@@ -150,7 +150,7 @@ void ExportMainProgram(const std::function<void()>& openForm) {
     Refuse(*refused);
   } else {
     if (!ChooseFolder("main")) return;
-    Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
+    Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions(NC::kMainProgramExtension));
   }
   host::Worksheet& coordinates = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   if (coordinates.Visible() == host::kSheetVisible) coordinates.Select();
@@ -167,7 +167,7 @@ void ExportCoordinatePrograms(const std::function<void()>& openForm) {
     StopExport("「" + programs.Name() + "」" + kNoProgramInColumn);
   } else {
     if (!ChooseFolder("position")) return;
-    const ExportOptions options = ReadOptions("ComboBox15");
+    const ExportOptions options = ReadOptions(NC::kSubProgramExtension);
     for (int32_t c = 2; c <= last && c <= INT16_MAX; c += 2)
       Write(ExportState().exportFolder, SheetId::wsCoordinatePrograms, kCoordinateProgramStartRow, static_cast<int16_t>(c),
             options);

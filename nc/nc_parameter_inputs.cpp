@@ -13,6 +13,8 @@
 #include "layout/sheet_access.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 constexpr const char* kBadProcessName = "工程名称不良";
@@ -80,7 +82,7 @@ void ReadAdjustmentSheet() {
 }
 
 void ReadVariableNames(std::vector<std::string>& names) {
-  const std::string wanted = tooldb::NcControl("ComboBox17").Text();
+  const std::string wanted = tooldb::NcControl(NC::kVariableNameSet).Text();
   host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   int32_t chosen = 0;
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)

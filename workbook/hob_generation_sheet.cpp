@@ -8,6 +8,7 @@
 #include "charts/hob_generation_chart.h"
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "profiles/rack_profile_form.h"
 #include "runtime/conversions.h"
@@ -90,7 +91,7 @@ void ChooseRackProfile() {
   RackProfileForm::OpenRackProfileForm(mn, alpha);
 }
 
-void ShowThicknessConversionForm() { host::App().UserForms().Get(kThicknessConversionForm).Show(); }
+void ShowThicknessConversionForm() { host::App().UserForms().Get(layout::ThicknessConversionControls::kFormName).Show(); }
 
 void OpenThicknessConversionSheet() {
   const std::string kind = vb::CStr(HobSheet().Range("C9")->GetValue());

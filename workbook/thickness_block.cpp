@@ -5,6 +5,7 @@
 #include "geometry/gear.h"
 #include "host/application.h"
 #include "layout/sheet_access.h"
+#include "layout/sheet_buttons.h"
 #include "runtime/conversions.h"
 
 namespace palvex::workbook {
@@ -39,7 +40,7 @@ constexpr KindCaptions kConversionCaptions[] = {
 };
 
 constexpr ThicknessBlock kBlocks[] = {
-    {layout::SheetId::wsHobGeneration, "C9", {"B10", "B11", "B12"}, 3, "C12", "CommandButton_obdOnOff"},
+    {layout::SheetId::wsHobGeneration, "C9", {"B10", "B11", "B12"}, 3, "C12", layout::kOverBallButton.name},
     {layout::SheetId::wsAdjustment, "C11", {"B12", "B13", "B14"}, 3, "C14", nullptr},
     {layout::SheetId::wsThicknessConversion, "C12", {"B13", "B14", nullptr}, 2, "C14", nullptr},
 };

@@ -21,6 +21,14 @@ std::unique_ptr<HeadlessForms> HeadlessForms::FromFolder(const std::string& form
 
 bool HeadlessForms::IsLoaded(const std::string& formName) const { return instances_.count(formName) > 0; }
 
+std::string HeadlessForms::DesignedControlType(const std::string& formName, const std::string& controlName) const {
+  const auto design = designs_.find(formName);
+  if (design == designs_.end()) return {};
+  for (const ControlDesign& control : design->second.controls)
+    if (control.name == controlName) return ControlKindName(control.kind);
+  return {};
+}
+
 bool HeadlessForms::IsShown(const std::string& formName) const {
   auto it = instances_.find(formName);
   return it != instances_.end() && it->second->Visible();

@@ -40,7 +40,8 @@ class HeadlessForms : public host::Forms {
   // Returns whether it closed.
   bool CloseByUser(const std::string& formName);
   bool IsShown(const std::string& formName) const;
-  bool HasDesign(const std::string& formName) const { return designs_.count(formName) > 0; }
+  bool HasDesign(const std::string& formName) const override { return designs_.count(formName) > 0; }
+  std::string DesignedControlType(const std::string& formName, const std::string& controlName) const override;
 
   void SetEntryResolver(EntryResolver resolver) { resolver_ = std::move(resolver); }
   void SetModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
