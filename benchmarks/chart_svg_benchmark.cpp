@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "headless/chart_svg.h"
+#include "headless/charts/chart_svg.h"
 #include "headless/headless_application.h"
 
 namespace {

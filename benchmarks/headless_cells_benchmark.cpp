@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
+#include "headless/workbook/headless_range.h"
 #include "headless/workbook_template.h"
 
 namespace {

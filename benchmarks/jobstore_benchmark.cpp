@@ -7,7 +7,7 @@
 #include <string>
 
 #include "headless/headless_application.h"
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 #include "headless/workbook_template.h"
 #include "host/application.h"
 #include "jobstore/job_load.h"

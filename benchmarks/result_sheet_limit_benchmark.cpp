@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "benchmarks/template_workbook.h"
-#include "headless/headless_worksheet.h"
-#include "headless/workbook_save.h"
+#include "headless/workbook/headless_worksheet.h"
+#include "headless/xlsx/workbook_save.h"
 #include "runtime/conversions.h"
 #include "runtime/entry_table.h"
 

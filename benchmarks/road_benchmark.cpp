@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "driver/scenario.h"
+#include "driver/scenario_file.h"
 #include "driver/scenario_runner.h"
 #include "headless/host_session.h"
 #include "runtime/reset_registry.h"
@@ -22,11 +21,8 @@ const char* const kRoads[] = {"road-fanuc-meldas", "road-kashifuji", "road-osp",
 std::string Examples() { return std::string(PALVEX_SOURCE_DIR) + "/examples"; }
 
 std::vector<Step> RoadSteps(const std::string& road, bool whole) {
-  std::ifstream in(Examples() + "/" + road + ".scenario", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<Step> kept;
-  for (Step& s : palvex::driver::ParseScenario(text.str())) {
+  for (Step& s : palvex::driver::ReadScenarioFile(Examples() + "/" + road + ".scenario")) {
     if (s.verb == "print") continue;
     if (!whole && (s.verb == "save" || s.verb == "charts")) continue;
     kept.push_back(std::move(s));

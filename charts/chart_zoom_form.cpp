@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/application.h"
+#include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/real.h"
@@ -10,13 +11,15 @@
 namespace palvex::charts {
 namespace {
 
+namespace CZ = layout::ChartZoomControls;
+
 constexpr const char* kZoomRefused = "これ以上拡大出来ません。\r\n拡大を中止します。";
 // A zoom in must leave more than this of an axis.
 constexpr double kLeastWidth = 0.00001;
 constexpr double kSteps[] = {0.01, 0.1, 1, 10};
 constexpr int32_t kStepOne = 2;  // the list index of the step 1
 
-host::Form& Form() { return host::App().UserForms().Get(kChartZoomForm); }
+host::Form& Form() { return host::App().UserForms().Get(CZ::kFormName); }
 
 bool IsWholeNumberText(const std::string& text) {
   if (text.empty()) return false;
@@ -54,7 +57,7 @@ void SetOnActiveSheet(const auto& set) {
 
 void Zoom(const Value& key, double sign) {
   host::ChartPtr chart = ChartByKey(key);
-  const Real d = StepOf("ComboBox2");
+  const Real d = StepOf(CZ::kZoomStep);
   auto valueAxis = chart->Axes(host::kValueAxis);
   auto categoryAxis = chart->Axes(host::kCategoryAxis);
   const Real valueMax = valueAxis->MaximumScale();
@@ -78,7 +81,7 @@ void Zoom(const Value& key, double sign) {
 
 void Pan(const Value& key, int32_t axisType, double sign) {
   host::ChartPtr chart = ChartByKey(key);
-  const Real p = StepOf("ComboBox1");
+  const Real p = StepOf(CZ::kPanStep);
   auto axis = chart->Axes(axisType);
   const Limits before = Read(*axis);
   const Real newMin = before.minimum + sign * p;
@@ -99,9 +102,9 @@ void FillSteps(host::Control& list) {
 
 void ShowChartZoom(const Value& key) {
   host::Form& form = Form();
-  form.Controls("TextBox1").SetValue(key);
-  FillSteps(form.Controls("ComboBox1"));
-  FillSteps(form.Controls("ComboBox2"));
+  form.Controls(CZ::kChartKey).SetValue(key);
+  FillSteps(form.Controls(CZ::kPanStep));
+  FillSteps(form.Controls(CZ::kZoomStep));
   form.Show(false);
 }
 
@@ -116,7 +119,7 @@ void PanChartLeft(const Value& key) { Pan(key, host::kCategoryAxis, -1); }
 void PanChartRight(const Value& key) { Pan(key, host::kCategoryAxis, 1); }
 
 void ClickZoomButton(ZoomButton button) {
-  const Value key = Form().Controls("TextBox1").GetValue();
+  const Value key = Form().Controls(CZ::kChartKey).GetValue();
   switch (button) {
     case ZoomButton::Up: return PanChartUp(key);
     case ZoomButton::Down: return PanChartDown(key);

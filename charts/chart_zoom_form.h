@@ -5,15 +5,13 @@
 // whatever sheet is active when its buttons are pressed, by the steps of its two lists. It
 // changes only axis limits, never a chart's data.
 //
-// The chart key is the value of TextBox1: a number, or a text that is a whole number, is the
+// The chart key is the value of the form's key box: a number, or a text that is a whole number, is the
 // position among the active sheet's chart objects; any other text is a chart object's name.
 // Every limit is read and checked before the first one is set; the sheet is protected again on
 // every exit path.
 namespace palvex::charts {
 
-inline constexpr const char* kChartZoomForm = "ChartZoomForm";
-
-// Puts the key into TextBox1, appends the four steps to both lists (reopening the open form
+// Puts the key into the key box, appends the four steps to both lists (reopening the open form
 // appends them again, as the form has always done), selects the step 1 and shows the form
 // modeless.
 void ShowChartZoom(const Value& key);
@@ -30,7 +28,7 @@ void PanChartDown(const Value& key);
 void PanChartLeft(const Value& key);
 void PanChartRight(const Value& key);
 
-// The form's buttons: each passes the current text of TextBox1.
+// The form's buttons: each passes the current text of the key box.
 enum class ZoomButton { Up = 1, Down, Left, Right, ZoomIn, ZoomOut };
 void ClickZoomButton(ZoomButton button);
 

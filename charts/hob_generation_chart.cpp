@@ -13,6 +13,7 @@
 #include "host/application.h"
 #include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
+#include "layout/sheet_buttons.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
 #include "profiles/profile_messages.h"
@@ -64,7 +65,6 @@ constexpr const char* kProfileShiftOutOfRange = "転位係数が大きすぎま�
 
 constexpr double kOutlineStep = 5;  // degrees of the tip-radius arc
 constexpr double kShownCircleWidth = 8.22;
-constexpr const char* kOverBallButton = "CommandButton_obdOnOff";
 
 struct HobChartState {
   std::shared_ptr<Gear> gear;
@@ -249,7 +249,7 @@ void FillHobGenerationChart() {
 
   const bool overBall = gear.ThicknessKind() == ThicknessInputKind::kOverBall;
   if (overBall) WriteOverBallTables(gear);
-  HobSheet().Button(kOverBallButton)->SetVisible(overBall);
+  HobSheet().Button(layout::kOverBallButton.name)->SetVisible(overBall);
 
   WriteResultCells(gear, hob);
   ShowOptionalCircles();

@@ -1,11 +1,9 @@
 // palvex: plays a scenario on the headless workbook with the library of this word size.
 #include <clocale>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "driver/scenario.h"
+#include "driver/scenario_file.h"
 #include "driver/scenario_runner.h"
 #include "headless/host_session.h"
 #include "runtime/runtime_error.h"
@@ -33,18 +31,14 @@ int main(int argc, char** argv) {
     else return Usage();
   }
 
-  std::ifstream in(scenarioPath, std::ios::binary);
-  if (!in) {
-    std::cerr << "palvex: cannot read the scenario " << scenarioPath << "\n";
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<driver::Step> steps;
   try {
-    steps = driver::ParseScenario(text.str());
+    steps = driver::ReadScenarioFile(scenarioPath);
   } catch (const driver::ScenarioError& e) {
-    std::cerr << scenarioPath << ":" << e.Line() << ": " << e.Reason() << "\n";
+    std::cerr << e.File() << ":" << e.Line() << ": " << e.Reason() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "palvex: " << e.what() << "\n";
     return 2;
   }
 

@@ -31,7 +31,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"close-form", {1, 1}},  {"answer", {1, 1}},     {"pick", {1, -1}},    {"unprotect", {1, 1}},
       {"protect", {1, 1}},     {"db", {2, 16}},        {"expect", {2, 3}},   {"expect-message", {1, -1}},
       {"print", {1, 1}},       {"save", {1, 1}},       {"charts", {1, 1}},   {"close", {0, 0}},
-      {"unhide", {1, 1}},      {"hide", {1, 1}},       {"expect-form", {3, -1}},
+      {"unhide", {1, 1}},      {"hide", {1, 1}},       {"expect-form", {3, -1}},  {"include", {1, 1}},
   };
   return verbs;
 }
@@ -123,13 +123,14 @@ SheetRef ParseRef(const std::string& word, int line) {
   return {word.substr(0, bang), word.substr(bang + 1)};
 }
 
-// A path the driver writes stays inside the output folder.
-void CheckOutputPath(const std::string& path, int line) {
-  if (path.empty() || path.front() == '/') throw ScenarioError(line, "\"" + path + "\" must be a path inside the output folder");
+// A path the driver writes stays inside the output folder, one it reads inside the scenario's.
+void CheckRelativePath(const std::string& path, int line, const std::string& folder) {
+  if (path.empty() || path.front() == '/') throw ScenarioError(line, "\"" + path + "\" must be a path inside " + folder);
   std::istringstream parts(path);
   for (std::string part; std::getline(parts, part, '/');)
-    if (part == "..") throw ScenarioError(line, "\"" + path + "\" must stay inside the output folder");
+    if (part == "..") throw ScenarioError(line, "\"" + path + "\" must stay inside " + folder);
 }
+void CheckOutputPath(const std::string& path, int line) { CheckRelativePath(path, line, "the output folder"); }
 
 }  // namespace
 
@@ -168,7 +169,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
   return words;
 }
 
-std::vector<Step> ParseScenario(const std::string& text) {
+std::vector<Step> ParseScenario(const std::string& text, Includes includes) {
   std::vector<Step> steps;
   std::istringstream in(text);
   std::string raw;
@@ -253,6 +254,11 @@ std::vector<Step> ParseScenario(const std::string& text) {
         throw ScenarioError(line, "the workbook is saved as a .xlsx file");
     }
     if (v == "charts") CheckOutputPath(step.words[0], line);
+    if (v == "include") {
+      if (includes == Includes::Refused) throw ScenarioError(line, "an include is read only from a scenario file");
+      step.text = step.words[0];
+      CheckRelativePath(step.text, line, "the scenario's folder");
+    }
     steps.push_back(std::move(step));
   }
   return steps;

@@ -5,14 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/path_inside.h"
 #include "driver/shown_value.h"
-#include "headless/cell_address.h"
-#include "headless/entry_invocation.h"
-#include "headless/headless_control.h"
-#include "headless/headless_range.h"
-#include "headless/sqlite_connection.h"
-#include "headless/typed_input.h"
-#include "headless/workbook_save.h"
+#include "headless/cells/cell_address.h"
+#include "headless/platform/entry_invocation.h"
+#include "headless/forms/headless_control.h"
+#include "headless/workbook/headless_range.h"
+#include "headless/databases/sqlite_connection.h"
+#include "headless/cells/typed_input.h"
+#include "headless/xlsx/workbook_save.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 
@@ -116,16 +117,18 @@ void ScenarioRunner::RunNext() {
   ReportNews();
   const Step& step = steps_[next_++];
   out_ << Pad() << "[" << step.line << "] " << step.source << "\n";
+  // The step's line, and its file where an include brought it.
+  const std::string where = (step.file.empty() ? "" : step.file + ", ") + "line " + std::to_string(step.line) + ": ";
   try {
     Execute(step);
   } catch (const StepFailure& e) {
-    Fail("line " + std::to_string(step.line) + ": " + e.what());
+    Fail(where + e.what());
     stopped_ = true;
   } catch (const RuntimeError& e) {
-    Fail("line " + std::to_string(step.line) + ": " + e.Description());
+    Fail(where + e.Description());
     stopped_ = true;
   } catch (const std::exception& e) {
-    Fail("line " + std::to_string(step.line) + ": " + e.what());
+    Fail(where + e.what());
     stopped_ = true;
   }
   ReportNews();
@@ -209,30 +212,21 @@ headless::HeadlessForm& ScenarioRunner::ShownForm(const std::string& name) {
   return forms.Instance(name);
 }
 
-namespace {
-
-bool Inside(const fs::path& path, const fs::path& root) {
-  const auto [r, p] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-  return r == root.end();
-}
-
-}  // namespace
-
 std::string ScenarioRunner::OutputPath(const std::string& relative, Final final) const {
   const fs::path root = fs::weakly_canonical(folders_.output);
   fs::path target = (root / relative).lexically_normal();
   if (target.filename().empty()) target = target.parent_path();
   const auto outside = [&] { return StepFailure("\"" + relative + "\" leads outside the output folder"); };
-  if (!Inside(target, root)) throw outside();
+  if (!PathInside(target, root)) throw outside();
   // The folders on the way exist in part; those that do are followed to where they really are.
   const fs::path folder = target == root ? root : fs::weakly_canonical(target.parent_path());
-  if (!Inside(folder, root)) throw outside();
+  if (!PathInside(folder, root)) throw outside();
   fs::path resolved = target == root ? root : folder / target.filename();
   if (fs::is_symlink(fs::symlink_status(resolved))) {
     // Writing a file through a link would write wherever it points.
     if (final == Final::File) throw StepFailure("\"" + relative + "\" is a symbolic link; the run does not write through it");
     resolved = fs::weakly_canonical(resolved);
-    if (!Inside(resolved, root)) throw outside();
+    if (!PathInside(resolved, root)) throw outside();
   }
   if (final == Final::Folder && fs::is_directory(resolved))
     for (const auto& entry : fs::directory_iterator(resolved))
@@ -244,8 +238,9 @@ std::string ScenarioRunner::OutputPath(const std::string& relative, Final final)
 
 // While a modal form is open the person can only work on it, answer what it asks and look.
 void ScenarioRunner::CheckReachable(const Step& step) const {
-  if (modal_.empty()) return;
   const std::string& v = step.verb;
+  // An include is where the steps come from, not a step the person takes.
+  if (modal_.empty() || v == "include") return;
   const std::string& top = modal_.back();
   if (v == "form" || v == "click" || v == "close-form") {
     if (step.words[0] != top) throw StepFailure("the modal form " + top + " is open; " + step.words[0] + " cannot be reached");
@@ -260,6 +255,7 @@ void ScenarioRunner::Execute(const Step& step) {
   auto& app = session_.App();
   const std::string& v = step.verb;
   CheckReachable(step);
+  if (v == "include") return;  // its file's steps follow it
   if (v == "open") {
     app.FireWorkbookOpen();
   } else if (v == "select") {
@@ -340,7 +336,7 @@ void ScenarioRunner::Execute(const Step& step) {
       out_ << Pad() << "    (the workbook is closed)\n";
       // What the closing asked can still be checked; nothing else has a workbook to act on.
       for (size_t i = next_; i < steps_.size(); ++i)
-        if (steps_[i].verb != "expect-message") throw StepFailure("steps follow the closing of the workbook");
+        if (steps_[i].verb != "expect-message" && steps_[i].verb != "include") throw StepFailure("steps follow the closing of the workbook");
     } else {
       out_ << Pad() << "    (the workbook stays open)\n";
     }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "headless/cell_errors.h"
-#include "headless/date_pattern.h"
+#include "headless/cells/cell_errors.h"
+#include "headless/cells/date_pattern.h"
 #include "runtime/conversions.h"
 #include "runtime/vb_strings.h"
 

@@ -9,6 +9,7 @@
 #include "host/application.h"
 #include "host/guards.h"
 #include "layout/cell_reads.h"
+#include "layout/form_controls.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
@@ -19,17 +20,19 @@
 namespace palvex::roughing {
 namespace {
 
-// AH3..AH9 keep TextBox1..5, ComboBox1 and ComboBox2 from one opening to the next.
-constexpr const char* kSettingControls[] = {"TextBox1", "TextBox2", "TextBox3", "TextBox4",
-                                            "TextBox5", "ComboBox1", "ComboBox2"};
-constexpr int32_t kDistributionSetting = 5;  // ComboBox1, AH8
+namespace PD = layout::PassDivisionControls;
+
+// AH3..AH9 keep the five numbers, the distribution and the process from one opening to the next.
+constexpr const char* kSettingControls[] = {PD::kCutDepth,  PD::kPitch,        PD::kExtraWidth, PD::kFirstLevel,
+                                            PD::kLastLevel, PD::kDistribution, PD::kProcess};
+constexpr int32_t kDistributionSetting = 5;  // AH8
 constexpr int32_t kSettingsFirstRow = 3;
 constexpr int32_t kSettingsColumn = 34;  // AH
 // Rows of the offset table the form clears: the table and what an earlier division left below it.
 constexpr int32_t kClearLastRow = 1000;
 constexpr int32_t kTaperAngleRow = 11;
 
-host::Control& Control(const char* name) { return host::App().UserForms().Get(kPassDivisionForm).Controls(name); }
+host::Control& Control(const char* name) { return host::App().UserForms().Get(PD::kFormName).Controls(name); }
 
 void Message(const char* text) { host::App().UserDialogs().MsgBox(text); }
 
@@ -68,14 +71,14 @@ void InitPassDivisionForm() {
   // The kept values go in before the lists, so a kept text outside a list still shows.
   for (int32_t k = 0; k < 7; ++k)
     Control(kSettingControls[k]).SetValue(settings.Cells(kSettingsFirstRow + k, kSettingsColumn)->GetValue());
-  host::Control& distribution = Control("ComboBox1");
+  host::Control& distribution = Control(PD::kDistribution);
   for (const char* d : kDistributions) distribution.AddItem(Value(d));
-  host::Control& process = Control("ComboBox2");
+  host::Control& process = Control(PD::kProcess);
   for (int16_t s = 1; s <= 6; ++s) process.AddItem(Value(SlotByNumber(s).process));
   host::Worksheet& hob = layout::SheetByTab(layout::SheetId::wsHobGeneration);
   const Real depth = Real(layout::NumberInCell(hob, layout::HobGenerationCells::kTipDiameter)) -
                      layout::NumberInCell(hob, layout::HobGenerationCells::kGeneratedRootDiameter);
-  Control("Label8").SetCaption(vb::CStr(Value((Int(depth / 2 * 100) / 100).Value())));
+  Control(PD::kHalfDepth).SetCaption(vb::CStr(Value((Int(depth / 2 * 100) / 100).Value())));
 }
 
 void SavePassDivisionInputs() {
@@ -91,13 +94,13 @@ void SavePassDivisionInputs() {
 
 void ComputePassDivision() {
   PassDivisionInputs in;
-  in.cutDepth = vb::CDbl(Control("TextBox1").GetValue());
-  in.pitch = vb::CDbl(Control("TextBox2").GetValue());
-  in.extraWidth = vb::CDbl(Control("TextBox3").GetValue());
-  in.firstLevel = vb::CDbl(Control("TextBox4").GetValue());
-  in.lastLevel = vb::CDbl(Control("TextBox5").GetValue());
-  in.distribution = Control("ComboBox1").Text();
-  const std::string process = Control("ComboBox2").Text();
+  in.cutDepth = vb::CDbl(Control(PD::kCutDepth).GetValue());
+  in.pitch = vb::CDbl(Control(PD::kPitch).GetValue());
+  in.extraWidth = vb::CDbl(Control(PD::kExtraWidth).GetValue());
+  in.firstLevel = vb::CDbl(Control(PD::kFirstLevel).GetValue());
+  in.lastLevel = vb::CDbl(Control(PD::kLastLevel).GetValue());
+  in.distribution = Control(PD::kDistribution).Text();
+  const std::string process = Control(PD::kProcess).Text();
   if (process.empty()) {
     Message(kMsgEnterProcess);
     return;

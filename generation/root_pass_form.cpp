@@ -9,6 +9,7 @@
 #include "generation/roughing_slots.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
@@ -17,12 +18,14 @@
 namespace palvex::roughing {
 namespace {
 
+namespace RP = layout::RootPassControls;
+
 constexpr const char* kSettingCells[] = {kBottomAngleRangeCell, kBottomPassCountCell, kBottomWidthPercentCell};
-constexpr const char* kSettingBoxes[] = {"TextBox1", "TextBox2", "TextBox3"};
+constexpr const char* kSettingBoxes[] = {RP::kAngleRange, RP::kPassCount, RP::kWidthPercent};
 // A flat tip narrower than this counts as none: the passes are not shifted sideways.
 constexpr double kNoFlatTip = 1e-4;
 
-host::Control& Control(const char* name) { return host::App().UserForms().Get(kRootPassForm).Controls(name); }
+host::Control& Control(const char* name) { return host::App().UserForms().Get(RP::kFormName).Controls(name); }
 
 // The slot of the B29 process. "なし", or a text that names no slot, ends the run after the
 // message that asks for a process; the reset closes the form.
@@ -55,8 +58,8 @@ void InitRootPassForm() {
     w = t;
   }
   const double g = (Real(w) - f).Value();
-  Control("Label7").SetCaption("（トップランド " + vb::Format(g, "0.000") + "mm）");
-  host::Control& share = Control("TextBox3");
+  Control(RP::kTopLand).SetCaption("（トップランド " + vb::Format(g, "0.000") + "mm）");
+  host::Control& share = Control(RP::kWidthPercent);
   if (std::fabs(g) < kNoFlatTip) {
     share.SetValue(Value(0.0));
     share.SetEnabled(false);

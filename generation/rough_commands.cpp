@@ -9,6 +9,7 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "layout/cell_reads.h"
+#include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -76,7 +77,7 @@ void OpenToothBottomPassForm() {
     generation::ShowMessage(generation::kTipWidthTooSmall, generation::kCalculationStops);
     return;
   }
-  host::App().UserForms().Get(kRootPassForm).Show(false);
+  host::App().UserForms().Get(layout::RootPassControls::kFormName).Show(false);
 }
 
 double FullRoundTipWidth(double noseRadius, double taperAngle) {
@@ -84,6 +85,6 @@ double FullRoundTipWidth(double noseRadius, double taperAngle) {
   return (2 * Real(noseRadius) * Tan((90 * degree - taperAngle * degree) / 2)).Value();
 }
 
-void OpenRoughPassForm() { host::App().UserForms().Get(kPassDivisionForm).Show(false); }
+void OpenRoughPassForm() { host::App().UserForms().Get(layout::PassDivisionControls::kFormName).Show(false); }
 
 }  // namespace palvex::roughing

@@ -17,10 +17,6 @@ inline constexpr const char* kBottomPassCountCell = "B31";
 inline constexpr const char* kBottomWidthPercentCell = "B32";
 inline constexpr const char* kSweepOptionCell = "B36";  // "あり" swept section, "なし" outline path
 
-// The two roughing pass forms.
-inline constexpr const char* kRootPassForm = "RootPassForm";
-inline constexpr const char* kPassDivisionForm = "PassDivisionForm";
-
 // Tool kinds of row 4 of a slot.
 inline constexpr const char* kToolKindEndMill = "エンドミル";
 inline constexpr const char* kToolKindDiskCutter = "ディスクカッター";

@@ -1,8 +1,8 @@
 #include "headless/headless_application.h"
 
-#include "headless/entry_invocation.h"
-#include "headless/formula_evaluator.h"
-#include "headless/headless_range.h"
+#include "headless/cells/formula_evaluator.h"
+#include "headless/platform/entry_invocation.h"
+#include "headless/workbook/headless_range.h"
 #include "headless/workbook_template.h"
 #include "runtime/runtime_error.h"
 
@@ -19,8 +19,7 @@ constexpr const char* kCircularReferenceWarning =
 HeadlessApplication::HeadlessApplication()
     : workbook_(std::make_unique<HeadlessWorkbook>(*this, "palvex.xlsm", ".")),
       resolver_([](const std::string& name) { return EntryTable::Find(name); }),
-      evaluator_(&EvaluateFormula),
-      compute_([this](HeadlessWorksheet& sheet, int32_t row, int32_t column) { ComputeFormula(sheet, row, column); }) {
+      evaluator_(&EvaluateFormula) {
   // As the host does, a circular reference is reported once, and its cells read as they stand.
   recalc_.OnCircularReference([this] { dialogs_.MsgBox(kCircularReferenceWarning, kMsgWarning); });
 }
@@ -156,7 +155,7 @@ bool HeadlessApplication::RequestClose() {
 
 void HeadlessApplication::RecalculateDue() {
   if (!evaluator_) return;
-  recalc_.Run(compute_);
+  recalc_.Run();
 }
 
 void HeadlessApplication::ComputeFormula(HeadlessWorksheet& sheet, int32_t row, int32_t column) {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "headless/entry_resolver.h"
-#include "headless/headless_workbook.h"
-#include "headless/recalculation.h"
-#include "headless/scripted_dialogs.h"
+#include "headless/cells/recalculation.h"
+#include "headless/forms/scripted_dialogs.h"
+#include "headless/platform/entry_resolver.h"
+#include "headless/workbook/headless_workbook.h"
+#include "headless/workbook/workbook_events.h"
 #include "host/application.h"
 
 namespace palvex::headless {
@@ -24,7 +25,7 @@ struct ZoomRecord {
 
 // Our stand-in for the spreadsheet application: one workbook, scripted dialogs, and the library
 // reached through its entries for events, buttons and worksheet functions.
-class HeadlessApplication : public host::Application {
+class HeadlessApplication : public host::Application, public WorkbookEvents {
  public:
   // An empty workbook; LoadWorkbookTemplate fills it.
   HeadlessApplication();
@@ -89,10 +90,11 @@ class HeadlessApplication : public host::Application {
   void FireWorkbookOpen();
   bool RequestClose();
 
-  // Calls of the sheets and the recalculation.
-  Recalculation& Recalc() { return recalc_; }
-  void ContentChanged(HeadlessWorksheet& sheet, const CellRect& rect);
-  void FireActivate(HeadlessWorksheet& sheet);
+  // WorkbookEvents: the calls of the sheets, and the recalculation.
+  Recalculation& Recalc() override { return recalc_; }
+  void ContentChanged(HeadlessWorksheet& sheet, const CellRect& rect) override;
+  void FireActivate(HeadlessWorksheet& sheet) override;
+  void ComputeFormula(HeadlessWorksheet& sheet, int32_t row, int32_t column) override;
   // Calls a command entry of the library with the given arguments (each a host value); an
   // unknown entry is recorded in UnresolvedEntries and, for a button, raised.
   bool CallEntry(const std::string& entry, std::vector<Value> arguments);
@@ -101,8 +103,6 @@ class HeadlessApplication : public host::Application {
   void RecalculateDue();
 
  private:
-  void ComputeFormula(HeadlessWorksheet& sheet, int32_t row, int32_t column);
-
   std::unique_ptr<HeadlessWorkbook> workbook_;
   ScriptedDialogs dialogs_;
   std::unique_ptr<host::Forms> forms_;
@@ -111,7 +111,6 @@ class HeadlessApplication : public host::Application {
   EntryResolver resolver_;
   FormulaEvaluator evaluator_;
   Recalculation recalc_;
-  Recalculation::Compute compute_;
   bool screenUpdating_ = true;
   bool enableEvents_ = true;
   int32_t calculation_ = host::kCalculationAutomatic;

@@ -1,7 +1,7 @@
 #include "headless/host_session.h"
 
-#include "headless/formula_evaluator.h"
-#include "headless/sqlite_connection.h"
+#include "headless/cells/formula_evaluator.h"
+#include "headless/databases/sqlite_connection.h"
 
 namespace palvex::headless {
 

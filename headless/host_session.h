@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "headless/databases/sqlite_handle_pool.h"
+#include "headless/forms/headless_forms.h"
+#include "headless/forms/headless_text_files.h"
 #include "headless/headless_application.h"
-#include "headless/headless_forms.h"
-#include "headless/headless_text_files.h"
-#include "headless/library_loader.h"
-#include "headless/sqlite_handle_pool.h"
+#include "headless/platform/library_loader.h"
 #include "headless/workbook_template.h"
 
 namespace palvex::headless {

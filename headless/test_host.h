@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
+#include "headless/workbook/headless_range.h"
 #include "headless/workbook_template.h"
 #include "host/application.h"
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
+#include "headless/cells/typed_input.h"
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
-#include "headless/typed_input.h"
+#include "headless/workbook/headless_range.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 

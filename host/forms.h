@@ -71,6 +71,11 @@ class Forms {
   // The host language's End: every form instance is gone at once, without QueryClose or
   // Terminate, and the next use of a form starts from its design.
   virtual void EndAll() = 0;
+  // The designs, read without creating an instance (the start-up check reads them before any
+  // form may run): whether the workbook has the form, and the type name of one of its controls,
+  // empty when it has none.
+  virtual bool HasDesign(const std::string& formName) const = 0;
+  virtual std::string DesignedControlType(const std::string& formName, const std::string& controlName) const = 0;
 };
 
 }  // namespace palvex::host

@@ -1,6 +1,7 @@
 #include "layout/workbook_census.h"
 
 #include "layout/cell_census.h"
+#include "layout/control_census.h"
 #include "layout/shared_cells.h"
 #include "layout/sheets.h"
 #include "runtime/runtime_error.h"
@@ -57,8 +58,10 @@ std::vector<std::string> MissingFromWorkbook(host::Workbook& book) {
   return missing;
 }
 
-void RequireCataloguedWorkbook(host::Workbook& book) {
-  const std::vector<std::string> missing = MissingFromWorkbook(book);
+void RequireCataloguedWorkbook(host::Application& app) {
+  host::Workbook& book = app.ActiveWorkbook();
+  std::vector<std::string> missing = MissingFromWorkbook(book);
+  AddMissingControls(app, missing);
   if (missing.empty()) return;
   std::string text = "The workbook \"" + book.Name() + "\" lacks what the library addresses:";
   for (const std::string& item : missing) text += "\n  " + item;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "host/application.h"
 #include "host/object_model.h"
 
 // Holds a workbook against the catalogue before the library takes it: every catalogued sheet by
@@ -14,7 +15,7 @@ namespace palvex::layout {
 // One line per missing item, in catalogue order; empty when the workbook has everything.
 std::vector<std::string> MissingFromWorkbook(host::Workbook& book);
 
-// Raises an error naming every missing item; returns when there is none.
-void RequireCataloguedWorkbook(host::Workbook& book);
+// Raises an error naming every missing item, the forms' controls included; returns when there is none.
+void RequireCataloguedWorkbook(host::Application& app);
 
 }  // namespace palvex::layout

@@ -9,6 +9,8 @@
 #include "tooldb/record_check.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 struct ConfigButtonsState {
@@ -18,7 +20,7 @@ ConfigButtonsState& State() { return ModuleVariables<ConfigButtonsState>(); }
 
 // The common head of the four buttons; the flag is reset however the click ends.
 void WithRecordCheck(const std::function<void(const std::string& name, bool absent)>& act) {
-  const std::string name = tooldb::NcControl("ComboBox_ConfigList").Text();
+  const std::string name = tooldb::NcControl(NC::kConfigList).Text();
   if (name.empty()) return;
   struct ResetOnExit {
     ~ResetOnExit() { ResetRecordAbsent(); }

@@ -1,8 +1,8 @@
-// The four forms of a coordinate sub-program: a header by dialect, one block of K rows a pass,
+// The four forms of a coordinate sub-program: the family's header, one block of K lines a pass,
 // a star line and the return word.
 #include "host/application.h"
 #include "layout/sheet_access.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/coordinate_programs.h"
 #include "nc/machining_processes.h"
 #include "nc/nc_sheets.h"
@@ -12,47 +12,40 @@
 namespace palvex::nc {
 namespace {
 
-ProgramFamily HeaderFamily(const std::string& dialect) {
-  const ControllerDialectForm* form = FindDialect(dialect);
-  return form ? form->family : ProgramFamily::MacroB;
+// A dialect that no family knows writes the FANUC MELDAS form, with the words of the previous
+// run (the state keeps them).
+const ControllerFamily& FamilyOrFanucMeldas(const std::string& dialect) {
+  const ControllerFamily* family = FindFamily(dialect);
+  return family ? *family : kFanucMeldasFamily;
 }
 
-// The program being written: its column, its pass rows and the pieces of its lines.
+// The program being written: its column, its passes and the pieces of its lines.
 class CoordinateProgram {
  public:
   explicit CoordinateProgram(int16_t n)
       : s_(CoordinateState()),
+        family_(FamilyOrFanucMeldas(s_.coordDialect)),
         n_(static_cast<size_t>(n)),
-        column_(layout::SheetByTab(layout::SheetId::wsCoordinatePrograms), 2 * s_.programCount) {}
+        out_(layout::SheetByTab(layout::SheetId::wsCoordinatePrograms), 2 * s_.programCount, kCoordinateHeaderRow - 1) {}
 
   int16_t Passes() const { return s_.passCount[n_]; }
   double P1(int16_t i) const { return s_.coordFirst[n_][static_cast<size_t>(i)]; }
   double P2(int16_t i) const { return s_.coordSecond[n_][static_cast<size_t>(i)]; }
   double P3(int16_t i) const { return s_.coordThird[n_][static_cast<size_t>(i)]; }
   const CoordinateProgramState& State() const { return s_; }
+  ProgramLines& Out() { return out_; }
 
-  // Header in row 2 (and 3 for OSP), a star line; returns the first pass row.
-  int32_t WriteHeader() {
-    const std::string& number = s_.coordProgramNumber[n_];
-    int32_t starRow = 3;
-    switch (HeaderFamily(s_.coordDialect)) {
-      case ProgramFamily::Siemens: Put(2, s_.commentLead + number); break;
-      case ProgramFamily::Heidenhain: Put(2, number); break;
-      case ProgramFamily::Osp:
-        Put(2, "(" + number + ")");
-        Put(3, "(" + s_.processHeaderText[n_] + ")");
-        starRow = 4;
-        break;
-      case ProgramFamily::MacroB: Put(2, number + "(" + s_.processHeaderText[n_] + ")"); break;
-    }
-    Put(starRow, StarLine());
-    return starRow + 2;
+  // The header lines, a star line and a blank row before the first pass.
+  void WriteHeader() {
+    for (const ControllerFamily::HeaderLine line : family_.subProgramHeader)
+      if (line) out_.Line(line(s_.coordProgramNumber[n_], s_.processHeaderText[n_]));
+    out_.Line(StarLine());
+    out_.Blank();
   }
 
-  void WriteClosing(int32_t firstPassRow, int32_t rowsPerPass) {
-    const int32_t row = firstPassRow + Passes() * rowsPerPass;
-    Put(row, StarLine());
-    Put(row + 1, s_.returnWord);
+  void WriteClosing() {
+    out_.Line(StarLine());
+    out_.Line(s_.returnWord);
   }
 
   std::string ValueLine(const std::string& name, double x) const { return name + " =" + Fixed(x, "0.0000"); }
@@ -72,98 +65,91 @@ class CoordinateProgram {
     const int32_t denominator = n == 1 ? 1 : n - 1;
     return "+" + IntText(numerator) + "/" + IntText(denominator) + "*" + name;
   }
-  // The operator's adjustment of a tip-chamfer pass, "+0.0", with its note. SIEMENS and HEIDENHAIN
-  // read a bracket as arithmetic, so there the note goes behind ";" as their main programs write
-  // comments; a bracket after the number would stop the controller.
+  // The operator's adjustment of a tip-chamfer pass, "+0.0", with its note in the family's
+  // comment spelling: where a bracket would be read as arithmetic, the note stands behind ";".
   std::string ChamferAdjustment(const char* side) const {
-    const std::string note = std::string("ADJUST SEMITOP ") + side;
-    switch (HeaderFamily(s_.coordDialect)) {
-      case ProgramFamily::Siemens: return "+0.0 ; (" + note + ")";
-      case ProgramFamily::Heidenhain: return "+0.0 ;" + note;
-      case ProgramFamily::Osp:
-      case ProgramFamily::MacroB: break;
-    }
-    return "+0.0(" + note + ")";
+    return "+0.0" + family_.comment(std::string("ADJUST SEMITOP ") + side);
   }
-  // The last row of a pass block; only HEIDENHAIN marks it.
-  void PutSeparator(int32_t row) {
-    if (HeaderFamily(s_.coordDialect) == ProgramFamily::Heidenhain) Put(row, ";");
-  }
-  void Put(int32_t row, const std::string& line) { column_.Put(row, line); }
+  // The last row of a pass block.
+  void PassSeparator() { out_.Separator(family_.separator); }
 
  private:
   std::string StarLine() const { return s_.commentLead + "(***********************************)"; }
 
   const CoordinateProgramState& s_;
+  const ControllerFamily& family_;
   size_t n_;
-  ProgramColumn column_;
+  ProgramLines out_;
 };
 
-// Writes header, passes and closing; `pass` writes the rows of one pass from its first row.
-template <class PassRows>
-void WriteProgram(int16_t n, int32_t rowsPerPass, PassRows pass) {
+// Writes header, passes and closing; `pass` writes the lines of one pass.
+template <class PassLines>
+void WriteProgram(int16_t n, PassLines pass) {
   RequireProcessNumber(n);
   CoordinateProgram program(n);
-  const int32_t first = program.WriteHeader();
-  for (int16_t i = 1; i <= program.Passes(); ++i) pass(program, i, first + (i - 1) * rowsPerPass);
-  program.WriteClosing(first, rowsPerPass);
+  program.WriteHeader();
+  for (int16_t i = 1; i <= program.Passes(); ++i) pass(program, i, program.Out());
+  program.WriteClosing();
 }
 
 }  // namespace
 
 void WriteRoughingProgram(int16_t n) {
-  WriteProgram(n, 5, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    p.Put(r, p.FirstLine(i));
-    p.Put(r + 1, p.SecondLine(i));
-    p.Put(r + 2, p.ThirdLine(i));
-    p.Put(r + 3, p.CallLine(3));
-    p.PutSeparator(r + 4);
+  WriteProgram(n, [](CoordinateProgram& p, int16_t i, ProgramLines& out) {
+    out.Line(p.FirstLine(i));
+    out.Line(p.SecondLine(i));
+    out.Line(p.ThirdLine(i));
+    out.Line(p.CallLine(3));
+    p.PassSeparator();
   });
 }
 
 void WriteFlankRoughRootProgram(int16_t n) {
-  WriteProgram(n, 6, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    p.Put(r, p.FirstLine(i));
-    p.Put(r + 1, p.SecondLine(i));
-    p.Put(r + 2, p.ThirdLine(i));
-    p.Put(r + 3, p.CallLine(1));
-    p.Put(r + 4, p.CallLine(2));
-    p.PutSeparator(r + 5);
+  WriteProgram(n, [](CoordinateProgram& p, int16_t i, ProgramLines& out) {
+    out.Line(p.FirstLine(i));
+    out.Line(p.SecondLine(i));
+    out.Line(p.ThirdLine(i));
+    out.Line(p.CallLine(1));
+    out.Line(p.CallLine(2));
+    p.PassSeparator();
   });
 }
 
 void WriteFlankFinishProgram(int16_t n) {
-  WriteProgram(n, 7, [n](CoordinateProgram& p, int16_t i, int32_t r) {
+  WriteProgram(n, [n](CoordinateProgram& p, int16_t i, ProgramLines& out) {
     const CoordinateProgramState& s = p.State();
     if (n == 9) {
-      p.Put(r, p.FirstLine(i));
-      p.Put(r + 1, p.SecondLine(i) + p.FadingTerm(i, s.varPressureLeft));
-      p.Put(r + 2, p.ThirdLine(i));
-      p.Put(r + 3, p.CallLine(1));
-      p.Put(r + 4, p.SecondLine(i) + p.FadingTerm(i, s.varPressureRight));
-      p.Put(r + 5, p.CallLine(2));
-      p.PutSeparator(r + 6);
+      out.Line(p.FirstLine(i));
+      out.Line(p.SecondLine(i) + p.FadingTerm(i, s.varPressureLeft));
+      out.Line(p.ThirdLine(i));
+      out.Line(p.CallLine(1));
+      out.Line(p.SecondLine(i) + p.FadingTerm(i, s.varPressureRight));
+      out.Line(p.CallLine(2));
+      p.PassSeparator();
     } else if (n == 12) {
-      p.Put(r, p.FirstLine(i));
-      p.Put(r + 1, p.SecondLine(i));
-      p.Put(r + 2, p.ThirdLine(i) + p.FadingTerm(i, s.varPressureLeft) + "*2");
-      p.Put(r + 3, p.CallLine(1));
-      p.Put(r + 4, p.ThirdLine(i) + p.FadingTerm(i, s.varPressureRight) + "*2");
-      p.Put(r + 5, p.CallLine(2));
-      p.PutSeparator(r + 6);
+      out.Line(p.FirstLine(i));
+      out.Line(p.SecondLine(i));
+      out.Line(p.ThirdLine(i) + p.FadingTerm(i, s.varPressureLeft) + "*2");
+      out.Line(p.CallLine(1));
+      out.Line(p.ThirdLine(i) + p.FadingTerm(i, s.varPressureRight) + "*2");
+      out.Line(p.CallLine(2));
+      p.PassSeparator();
+    } else {
+      // Another process has no flank-finishing pass: its seven rows stay empty.
+      for (int j = 0; j < 7; ++j) out.Blank();
     }
   });
 }
 
 void WriteTipChamferProgram(int16_t n) {
-  WriteProgram(n, 7, [](CoordinateProgram& p, int16_t i, int32_t r) {
-    p.Put(r, p.FirstLine(i));
-    p.Put(r + 1, p.SecondLine(i));
-    p.Put(r + 2, p.ThirdLine(i) + p.ChamferAdjustment("L"));
-    p.Put(r + 3, p.CallLine(1));
-    p.Put(r + 4, p.ThirdLine(i) + p.ChamferAdjustment("R"));
-    p.Put(r + 5, p.CallLine(2));
-    p.PutSeparator(r + 6);
+  WriteProgram(n, [](CoordinateProgram& p, int16_t i, ProgramLines& out) {
+    out.Line(p.FirstLine(i));
+    out.Line(p.SecondLine(i));
+    out.Line(p.ThirdLine(i) + p.ChamferAdjustment("L"));
+    out.Line(p.CallLine(1));
+    out.Line(p.ThirdLine(i) + p.ChamferAdjustment("R"));
+    out.Line(p.CallLine(2));
+    p.PassSeparator();
   });
 }
 

@@ -5,7 +5,7 @@
 #include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_processes.h"
 #include "nc/nc_sheets.h"
@@ -63,7 +63,7 @@ void CountRows(const std::string& sheetName, int16_t column, int16_t n, int16_t 
   }
 }
 
-// The process programs of the three slots, by the text boxes TextBox_P2..TextBox_P10.
+// The process programs of the three slots, by the program numbers 2..10 of the form (kProgramNumbers).
 void FillSlots(int left, int right, int roughing) {
   CoordinateProgramState& s = CoordinateState();
   s.callSlot[1] = s.processProgramNumber[static_cast<size_t>(left)];
@@ -87,11 +87,11 @@ void CreateCoordinatePrograms(const CoordinateProgramInputs& inputs, const std::
   s.varPressureLeft = variableNames[25];
   s.varPressureRight = variableNames[26];
   // Any other dialect keeps the words of the previous run.
-  if (const ControllerDialectForm* form = FindDialect(s.coordDialect)) {
-    s.callWord = form->callWord;
-    s.callClose = form->callClose;
-    s.returnWord = form->returnWord;
-    s.commentLead = form->commentLead;
+  if (const ControllerFamily* family = FindFamily(s.coordDialect)) {
+    s.callWord = family->callWord;
+    s.callClose = family->callClose;
+    s.returnWord = family->returnWord;
+    s.commentLead = family->commentLead;
   }
   WriteCoordinatePrograms(inputs);
 }
@@ -139,10 +139,10 @@ void CollectCoordinateTables(const CoordinateProgramInputs& inputs) {
     s.processHeaderText[static_cast<size_t>(n)] = DbSettingsText(n, layout::DbSettingsCells::kProcessToolTextColumn);
   }
   // Any other dialect keeps the numbers of the previous run.
-  if (const ControllerDialectForm* form = FindDialect(inputs.coordDialect)) {
+  if (const ControllerFamily* family = FindFamily(inputs.coordDialect)) {
     for (size_t k = 2; k <= 10; ++k) {
       const std::string& typed = inputs.processProgramText[k];
-      s.processProgramNumber[k] = form->callsThroughPAddress ? OToP(typed) : typed;
+      s.processProgramNumber[k] = family->callsThroughPAddress ? OToP(typed) : typed;
     }
   }
   s.gearHand = vb::CStr(layout::SheetByTab(SheetId::wsAdjustment).Range(kGearHandCell)->GetValue());

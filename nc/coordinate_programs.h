@@ -10,9 +10,9 @@ namespace palvex::nc {
 
 // What the run takes from NcProgramForm.
 struct CoordinateProgramInputs {
-  std::string coordDialect;                        // ComboBox16
-  std::array<std::string, 14> coordProgramNumber;  // [1..13]: TextBox_C1..TextBox_C13 as typed
-  std::array<std::string, 11> processProgramText;  // [2..10]: TextBox_P2..TextBox_P10 as typed
+  std::string coordDialect;                        // the form's kControllerDialect
+  std::array<std::string, 14> coordProgramNumber;  // [1..13]: kCoordProgramNumbers as typed
+  std::array<std::string, 11> processProgramText;  // [2..10]: kProgramNumbers as typed
 };
 
 inline constexpr int16_t kMaxPasses = 300;

@@ -19,19 +19,20 @@ struct NcAssemblyState {
 NcAssemblyState& AssemblyState();
 
 // Writes the coordinate sub-programs, then takes the main inputs (the adjustment values are
-// read there, after the coordinate programs stand), then runs the dialect's writer and shows
+// read there, after the coordinate programs stand), then writes the main program of the dialect's family and shows
 // the sheet. Returns false when a message stopped the run or the integrated copy failed.
 bool CreateMainProgram(const std::vector<std::string>& variableNames, const CoordinateProgramInputs& coordinates,
                        const std::function<MainProgramInputs()>& readMainInputs);
 
-// `failed` is set to -1 only by a failed integrated copy; the writer then returns at once.
+// The writer of each family, as the workbook calls it; `failed` is set to -1 only by a failed
+// integrated copy, and the writer then returns at once.
 void WriteMainProgramMacroB(MainProgramInputs& inputs, int16_t& failed);
 void WriteMainProgramOsp(MainProgramInputs& inputs, int16_t& failed);
 void WriteMainProgramSiemens(MainProgramInputs& inputs, int16_t& failed);
 void WriteMainProgramHeidenhain(MainProgramInputs& inputs, int16_t& failed);
 
-// Copies the pass lines of row k's coordinate sub-program below mainRow, advancing it; a missing
-// program shows its message and sets failed to -1.
+// Copies the pass lines of row k's coordinate sub-program below mainRow and leaves mainRow one
+// row below the last of them; a missing program shows its message and sets failed to -1.
 void CopyCoordinateProgramIntoMain(int16_t& mainRow, int16_t k, int16_t processRowCount, int16_t& failed);
 
 }  // namespace palvex::nc

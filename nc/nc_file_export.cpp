@@ -11,18 +11,19 @@
 #include "layout/sheet_access.h"
 #include "nc/nc_messages.h"
 #include "nc/nc_sheets.h"
-#include "nc/controller_dialects.h"
+#include "nc/controller_families.h"
 #include "nc/nc_text.h"
-#include "nc/program_ends.h"
 #include "nc/program_file_name.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
 #include "runtime/runtime_error.h"
+#include "tooldb/nc_program_form.h"
 
 namespace palvex::nc {
 namespace {
 
 using layout::SheetId;
+namespace NC = layout::NcProgramControls;
 
 constexpr int32_t kFolderBrowserOptions = 17;  // file-system folders only, with an edit box
 constexpr int16_t kMainProgramStartRow = 3;
@@ -30,9 +31,7 @@ constexpr int16_t kCoordinateProgramStartRow = 2;
 
 host::Dialogs& Dialogs() { return host::App().UserDialogs(); }
 
-std::string ControlText(const std::string& name) {
-  return vb::CStr(host::App().UserForms().Get(kNcProgramForm).Controls(name).GetValue());
-}
+std::string ControlText(const std::string& name) { return vb::CStr(tooldb::NcControl(name).GetValue()); }
 
 // The configuration whose switches the files follow: the one named on the settings sheet, which
 // opening the form loads, whatever the form showed before.
@@ -51,7 +50,7 @@ std::optional<std::string> ConfigurationNotLoaded() {
   if (name.empty())
     return "「" + std::string(layout::TabName(SheetId::wsDbSettings)) + "」の" + layout::DbSettingsCells::kMachineConfigName +
            kNoConfigurationNamed;
-  const host::Control& list = host::App().UserForms().Get(kNcProgramForm).Controls("ComboBox_ConfigList");
+  const host::Control& list = tooldb::NcControl(NC::kConfigList);
   for (int32_t i = 0; i < list.ListCount(); ++i)
     if (vb::CStr(list.List(i)) == name) return std::nullopt;
   return std::string(kConfigurationLead) + name + "」" + kConfigurationNotStored;
@@ -61,10 +60,11 @@ std::string ColumnPlace(const std::string& sheetName, int32_t column) {
   return "「" + sheetName + "」の" + ColumnLetters(column) + "列";
 }
 
-// The line a program is named after: its first, or two below the OSP head.
+// The line a program is named after: its first, or the one its family names below it.
 std::string NamingLine(host::Worksheet& sheet, int16_t startRow, int16_t column) {
   const std::string first = layout::TextInCell(sheet, startRow, column);
-  return first == kOspProgramHead ? layout::TextInCell(sheet, startRow + 2, column) : first;
+  const int32_t below = FamilyOfMainHead(first).namingLineBelowHead;
+  return below == 0 ? first : layout::TextInCell(sheet, startRow + below, column);
 }
 
 bool IsProgramSheet(const std::string& sheetName, SheetId id) { return sheetName == layout::TabName(id); }
@@ -80,7 +80,7 @@ std::optional<std::string> NotExportable(host::Worksheet& sheet, const std::stri
   const std::string last = layout::TextInCell(sheet, generation::LastUsedRow(sheet, column, 1), column);
   const std::string program = where + "のプログラム「" + naming + "」は最後の行が";
   if (IsProgramSheet(sheetName, SheetId::wsMainProgram)) {
-    const std::string end = MainProgramEnd(first);
+    const std::string end = FamilyOfMainHead(first).mainProgramEnd(first);
     if (last != end) return program + "「" + end + "」" + kIncompleteProgram;
   } else if (IsProgramSheet(sheetName, SheetId::wsCoordinatePrograms) && !IsReturnWord(last)) {
     return program + "戻りの指令（" + ReturnWordList() + "）" + kIncompleteProgram;
@@ -101,7 +101,7 @@ struct ExportOptions {
 };
 
 ExportOptions ReadOptions(const char* extensionBox) {
-  return {ControlText("ToggleButton1"), ControlText("ToggleButton2"), ControlText("ToggleButton3"),
+  return {ControlText(NC::kHeadPercentSwitch), ControlText(NC::kEndPercentSwitch), ControlText(NC::kOutputFileOSwitch),
           ControlText(extensionBox)};
 }
 
@@ -147,7 +147,7 @@ void ExportMainProgram(const std::function<void()>& openForm) {
     Refuse(*refused);
   } else {
     if (!ChooseFolder("main")) return;
-    Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions("ComboBox14"));
+    Write(ExportState().exportFolder, SheetId::wsMainProgram, kMainProgramStartRow, kProgramColumn, ReadOptions(NC::kMainProgramExtension));
   }
   host::Worksheet& coordinates = layout::SheetByTab(SheetId::wsCoordinatePrograms);
   if (coordinates.Visible() == host::kSheetVisible) coordinates.Select();
@@ -164,7 +164,7 @@ void ExportCoordinatePrograms(const std::function<void()>& openForm) {
     StopExport("「" + programs.Name() + "」" + kNoProgramInColumn);
   } else {
     if (!ChooseFolder("position")) return;
-    const ExportOptions options = ReadOptions("ComboBox15");
+    const ExportOptions options = ReadOptions(NC::kSubProgramExtension);
     for (int32_t c = 2; c <= last && c <= INT16_MAX; c += 2)
       Write(ExportState().exportFolder, SheetId::wsCoordinatePrograms, kCoordinateProgramStartRow, static_cast<int16_t>(c),
             options);

@@ -10,45 +10,47 @@
 #include "nc/nc_text.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
+#include "tooldb/nc_program_form.h"
 
 namespace palvex::nc {
 namespace {
 
-host::Control& FormControl(const std::string& name) {
-  return host::App().UserForms().Get(kNcProgramForm).Controls(name);
-}
-std::string ControlText(const std::string& name) { return vb::CStr(FormControl(name).GetValue()); }
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+namespace NC = layout::NcProgramControls;
+using tooldb::NcControl;
+
+std::string ControlText(const host::Control& control) { return vb::CStr(control.GetValue()); }
+std::string ControlText(const std::string& name) { return ControlText(NcControl(name)); }
+std::string ControlText(const layout::ControlFamily& family, int i) { return ControlText(NcControl(family, i)); }
 
 }  // namespace
 
 CoordinateProgramInputs ReadCoordinateProgramInputs() {
   CoordinateProgramInputs in;
-  in.coordDialect = ControlText("ComboBox16");
-  for (int n = 1; n <= kProcessCount; ++n) in.coordProgramNumber[static_cast<size_t>(n)] = ControlText(Numbered("TextBox_C", n));
-  for (int k = 2; k <= 10; ++k) in.processProgramText[static_cast<size_t>(k)] = ControlText(Numbered("TextBox_P", k));
+  in.coordDialect = ControlText(NC::kControllerDialect);
+  for (int n = 1; n <= kProcessCount; ++n) in.coordProgramNumber[static_cast<size_t>(n)] = ControlText(NC::kCoordProgramNumbers, n);
+  for (int k = 2; k <= 10; ++k) in.processProgramText[static_cast<size_t>(k)] = ControlText(NC::kProgramNumbers, k);
   return in;
 }
 
 MainProgramInputs ReadMainProgramForm(const std::function<int16_t(const std::string&)>& processNumber) {
   MainProgramInputs in;
-  in.currentDialect = ControlText("ComboBox16");
-  in.integratedOutput = vb::CBool(FormControl("CheckBox_integrat").GetValue()) ? -1 : 0;
-  in.mainProgramNumber = ControlText("TextBox_MP");
-  in.programComment = ControlText("TextBox_PC");
-  for (int i = 1; i <= 6; ++i) in.pp[static_cast<size_t>(i)] = ControlText(Numbered("TextBox_PP", i));
-  for (int n = 1; n <= kProcessCount; ++n) in.processCoordProgram[static_cast<size_t>(n)] = ControlText(Numbered("TextBox_C", n));
-  in.subProgramExtension = ControlText("ComboBox15");
+  in.currentDialect = ControlText(NC::kControllerDialect);
+  in.integratedOutput = vb::CBool(NcControl(NC::kIntegratedOutput).GetValue()) ? -1 : 0;
+  in.mainProgramNumber = ControlText(NC::kMainProgramNumber);
+  in.programComment = ControlText(NC::kProgramComment);
+  for (int i = 1; i <= 6; ++i) in.pp[static_cast<size_t>(i)] = ControlText(NC::kCalledPrograms, i);
+  for (int n = 1; n <= kProcessCount; ++n) in.processCoordProgram[static_cast<size_t>(n)] = ControlText(NC::kCoordProgramNumbers, n);
+  in.subProgramExtension = ControlText(NC::kSubProgramExtension);
   int visible = 0;
   for (int i = 1; i <= 12; ++i)
-    if (FormControl(Numbered("ComboBox", i)).Visible()) ++visible;
+    if (NcControl(NC::kRowProcesses, i).Visible()) ++visible;
   for (int k = 1; k <= visible; ++k) {
     ProcessRowInput row;
-    row.rowProcessNumber = processNumber(ControlText(Numbered("ComboBox", k)));
-    row.rowToolNumber = ControlText(Numbered("TextBox", k));
-    row.rowOffsetNumber = ControlText(Numbered("TextBox", k + 12));
-    row.rowSpeed = ControlText(Numbered("TextBox", k + 24));
-    row.rowFeed = ControlText(Numbered("TextBox", k + 36));
+    row.rowProcessNumber = processNumber(ControlText(NC::kRowProcesses, k));
+    row.rowToolNumber = ControlText(NC::kRowToolNumbers, k);
+    row.rowOffsetNumber = ControlText(NC::kRowOffsetNumbers, k);
+    row.rowSpeed = ControlText(NC::kRowSpindleSpeeds, k);
+    row.rowFeed = ControlText(NC::kRowFeedRates, k);
     in.rows.push_back(row);
   }
   return in;
@@ -84,7 +86,7 @@ bool CreateMainProgramFromForm(const std::vector<std::string>& variableNames) {
   if (!AdjustmentReader()) RaiseError(kErrObjectVariable);
   // The set is refused before either program sheet is touched.
   try {
-    RequireUsedVariableNames(variableNames, ControlText("ComboBox17"));
+    RequireUsedVariableNames(variableNames, ControlText(NC::kVariableNameSet));
   } catch (const NcRunStopped&) {
     return false;
   }

@@ -16,6 +16,8 @@
 #include "layout/sheet_access.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 using namespace layout::DbSettingsCells;
@@ -47,7 +49,7 @@ void ShowRow(int k, bool visible) {
 
 void OpenNcProgramForm() {
   host::Worksheet& settings = Settings();
-  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(settings.Range(kMachineConfigName)->GetValue())));
+  NcControl(NC::kConfigList).SetValue(Value(vb::CStr(settings.Range(kMachineConfigName)->GetValue())));
   tooldb::ShowPostConfig();
   tooldb::FillPostConfigList();
   InitNcProgramForm();
@@ -63,28 +65,28 @@ void OpenNcProgramForm() {
   if (vb::CBool(settings.Range(kRememberProcessRows)->GetValue())) {
     RestoreProcessRows();
   } else {
-    NcControl("TextBox_MP").SetValue(Value(NcControl("TextBox_P1").Text()));
+    NcControl(NC::kMainProgramNumber).SetValue(Value(NcControl(NC::kProgramNumbers, 1).Text()));
     CollectChosenProcesses();
   }
-  NcControl("MultiPage1").SetValue(Value(int32_t{0}));
+  NcControl(NC::kPages).SetValue(Value(int32_t{0}));
   tooldb::NcProgramForm().Show(false);
 }
 
 void InitNcProgramForm() {
   host::Worksheet& settings = Settings();
-  FillListFromColumn(settings, 18, NcControl("ComboBox14"));  // R
-  FillListFromColumn(settings, 20, NcControl("ComboBox15"));  // T
-  FillListFromColumn(settings, 22, NcControl("ComboBox16"));  // V
-  host::Control& sets = NcControl("ComboBox17");
+  FillListFromColumn(settings, 18, NcControl(NC::kMainProgramExtension));  // R
+  FillListFromColumn(settings, 20, NcControl(NC::kSubProgramExtension));  // T
+  FillListFromColumn(settings, 22, NcControl(NC::kControllerDialect));  // V
+  host::Control& sets = NcControl(NC::kVariableNameSet);
   sets.ClearList();
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)
     sets.AddItem(settings.Cells(kVariableSetHeaderRow, c)->GetValue());
   // A text comparison: only the Boolean TRUE or the text "True" restores the defaults.
   if (vb::CStr(settings.Range(kRememberProcessRows)->GetValue()) == "True") {
-    NcControl("TextBox_MP").SetValue(settings.Range(kProgramNumber)->GetValue());
-    NcControl("TextBox_PC").SetValue(settings.Range(kProgramComment)->GetValue());
-    NcControl("CheckBox_integrat").SetValue(settings.Range(kIntegratedOutput)->GetValue());
-    NcControl("CheckBox_memorize").SetValue(settings.Range(kRememberProcessRows)->GetValue());
+    NcControl(NC::kMainProgramNumber).SetValue(settings.Range(kProgramNumber)->GetValue());
+    NcControl(NC::kProgramComment).SetValue(settings.Range(kProgramComment)->GetValue());
+    NcControl(NC::kIntegratedOutput).SetValue(settings.Range(kIntegratedOutput)->GetValue());
+    NcControl(NC::kRememberForm).SetValue(settings.Range(kRememberProcessRows)->GetValue());
   }
   OpeningState().outputDefaultsLoaded = true;
 }
@@ -118,9 +120,9 @@ void OpenMachineConfigPage() {
   host::Application& app = host::App();
   app.ActiveSheet().Range("A1")->Select();
   tooldb::FillPostConfigList();
-  NcControl("ComboBox_ConfigList").SetValue(Value(vb::CStr(layout::Sheet(layout::SheetId::wsMenu).Range(layout::MenuCells::kMachineConfigName)->GetValue())));
+  NcControl(NC::kConfigList).SetValue(Value(vb::CStr(layout::Sheet(layout::SheetId::wsMenu).Range(layout::MenuCells::kMachineConfigName)->GetValue())));
   tooldb::ShowPostConfig();
-  host::Control& pages = NcControl("MultiPage1");
+  host::Control& pages = NcControl(NC::kPages);
   pages.SetValue(Value(int32_t{1}));
   pages.SetPageVisible(0, false);
   tooldb::NcProgramForm().Show(true);

@@ -15,6 +15,8 @@
 #include "tooldb/nc_program_form.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 constexpr const char* kBadProcessName = "工程名称不良";
@@ -79,7 +81,7 @@ void ReadAdjustmentSheet() {
 }
 
 void ReadVariableNames(std::vector<std::string>& names) {
-  const std::string wanted = tooldb::NcControl("ComboBox17").Text();
+  const std::string wanted = tooldb::NcControl(NC::kVariableNameSet).Text();
   host::Worksheet& settings = layout::SheetByTab(layout::SheetId::wsDbSettings);
   int32_t chosen = 0;
   for (int32_t c = kVariableSetFirstColumn; c < kVariableSetFirstColumn + kVariableSetCount; ++c)

@@ -14,7 +14,7 @@ inline constexpr int32_t kVariableSetCount = 6;
 inline constexpr int32_t kVariableSetHeaderRow = 3;
 
 void ReadAdjustmentSheet();
-// The set named in ComboBox17; element i is row 4 + i of its column. A set that is not there,
+// The set named in the form's kVariableNameSet; element i is row 4 + i of its column. A set that is not there,
 // has no names or runs past the rows a 16-bit row number reaches raises an error naming it.
 void ReadVariableNames(std::vector<std::string>& names);
 // The writers use the first kVariableNamesUsed elements of a set but 10, 27 and 28: 0..9, 11..26

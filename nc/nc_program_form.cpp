@@ -16,6 +16,8 @@
 #include "layout/sheet_access.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 using tooldb::NcControl;
@@ -52,7 +54,7 @@ void SwapProcessRows(int16_t k) {
 }
 
 void MemorizeProcessRows() {
-  if (!Ticked("CheckBox_memorize")) return;
+  if (!Ticked(NC::kRememberForm)) return;
   ValueArray table = ValueArray::TwoD(1, kProcessRowCount, 1, 6);
   for (int i = 1; i <= kProcessRowCount; ++i) {
     const auto values = RowValues(i);
@@ -65,16 +67,16 @@ void SaveFormDefaults() {
   host::Worksheet& settings = Settings();
   layout::SheetUnprotected unprotected(settings);
   if (OutputDefaultsLoaded()) {
-    settings.Range(kIntegratedOutput)->SetValue(NcControl("CheckBox_integrat").GetValue());
-    settings.Range(kRememberProcessRows)->SetValue(NcControl("CheckBox_memorize").GetValue());
+    settings.Range(kIntegratedOutput)->SetValue(NcControl(NC::kIntegratedOutput).GetValue());
+    settings.Range(kRememberProcessRows)->SetValue(NcControl(NC::kRememberForm).GetValue());
   }
-  if (OutputDefaultsLoaded() && Ticked("CheckBox_memorize")) {
-    settings.Range(kProgramNumber)->SetValue(NcControl("TextBox_MP").GetValue());
-    settings.Range(kProgramComment)->SetValue(NcControl("TextBox_PC").GetValue());
+  if (OutputDefaultsLoaded() && Ticked(NC::kRememberForm)) {
+    settings.Range(kProgramNumber)->SetValue(NcControl(NC::kMainProgramNumber).GetValue());
+    settings.Range(kProgramComment)->SetValue(NcControl(NC::kProgramComment).GetValue());
     MemorizeProcessRows();
   }
   const std::string oldName = vb::CStr(settings.Range(kMachineConfigName)->GetValue());
-  const std::string newName = NcControl("ComboBox_ConfigList").Text();
+  const std::string newName = NcControl(NC::kConfigList).Text();
   if (oldName == newName) return;
   host::Dialogs& dialogs = host::App().UserDialogs();
   const std::string question = "設備（設定）リスト が  「" + newName + "」　に変更されています。\r\n" +
@@ -85,7 +87,9 @@ void SaveFormDefaults() {
 }
 
 void ShowToggleCaption(int16_t n) {
-  host::Control& toggle = NcControl("ToggleButton", n);
+  // The template binds the change of the three output switches alone to this entry.
+  if (n < 1 || n > static_cast<int16_t>(std::size(NC::kOutputSwitches))) RaiseError(kErrSubscript);
+  host::Control& toggle = NcControl(NC::kOutputSwitches[n - 1]);
   toggle.SetCaption(toggle.GetValue() == Value(true) ? "ON" : "OFF");
 }
 
@@ -101,7 +105,7 @@ void CreateProgramsFromForm() {
   if (!CreateMainProgramFromForm(variableNames)) return;
   // Called, not copied: the coordinate sub-programs are programs of their own, for the person to
   // see beside the main program.
-  if (!Ticked("CheckBox_integrat")) layout::Sheet(layout::SheetId::wsCoordinatePrograms).SetVisible(host::kSheetVisible);
+  if (!Ticked(NC::kIntegratedOutput)) layout::Sheet(layout::SheetId::wsCoordinatePrograms).SetVisible(host::kSheetVisible);
 }
 
 void OnNcProgramFormCreated() {

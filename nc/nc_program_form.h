@@ -8,7 +8,7 @@
 namespace palvex::nc {
 
 void SwapProcessRows(int16_t k);
-// Writes the 12 rows into J28:O39 when CheckBox_memorize is ticked; the caller unprotects.
+// Writes the 12 rows into J28:O39 when the form's kRememberForm is ticked; the caller unprotects.
 void MemorizeProcessRows();
 void SaveFormDefaults();
 void ShowToggleCaption(int16_t n);

@@ -7,8 +7,6 @@
 // the workbook's catalogue.
 namespace palvex::nc {
 
-inline constexpr const char* kNcProgramForm = "NcProgramForm";
-
 // The gear hand of the adjustment sheet, "LH" or "RH".
 inline constexpr const char* kGearHandCell = "C4";
 

@@ -5,6 +5,7 @@
 #include "host/application.h"
 #include "nc/nc_messages.h"
 #include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
 
 namespace palvex::nc {
 
@@ -44,6 +45,26 @@ void StopWithMessage(const std::string& reason) {
   throw NcRunStopped{};
 }
 
-void ProgramColumn::Put(int32_t row, const std::string& line) { sheet_.Cells(row, column_)->SetValue(Value(line)); }
+void ProgramLines::Line(const std::string& text) { sheet_.Cells(Advance(1), column_)->SetValue(Value(text)); }
+
+void ProgramLines::Blank() { Advance(1); }
+
+void ProgramLines::Separator(const char* line) {
+  if (line) Line(line);
+  else Blank();
+}
+
+void ProgramLines::Block(const Value& lines, int32_t count) {
+  const int32_t first = lastRow_ + 1;
+  const int32_t last = Advance(count);
+  sheet_.Range(sheet_.Cells(first, column_), sheet_.Cells(last, column_))->SetValue(lines);
+}
+
+int32_t ProgramLines::Advance(int32_t rows) {
+  const int32_t next = lastRow_ + rows;
+  if (next > INT16_MAX) RaiseError(kErrOverflow);
+  lastRow_ = next;
+  return next;
+}
 
 }  // namespace palvex::nc

@@ -31,16 +31,28 @@ struct NcRunStopped {};
 // Shows the reason and the stop line, then ends the creation.
 [[noreturn]] void StopWithMessage(const std::string& reason);
 
-// One column of an NC-program sheet: one line a row.
-class ProgramColumn {
+// One column of an NC-program sheet, written from the top down: every line takes the row below
+// the last one, and a blank row is passed over without a write, so its cell stays empty.
+class ProgramLines {
  public:
-  ProgramColumn(host::Worksheet& sheet, int32_t column) : sheet_(sheet), column_(column) {}
-  void Put(int32_t row, const std::string& line);
-  host::Worksheet& Sheet() { return sheet_; }
+  // `lastRow` is the row above the first line.
+  ProgramLines(host::Worksheet& sheet, int32_t column, int32_t lastRow)
+      : sheet_(sheet), column_(column), lastRow_(lastRow) {}
+  void Line(const std::string& text);
+  void Blank();
+  // A family's separator: its line, or a blank row where it has none (nullptr).
+  void Separator(const char* line);
+  // `count` lines read from another column, written in one go.
+  void Block(const Value& lines, int32_t count);
+  int32_t LastRow() const { return lastRow_; }
 
  private:
+  // The rows are counted in 16 bits, as the entry of the integrated copy takes them.
+  int32_t Advance(int32_t rows);
+
   host::Worksheet& sheet_;
   int32_t column_;
+  int32_t lastRow_;
 };
 
 }  // namespace palvex::nc

@@ -13,6 +13,8 @@
 #include "layout/sheet_access.h"
 
 namespace palvex::nc {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 constexpr const char* kTooManyProcesses = "使用する工程は12以下の選択としてください。";
@@ -72,16 +74,16 @@ void FillProcessRow(int16_t k) {
     feed[i] = vb::CStr(settings.Cells(row, kProcessFeedRateColumn)->GetValue());
   }
   for (int i = 1; i <= kProcessCount; ++i) {
-    toolNumber[i] = NcControl("TextBox_T", i).Text();
-    offsetNumber[i] = NcControl("TextBox_O", i).Text();
+    toolNumber[i] = NcControl(NC::kToolNumbers, i).Text();
+    offsetNumber[i] = NcControl(NC::kOffsetNumbers, i).Text();
   }
   const int16_t n = ProcessNumberOf(RowProcessBox(k).Text());
   if (n == 0) return;
-  NcControl("TextBox", k + 48).SetValue(Value(toolKind[n]));
-  NcControl("TextBox", k).SetValue(Value(toolNumber[n]));
-  NcControl("TextBox", k + 12).SetValue(Value(offsetNumber[n]));
-  NcControl("TextBox", k + 24).SetValue(Value(vb::CStr(Value(speed[n]))));
-  NcControl("TextBox", k + 36).SetValue(Value(feed[n]));
+  NcControl(NC::kRowToolKinds, k).SetValue(Value(toolKind[n]));
+  NcControl(NC::kRowToolNumbers, k).SetValue(Value(toolNumber[n]));
+  NcControl(NC::kRowOffsetNumbers, k).SetValue(Value(offsetNumber[n]));
+  NcControl(NC::kRowSpindleSpeeds, k).SetValue(Value(vb::CStr(Value(speed[n]))));
+  NcControl(NC::kRowFeedRates, k).SetValue(Value(feed[n]));
 }
 
 }  // namespace palvex::nc

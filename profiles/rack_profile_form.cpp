@@ -2,6 +2,7 @@
 
 #include "geometry/presence_flag.h"
 #include "host/application.h"
+#include "layout/form_controls.h"
 #include "profiles/rack_catalogue.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"
@@ -11,6 +12,7 @@ namespace palvex::RackProfileForm {
 namespace {
 
 namespace RC = RackCatalogue;
+namespace RP = layout::RackProfileControls;
 
 constexpr const char* kMsgChamferNotReady = "面取りは、まだ設定出来ていません";
 constexpr const char* kPreShaving = "プリシェービング歯形";
@@ -35,7 +37,7 @@ struct RackFormValues {
 
 RackFormValues& Values() { return ModuleVariables<RackFormValues>(); }
 
-host::Form& Form() { return host::App().UserForms().Get(kFormName); }
+host::Form& Form() { return host::App().UserForms().Get(RP::kFormName); }
 host::Control& Control(const char* name) { return Form().Controls(name); }
 
 bool Ticked(const char* box) { return Control(box).GetValue() == Value(true); }
@@ -46,8 +48,8 @@ void SetCaption(const char* label, double x) { SetCaption(label, vb::CStr(Value(
 void SetRoundedCaption(const char* label, double x) { SetCaption(label, vb::Round(x, 3)); }
 
 void HideBoxes() {
-  Control("CheckBox1").SetVisible(false);
-  Control("CheckBox2").SetVisible(false);
+  Control(RP::kTipChamferBox).SetVisible(false);
+  Control(RP::kProtuberanceBox).SetVisible(false);
 }
 
 void ApplyProtuberanceOf(RC::FinishingStock kind) {
@@ -77,11 +79,11 @@ void InitRackProfileForm() { Values() = RackFormValues{}; }
 void OpenRackProfileForm(double mn, double alpha) {
   host::Form& form = Form();
   // Cleared first: the form may still be loaded from an earlier opening.
-  host::Control& categories = form.Controls("ComboBox1");
+  host::Control& categories = form.Controls(RP::kCategories);
   categories.ClearList();
   for (const RC::RackCategory& c : RC::Categories()) categories.AddItem(Value(c.name));
-  SetCaption("Label_mn", mn);
-  SetCaption("Label_alpha", alpha);
+  SetCaption(RP::kModule, mn);
+  SetCaption(RP::kPressureAngle, alpha);
   HideBoxes();
   RackFormValues& v = Values();
   v.chamferFlag = PresenceFlag::kAbsent;
@@ -95,66 +97,66 @@ void OpenRackProfileForm(double mn, double alpha) {
 }
 
 void ListRackProfiles() {
-  host::Control& profiles = Control("ComboBox2");
+  host::Control& profiles = Control(RP::kProfiles);
   profiles.ClearList();
-  const std::string category = Control("ComboBox1").Text();
+  const std::string category = Control(RP::kCategories).Text();
   for (const RC::RackCategory& c : RC::Categories())
     if (category == c.name)
       for (const char* p : c.profiles) profiles.AddItem(Value(p));
   HideBoxes();
-  Control("CheckBox1").SetValue(Value(false));
-  Control("CheckBox2").SetValue(Value(false));
+  Control(RP::kTipChamferBox).SetValue(Value(false));
+  Control(RP::kProtuberanceBox).SetValue(Value(false));
 }
 
 void ApplyRackProfile() {
   RackFormValues& v = Values();
-  v.m = vb::CDbl(Value(Control("Label_mn").Caption()));
-  v.alpha = vb::CDbl(Value(Control("Label_alpha").Caption()));
+  v.m = vb::CDbl(Value(Control(RP::kModule).Caption()));
+  v.alpha = vb::CDbl(Value(Control(RP::kPressureAngle).Caption()));
   HideBoxes();
-  const RC::RackStandard* profile = RC::FindProfile(Control("ComboBox2").Text());
+  const RC::RackStandard* profile = RC::FindProfile(Control(RP::kProfiles).Text());
   if (profile) {
     const RC::RackValues rack = RC::ValuesOf(*profile, v.m, v.alpha);
     v.addendum = rack.addendum;
     v.toothThickness = rack.toothThickness;
     v.wholeDepth = rack.wholeDepth;
     if (rack.tipRadius) v.tipRadius = *rack.tipRadius;
-    if (profile->chamferBox) Control("CheckBox1").SetVisible(true);
-    if (profile->protuberanceBox) Control("CheckBox2").SetVisible(true);
+    if (profile->chamferBox) Control(RP::kTipChamferBox).SetVisible(true);
+    if (profile->protuberanceBox) Control(RP::kProtuberanceBox).SetVisible(true);
   }
   // The captions show what the transfer writes, the stub rack at any pressure angle included.
-  SetRoundedCaption("Label_hk", v.addendum);
-  SetRoundedCaption("Label_s", v.toothThickness);
-  SetRoundedCaption("Label_h", v.wholeDepth);
-  SetRoundedCaption("Label_r", v.tipRadius);
-  Control("CheckBox1").SetValue(Value(false));
-  SetCaption("Label_chamfer", PresenceFlag::kAbsent);
-  SetCaption("Label_hd", 0);
-  SetCaption("Label_alphad", 0);
+  SetRoundedCaption(RP::kAddendum, v.addendum);
+  SetRoundedCaption(RP::kToothThickness, v.toothThickness);
+  SetRoundedCaption(RP::kWholeDepth, v.wholeDepth);
+  SetRoundedCaption(RP::kTipRadius, v.tipRadius);
+  Control(RP::kTipChamferBox).SetValue(Value(false));
+  SetCaption(RP::kTipChamfer, PresenceFlag::kAbsent);
+  SetCaption(RP::kChamferDepth, 0);
+  SetCaption(RP::kChamferAngle, 0);
   // Unticking runs the protuberance handler, which clears the protuberance values.
-  Control("CheckBox2").SetValue(Value(false));
-  SetCaption("Label_prochu", PresenceFlag::kAbsent);
-  SetCaption("Label_p_h", 0);
-  SetCaption("Label_p_theta", 0);
-  SetCaption("Label_p_c", 0);
+  Control(RP::kProtuberanceBox).SetValue(Value(false));
+  SetCaption(RP::kProtuberance, PresenceFlag::kAbsent);
+  SetCaption(RP::kProtuberanceAmount, 0);
+  SetCaption(RP::kProtuberanceAngle, 0);
+  SetCaption(RP::kProtuberanceDepth, 0);
 }
 
 void ToggleTipChamfer() {
   // The tip chamfer is not offered yet: the box shows a notice and the written values stay.
   std::string shown = PresenceFlag::kAbsent;
-  if (Ticked("CheckBox1")) {
+  if (Ticked(RP::kTipChamferBox)) {
     host::App().UserDialogs().MsgBox(kMsgChamferNotReady);
     shown = PresenceFlag::kPresent;
   }
-  SetCaption("Label_chamfer", shown);
-  SetCaption("Label_hd", 0);
-  SetCaption("Label_alphad", 0);
+  SetCaption(RP::kTipChamfer, shown);
+  SetCaption(RP::kChamferDepth, 0);
+  SetCaption(RP::kChamferAngle, 0);
 }
 
 void ToggleProtuberance() {
   RackFormValues& v = Values();
-  if (Ticked("CheckBox2")) {
+  if (Ticked(RP::kProtuberanceBox)) {
     v.protuberanceFlag = PresenceFlag::kPresent;
-    const std::string profile = Control("ComboBox2").Text();
+    const std::string profile = Control(RP::kProfiles).Text();
     if (profile == kPreShaving) ApplyProtuberanceOf(RC::FinishingStock::Shaving);
     if (profile == kPreGrinding) ApplyProtuberanceOf(RC::FinishingStock::Grinding);
   } else {
@@ -163,10 +165,10 @@ void ToggleProtuberance() {
     v.protuberanceAngle = 0;
     v.protuberanceDepth = 0;
   }
-  SetCaption("Label_prochu", v.protuberanceFlag);
-  SetRoundedCaption("Label_p_h", v.protuberanceAmount);
-  SetRoundedCaption("Label_p_theta", v.protuberanceAngle);
-  SetRoundedCaption("Label_p_c", v.protuberanceDepth);
+  SetCaption(RP::kProtuberance, v.protuberanceFlag);
+  SetRoundedCaption(RP::kProtuberanceAmount, v.protuberanceAmount);
+  SetRoundedCaption(RP::kProtuberanceAngle, v.protuberanceAngle);
+  SetRoundedCaption(RP::kProtuberanceDepth, v.protuberanceDepth);
 }
 
 void TransferRackProfile() {

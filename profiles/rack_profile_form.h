@@ -8,8 +8,6 @@
 // the active sheet. Its values live as long as the form instance.
 namespace palvex::RackProfileForm {
 
-inline constexpr const char* kFormName = "RackProfileForm";
-
 // Opens the form modally for module mn and pressure angle alpha (degrees).
 void OpenRackProfileForm(double mn, double alpha);
 

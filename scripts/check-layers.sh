@@ -3,47 +3,138 @@
 #   scripts/check-layers.sh [SOURCE_ROOT]      (default: the repository)
 # Library layers, lowest first; a file may include its own folder and any folder before it:
 #   runtime host layout geometry profiles charts generation tooldb nc jobstore workbook
-# Outside the library: headless/ (our host) may include runtime/ and host/ only, driver/ also
-# headless/; the library never includes headless/ or driver/. Tests (any tests/ folder) and the
-# benchmarks may include anything: they drive the library through the headless host.
+# The headless host (headless/) is layered the same way, over runtime/ and host/ only:
+#   platform cells charts workbook forms databases xlsx
+# each a sub-folder of headless/; the files at the top of headless/ (the application, the
+# session, the template loader, the test host) may include any of them. driver/ may include
+# runtime/, host/ and headless/; tools/ the library, headless/ and the tests' fixtures (the
+# word-size dump prints what the tests' tables hold). The library never includes headless/,
+# driver/ or tools/; nothing includes driver/ or tools/ from outside them.
+# Tests (any tests/ folder) and the benchmarks may include anything: they drive the library
+# through the headless host; no file but a test's or a tool's includes a test's header.
+# An include is checked where the compiler finds it: written with <...> from the root, written
+# with "..." beside the including file first (so "../" climbs from there), then from the root.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+root=${root%/}
 
-layers=(runtime host layout geometry profiles charts generation tooldb nc jobstore workbook)
-declare -A rank
-for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+library=(runtime host layout geometry profiles charts generation tooldb nc jobstore workbook)
+headless=(platform cells charts workbook forms databases xlsx)
 
-# The folders a file of FOLDER may include, one per line.
+# The layers a file of LAYER may include, one per line.
 allowed() {
-  local folder=$1
-  case "$folder" in
-    headless) printf '%s\n' runtime host headless ;;
-    driver) printf '%s\n' runtime host headless driver ;;
+  local layer=$1 i
+  case "$layer" in
+    headless/*)
+      printf '%s\n' runtime host
+      for i in "${headless[@]}"; do
+        echo "headless/$i"
+        [[ "headless/$i" == "$layer" ]] && return
+      done
+      ;;
+    headless) printf '%s\n' runtime host "${headless[@]/#/headless/}" headless ;;
+    driver) printf '%s\n' runtime host "${headless[@]/#/headless/}" headless driver ;;
+    tools) printf '%s\n' "${library[@]}" "${headless[@]/#/headless/}" headless tests tools ;;
     *)
-      local top=${rank[$folder]}
-      for ((i = 0; i <= top; i++)); do echo "${layers[$i]}"; done
+      for i in "${library[@]}"; do
+        echo "$i"
+        [[ "$i" == "$layer" ]] && return
+      done
       ;;
   esac
 }
 
-failures=0
-for folder in "${layers[@]}" headless driver; do
-  [[ -d "$root/$folder" ]] || continue
-  mapfile -t ok < <(allowed "$folder")
-  while IFS= read -r -d '' file; do
-    while IFS=: read -r line target; do
-      included=${target%%/*}
-      permitted=0
-      for o in "${ok[@]}"; do [[ "$included" == "$o" ]] && permitted=1; done
-      # Only our own folders are layered; a path of another project is none of our business.
-      if [[ $permitted == 0 && ( -n "${rank[$included]+x}" || "$included" == headless || "$included" == driver ) ]]; then
-        echo "${file#"$root"/}:$line: $folder/ may not include \"$target\""
-        failures=$((failures + 1))
+# The layer of a path relative to the root, in REPLY: a library folder, headless/<sub-folder>,
+# headless (its top), driver, tools, "tests" for a test's file, "?" for a folder of headless/ in
+# no layer, and nothing for a path that is not ours. (No subshells: this runs for every include.)
+layer_of() {
+  local path=$1 first rest second
+  REPLY=
+  if [[ "/$path/" == */tests/* ]]; then REPLY=tests; return; fi
+  first=${path%%/*}
+  [[ "$first" == "$path" ]] && return  # a file at the root: not in a layer
+  rest=${path#*/}
+  case "$first" in
+    headless)
+      second=${rest%%/*}
+      if [[ "$second" == "$rest" ]]; then
+        REPLY=headless
+      elif [[ " ${headless[*]} " == *" $second "* ]]; then
+        REPLY="headless/$second"
+      else
+        REPLY="?"
       fi
-    done < <(grep -n -o -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" |
-             sed -E 's/^([0-9]+):.*"([^"]+)"$/\1:\2/')
-  done < <(find "$root/$folder" -path '*/tests' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0)
+      ;;
+    driver | tools) REPLY=$first ;;
+    *) if [[ " ${library[*]} " == *" $first "* ]]; then REPLY=$first; fi ;;
+  esac
+}
+
+# The path with "." and ".." taken out, in REPLY; empty when it climbs out of the root.
+normalize() {
+  local IFS=/ part
+  local -a out=()
+  REPLY=
+  for part in $1; do
+    case "$part" in
+      "" | .) ;;
+      ..) ((${#out[@]} > 0)) || return 0; unset 'out[${#out[@]}-1]' ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  REPLY="${out[*]}"
+}
+
+declare -A permitted_cache
+failures=0
+report() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+folders=()
+for folder in "${library[@]}" headless driver tools; do
+  [[ -d "$root/$folder" ]] && folders+=("$root/$folder")
 done
+
+declare -A unplaced
+while IFS= read -r -d '' file; do
+  rel=${file#"$root"/}
+  layer_of "$rel"
+  layer=$REPLY
+  [[ -z "$layer" ]] && continue
+  if [[ "$layer" == "?" ]]; then
+    folder=${rel#headless/}
+    folder=headless/${folder%%/*}
+    [[ -n "${unplaced[$folder]+x}" ]] || report "$folder/: a folder of headless/ in no layer of the order"
+    unplaced[$folder]=1
+    continue
+  fi
+  if [[ -z "${permitted_cache[$layer]+x}" ]]; then
+    permitted_cache[$layer]=" $(allowed "$layer" | tr '\n' ' ') "
+  fi
+  ok=${permitted_cache[$layer]}
+  dir=${rel%/*}
+  while IFS=$'\t' read -r line open target; do
+    if [[ "$open" == '"' && ( -f "$root/$dir/$target" || "/$target" == */./* || "/$target" == */../* ) ]]; then
+      normalize "$dir/$target"
+    else
+      normalize "$target"
+    fi
+    resolved=$REPLY
+    [[ -z "$resolved" ]] && continue  # outside the tree: another project's
+    layer_of "$resolved"
+    included=$REPLY
+    [[ -z "$included" ]] && continue  # only our own folders are layered
+    [[ "$ok" == *" $included "* ]] && continue
+    if [[ "$open" == '"' ]]; then shown="\"$target\""; else shown="<$target>"; fi
+    [[ "$resolved" != "$target" ]] && shown="$shown ($resolved)"
+    report "$rel:$line: $layer/ may not include $shown"
+  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' "$file" |
+           sed -E 's/^([0-9]+):[^"<]*([<"])([^">]+)[">].*$/\1\t\2\t\3/')
+done < <(((${#folders[@]} > 0)) &&
+         find "${folders[@]}" -path '*/tests' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0 |
+         sort -z)
 
 if ((failures > 0)); then
   echo "$failures include(s) against the layer order" >&2

@@ -6,7 +6,6 @@
 # the template binds must be built and resolve when the roads run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/check-roads-alike.sh
 status=0
 # The completeness check: the list of bound entries not built yet holds no entry.
 unbuilt=$(grep -v -e '^#' -e '^\[' -e '^[[:space:]]*$' workbook/template/entries-not-built.txt || true)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "headless/library_loader.h"
+#include "headless/platform/library_loader.h"
 #include "runtime/program_constants.h"
 
 namespace palvex {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_application.h"
-#include "headless/library_loader.h"
+#include "headless/platform/library_loader.h"
 #include "headless/workbook_template.h"
 
 namespace palvex {

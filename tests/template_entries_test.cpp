@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "headless/form_design.h"
+#include "headless/forms/form_design.h"
 #include "headless/headless_application.h"
-#include "headless/headless_button.h"
-#include "headless/headless_workbook.h"
-#include "headless/headless_worksheet.h"
-#include "headless/library_loader.h"
+#include "headless/workbook/headless_button.h"
+#include "headless/workbook/headless_workbook.h"
+#include "headless/workbook/headless_worksheet.h"
+#include "headless/platform/library_loader.h"
 #include "headless/workbook_template.h"
 
 namespace palvex {

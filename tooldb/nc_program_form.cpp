@@ -4,10 +4,10 @@
 
 namespace palvex::tooldb {
 
-host::Form& NcProgramForm() { return host::App().UserForms().Get(kNcProgramForm); }
+host::Form& NcProgramForm() { return host::App().UserForms().Get(layout::NcProgramControls::kFormName); }
 
 host::Control& NcControl(const std::string& name) { return NcProgramForm().Controls(name); }
 
-host::Control& NcControl(const std::string& prefix, int n) { return NcControl(prefix + std::to_string(n)); }
+host::Control& NcControl(const layout::ControlFamily& family, int i) { return NcControl(family.Name(i)); }
 
 }  // namespace palvex::tooldb

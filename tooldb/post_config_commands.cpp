@@ -7,12 +7,14 @@
 #include "tooldb/post_config_db.h"
 
 namespace palvex::tooldb {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
 constexpr const char* kEmptyName = "設備（設定）リスト の名称がありません。";
 constexpr const char* kUpdated = "正常にデータ更新しました";
 
-std::string ConfigName() { return NcControl("ComboBox_ConfigList").Text(); }
+std::string ConfigName() { return NcControl(NC::kConfigList).Text(); }
 void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }
 
 // A row without a name could never be listed, loaded or deleted again, and an update or delete

@@ -7,12 +7,14 @@
 #include "tooldb/post_config_db.h"
 
 namespace palvex::tooldb {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 constexpr const char* kSelectNames = "SELECT POST_NAME FROM POST_PROGRAM;";
 }  // namespace
 
 void FillPostConfigList() {
-  host::Control& list = NcControl("ComboBox_ConfigList");
+  host::Control& list = NcControl(NC::kConfigList);
   list.ClearList();
   DatabaseOperation operation(DatabaseFile::Tool, true);
   host::Recordset& rows = OpenQuery(kSelectNames);

@@ -8,9 +8,11 @@
 #include "tooldb/post_config_db.h"
 
 namespace palvex::tooldb {
+
+namespace NC = layout::NcProgramControls;
 namespace {
 
-std::string ConfigName() { return NcControl("ComboBox_ConfigList").Text(); }
+std::string ConfigName() { return NcControl(NC::kConfigList).Text(); }
 
 // A column without a value (a row written by other means) shows as an empty box or an off
 // switch, so that the row can still be loaded and corrected.
@@ -41,22 +43,22 @@ void ShowPostConfig() {
                                    {Value(name)});
   for (const PostConfigStatement& s : PostConfigStatements())
     for (const PostConfigColumn& c : s.columns) NcControl(c.control).SetValue(ShownValue(row.Field(c.column), c.isBoolean));
-  const bool shown = NcControl("ComboBox16").Text() != kSiemensDialect;
-  NcControl("TextBox_PC").SetVisible(shown);
-  NcControl("Label111").SetVisible(shown);
+  const bool shown = NcControl(NC::kControllerDialect).Text() != kSiemensDialect;
+  NcControl(NC::kProgramComment).SetVisible(shown);
+  NcControl(NC::kProgramCommentLabel).SetVisible(shown);
   operation.Close();
 }
 
 void ClearPostConfigInputs() {
   const Value empty{std::string()};
-  NcControl("ComboBox_ConfigList").SetValue(empty);
-  for (int i = 1; i <= 6; ++i) NcControl("TextBox_PP", i).SetValue(empty);
+  NcControl(NC::kConfigList).SetValue(empty);
+  for (int i = 1; i <= 6; ++i) NcControl(NC::kCalledPrograms, i).SetValue(empty);
   for (int n = 1; n <= 13; ++n) {
-    NcControl("TextBox_C", n).SetValue(empty);
-    NcControl("TextBox_T", n).SetValue(empty);
-    NcControl("TextBox_O", n).SetValue(empty);
+    NcControl(NC::kCoordProgramNumbers, n).SetValue(empty);
+    NcControl(NC::kToolNumbers, n).SetValue(empty);
+    NcControl(NC::kOffsetNumbers, n).SetValue(empty);
   }
-  for (int i = 1; i <= 10; ++i) NcControl("TextBox_P", i).SetValue(empty);
+  for (int i = 1; i <= 10; ++i) NcControl(NC::kProgramNumbers, i).SetValue(empty);
 }
 
 void ExecutePostConfigUpdate() {

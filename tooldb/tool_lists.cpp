@@ -15,6 +15,8 @@
 namespace palvex::tooldb {
 namespace {
 
+namespace TR = layout::ToolRecordControls;
+
 constexpr int32_t kInputListFirstRow = 3;
 constexpr int32_t kDropDownList = 2;
 
@@ -71,12 +73,13 @@ bool FilterListsSetByProgram::Active() { return State().programSettings > 0; }
 void InitToolLists(const ToolTable& t) {
   RunDatabaseReader([&] {
     FilterListsSetByProgram programSets;
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",
-                             "ComboBox7", kSlotList})
-      FormControl(t, name).ClearList();
+    for (const layout::ToolFormControl* list : {&TR::kModelBox, &TR::kTypeBox, &TR::kMakerBox, &TR::kTypeFilter,
+                                                &TR::kMakerFilter, &TR::kNoseRadiusFilter, &TR::kFourthFilter,
+                                                &TR::kSlotList})
+      FormControl(t, *list).ClearList();
     const std::string table = t.table;
     DatabaseOperation operation(DatabaseFile::Tool, true);
-    AddEachRow(FormControl(t, kModelBox), "SELECT model FROM " + table + ";", kModelColumn);
+    AddEachRow(FormControl(t, TR::kModelBox), "SELECT model FROM " + table + ";", kModelColumn);
     const std::string fourth = t.fourthFilterColumn;
     const std::pair<std::string, std::string> filters[] = {
         {Filtered("type", table) + ";", "type"},
@@ -85,16 +88,16 @@ void InitToolLists(const ToolTable& t) {
         {Filtered(fourth, table) + " order by " + fourth + ";", fourth},
     };
     for (size_t k = 0; k < std::size(kFilterLists); ++k) {
-      host::Control& list = FormControl(t, kFilterLists[k]);
+      host::Control& list = FormControl(t, *kFilterLists[k]);
       list.AddItem(Value(kAllEntries));
       AddEachRow(list, filters[k].first, filters[k].second);
       list.SetListIndex(0);
       list.SetStyle(kDropDownList);
     }
     operation.Close();
-    AddInputList(FormControl(t, "ComboBox2"), t.typeListColumn);
-    AddInputList(FormControl(t, "ComboBox3"), t.makerListColumn);
-    host::Control& slots = FormControl(t, kSlotList);
+    AddInputList(FormControl(t, TR::kTypeBox), t.typeListColumn);
+    AddInputList(FormControl(t, TR::kMakerBox), t.makerListColumn);
+    host::Control& slots = FormControl(t, TR::kSlotList);
     AddSlotList(t, slots);
     slots.SetStyle(kDropDownList);
   });
@@ -102,14 +105,14 @@ void InitToolLists(const ToolTable& t) {
 
 void FilterToolModels(const ToolTable& t) {
   RunDatabaseReader([&] {
-    host::Control& models = FormControl(t, kModelBox);
+    host::Control& models = FormControl(t, TR::kModelBox);
     models.ClearList();
     const char* columns[] = {"type", "maker", "noseR", t.fourthFilterColumn};
     const bool numeric[] = {false, false, true, true};
     std::string where;
     std::vector<Value> parameters;
     for (size_t k = 0; k < std::size(kFilterLists); ++k) {
-      const std::string chosen = vb::CStr(FormControl(t, kFilterLists[k]).GetValue());
+      const std::string chosen = vb::CStr(FormControl(t, *kFilterLists[k]).GetValue());
       if (chosen == kAllEntries) continue;
       where += (where.empty() ? " WHERE " : " AND ") + std::string(columns[k]) + " = ?";
       if (!numeric[k]) {

@@ -31,7 +31,7 @@ bool& AbsentFlag(const ToolTable& t) {
 // The head and tail that the four buttons share: nothing for an empty model box; otherwise the
 // check, the button's own step, and the flag back to False on every way out.
 void WithRecordCheck(const ToolTable& t, const std::function<void(const std::string& model, bool absent)>& act) {
-  const std::string model = FormControl(t, kModelBox).Text();
+  const std::string model = FormControl(t, layout::ToolRecordControls::kModelBox).Text();
   if (model.empty()) return;
   struct ResetOnExit {
     const ToolTable& t;

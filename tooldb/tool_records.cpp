@@ -10,7 +10,9 @@
 namespace palvex::tooldb {
 namespace {
 
-Value BoxText(const ToolTable& t, const char* control) { return Value(FormControl(t, control).Text()); }
+Value BoxText(const ToolTable& t, const layout::ToolFormControl& control) {
+  return Value(FormControl(t, control).Text());
+}
 
 void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }
 
@@ -24,9 +26,9 @@ void ExecuteToolUpdate(const ToolTable& t) {
   for (const ToolColumn& c : t.columns) {
     if (!parameters.empty()) sql += ", ";
     sql += std::string(c.column) + " = ?";
-    parameters.push_back(BoxText(t, c.control));
+    parameters.push_back(BoxText(t, *c.control));
   }
-  parameters.push_back(BoxText(t, kModelBox));
+  parameters.push_back(BoxText(t, layout::ToolRecordControls::kModelBox));
   ExecuteStatement(sql + KeyCondition(), parameters);
 }
 
@@ -35,36 +37,36 @@ void AddToolRecord(const ToolTable& t) {
       DatabaseFile::Tool,
       [&] {
         ExecuteStatement(std::string("INSERT INTO ") + t.table + " (" + kModelColumn + ") VALUES (?);",
-                         {BoxText(t, kModelBox)});
+                         {BoxText(t, layout::ToolRecordControls::kModelBox)});
         ExecuteToolUpdate(t);
       },
       [&] {
         InitToolLists(t);
-        Message("データベースに 「" + FormControl(t, kModelBox).Text() + "」 を追加しました。");
+        Message("データベースに 「" + FormControl(t, layout::ToolRecordControls::kModelBox).Text() + "」 を追加しました。");
       });
 }
 
 void ShowToolRecord(const ToolTable& t) {
   DatabaseOperation operation(DatabaseFile::Tool, true);
-  host::Recordset& row = OpenQuery(std::string("SELECT * FROM ") + t.table + KeyCondition(), {BoxText(t, kModelBox)});
+  host::Recordset& row = OpenQuery(std::string("SELECT * FROM ") + t.table + KeyCondition(), {BoxText(t, layout::ToolRecordControls::kModelBox)});
   for (const ToolColumn& c : t.columns) {
     const Value v = row.Field(c.column);
     // A NULL field shows as an empty box.
-    FormControl(t, c.control).SetValue(v.IsNull() ? Value(std::string()) : v);
+    FormControl(t, *c.control).SetValue(v.IsNull() ? Value(std::string()) : v);
   }
   operation.Close();
 }
 
 void ClearToolInputs(const ToolTable& t) {
-  FormControl(t, kModelBox).SetValue(Value(std::string()));
-  for (const ToolColumn& c : t.columns) FormControl(t, c.control).SetValue(Value(std::string()));
+  FormControl(t, layout::ToolRecordControls::kModelBox).SetValue(Value(std::string()));
+  for (const ToolColumn& c : t.columns) FormControl(t, *c.control).SetValue(Value(std::string()));
 }
 
 void DeleteToolRecord(const ToolTable& t) {
-  const std::string model = FormControl(t, kModelBox).Text();
+  const std::string model = FormControl(t, layout::ToolRecordControls::kModelBox).Text();
   {
     FilterListsSetByProgram programSets;
-    for (const char* list : kFilterLists) FormControl(t, list).SetListIndex(0);
+    for (const layout::ToolFormControl* list : kFilterLists) FormControl(t, *list).SetListIndex(0);
   }
   RunDatabaseWriter(
       DatabaseFile::Tool,

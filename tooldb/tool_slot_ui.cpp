@@ -49,7 +49,7 @@ void SetDiagonal(const host::RangePtr& cells, const char* property, const Value&
 }
 
 // Model box from a cell of the active sheet, by the picker's table of sheets.
-void Preselect(const ToolTable& t, const std::string& model) { FormControl(t, kModelBox).SetValue(Value(model)); }
+void Preselect(const ToolTable& t, const std::string& model) { FormControl(t, layout::ToolRecordControls::kModelBox).SetValue(Value(model)); }
 
 void PickTool(const ToolTable& t, layout::SheetId generationSheet) {
   InitToolLists(t);

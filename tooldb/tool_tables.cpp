@@ -5,32 +5,36 @@
 namespace palvex::tooldb {
 namespace {
 
+namespace TR = layout::ToolRecordControls;
+
 constexpr ToolColumn kEndMillColumns[] = {
-    {"type", "ComboBox2"},     {"maker", "ComboBox3"},       {"noseR", "TextBox1"},
-    {"topland", "TextBox2"},   {"taperAng", "TextBox3"},     {"cutLength", "TextBox4"},
-    {"shoulderAng", "TextBox5"}, {"shankDia", "TextBox6"},   {"rotation", "TextBox7"},
-    {"feed", "TextBox8"},
+    {"type", &TR::kTypeBox},           {"maker", &TR::kMakerBox},          {"noseR", &TR::kNoseRadius},
+    {"topland", &TR::kTipWidth},       {"taperAng", &TR::kTaperAngle},     {"cutLength", &TR::kCuttingLength},
+    {"shoulderAng", &TR::kShoulderAngle}, {"shankDia", &TR::kShankDiameter}, {"rotation", &TR::kSpindleSpeed},
+    {"feed", &TR::kFeed},
 };
 
 constexpr ToolColumn kDiskCutterColumns[] = {
-    {"type", "ComboBox2"},          {"maker", "ComboBox3"},       {"noseR", "TextBox_d1"},
-    {"topland", "TextBox_d2"},      {"taperAng", "TextBox_d3"},   {"cutLength", "TextBox_d4"},
-    {"cutDia", "TextBox_d5"},       {"shaftDia", "TextBox_d6"},   {"shaftLength", "TextBox_d7"},
-    {"shoulderAng", "TextBox_d8"},  {"shankDia", "TextBox_d9"},   {"rotation", "TextBox_d10"},
-    {"feed", "TextBox_d11"},
+    {"type", &TR::kTypeBox},           {"maker", &TR::kMakerBox},            {"noseR", &TR::kNoseRadius},
+    {"topland", &TR::kTipWidth},       {"taperAng", &TR::kTaperAngle},       {"cutLength", &TR::kCuttingLength},
+    {"cutDia", &TR::kCutterDiameter},  {"shaftDia", &TR::kShaftDiameter},    {"shaftLength", &TR::kShaftLength},
+    {"shoulderAng", &TR::kShoulderAngle}, {"shankDia", &TR::kShankDiameter}, {"rotation", &TR::kSpindleSpeed},
+    {"feed", &TR::kFeed},
 };
 
 // Columns B, D (end mills) and F, H (disk cutters) of "DB連携保存".
-const ToolTable kEndMill{"ENDMIL", "EndMillForm", "エンドミル", kEndMillColumns, "topland", 2, 4};
-const ToolTable kDiskCutter{"DISK", "DiskCutterForm", "ディスクカッター", kDiskCutterColumns, "cutDia", 6, 8};
+const ToolTable kEndMill{"ENDMIL", TR::kEndMillForm, &layout::ToolFormControl::onEndMillForm, "エンドミル",
+                         kEndMillColumns, "topland", 2, 4};
+const ToolTable kDiskCutter{"DISK", TR::kDiskCutterForm, &layout::ToolFormControl::onDiskCutterForm,
+                            "ディスクカッター", kDiskCutterColumns, "cutDia", 6, 8};
 
 }  // namespace
 
 const ToolTable& EndMillTable() { return kEndMill; }
 const ToolTable& DiskCutterTable() { return kDiskCutter; }
 
-host::Control& FormControl(const ToolTable& t, const std::string& name) {
-  return host::App().UserForms().Get(t.form).Controls(name);
+host::Control& FormControl(const ToolTable& t, const layout::ToolFormControl& control) {
+  return host::App().UserForms().Get(t.form).Controls(control.*t.onForm);
 }
 
 }  // namespace palvex::tooldb

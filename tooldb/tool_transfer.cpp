@@ -18,33 +18,41 @@ constexpr const char* kNoSlotChosen = "転送先の工具欄が選択されて�
 constexpr int32_t kKindRow = 4;
 constexpr int16_t kSemitopToolColumn = 3;  // C, whatever the slot list shows
 
+namespace TR = layout::ToolRecordControls;
+
 // One cell of the slot column and the control whose text it receives, in ascending rows.
 struct RowCopy {
   int32_t row;
-  const char* control;
+  const layout::ToolFormControl* control;
 };
 
+// Type, model, speed and feed head the column; the dimensions follow.
 constexpr RowCopy kEndMillOnRough[] = {
-    {5, "ComboBox2"}, {6, "ComboBox1"}, {7, "TextBox7"},  {8, "TextBox8"},  {9, "TextBox1"},
-    {10, "TextBox2"}, {11, "TextBox3"}, {12, "TextBox4"}, {13, "TextBox5"}, {14, "TextBox6"},
+    {5, &TR::kTypeBox},       {6, &TR::kModelBox},        {7, &TR::kSpindleSpeed},    {8, &TR::kFeed},
+    {9, &TR::kNoseRadius},    {10, &TR::kTipWidth},       {11, &TR::kTaperAngle},     {12, &TR::kCuttingLength},
+    {13, &TR::kShoulderAngle}, {14, &TR::kShankDiameter},
 };
 constexpr RowCopy kDiskCutterOnRough[] = {
-    {5, "ComboBox2"},   {6, "ComboBox1"},   {7, "TextBox_d10"}, {8, "TextBox_d11"}, {9, "TextBox_d1"},
-    {10, "TextBox_d2"}, {11, "TextBox_d3"}, {12, "TextBox_d4"}, {13, "TextBox_d5"}, {14, "TextBox_d6"},
-    {15, "TextBox_d7"}, {16, "TextBox_d8"}, {17, "TextBox_d9"},
+    {5, &TR::kTypeBox},          {6, &TR::kModelBox},         {7, &TR::kSpindleSpeed},   {8, &TR::kFeed},
+    {9, &TR::kNoseRadius},       {10, &TR::kTipWidth},        {11, &TR::kTaperAngle},    {12, &TR::kCuttingLength},
+    {13, &TR::kCutterDiameter},  {14, &TR::kShaftDiameter},   {15, &TR::kShaftLength},   {16, &TR::kShoulderAngle},
+    {17, &TR::kShankDiameter},
 };
 constexpr RowCopy kEndMillOnGeneration[] = {
-    {4, "ComboBox2"}, {5, "ComboBox1"}, {6, "TextBox7"},  {7, "TextBox8"},  {34, "TextBox1"},
-    {35, "TextBox2"}, {36, "TextBox3"}, {37, "TextBox4"}, {38, "TextBox5"}, {39, "TextBox6"},
+    {4, &TR::kTypeBox},        {5, &TR::kModelBox},        {6, &TR::kSpindleSpeed},    {7, &TR::kFeed},
+    {34, &TR::kNoseRadius},    {35, &TR::kTipWidth},       {36, &TR::kTaperAngle},     {37, &TR::kCuttingLength},
+    {38, &TR::kShoulderAngle}, {39, &TR::kShankDiameter},
 };
 constexpr RowCopy kDiskCutterOnGeneration[] = {
-    {4, "ComboBox2"},   {5, "ComboBox1"},   {6, "TextBox_d10"}, {7, "TextBox_d11"}, {32, "TextBox_d1"},
-    {33, "TextBox_d2"}, {34, "TextBox_d3"}, {35, "TextBox_d4"}, {36, "TextBox_d5"}, {37, "TextBox_d6"},
-    {38, "TextBox_d7"}, {39, "TextBox_d8"}, {40, "TextBox_d9"},
+    {4, &TR::kTypeBox},          {5, &TR::kModelBox},         {6, &TR::kSpindleSpeed},   {7, &TR::kFeed},
+    {32, &TR::kNoseRadius},      {33, &TR::kTipWidth},        {34, &TR::kTaperAngle},    {35, &TR::kCuttingLength},
+    {36, &TR::kCutterDiameter},  {37, &TR::kShaftDiameter},   {38, &TR::kShaftLength},   {39, &TR::kShoulderAngle},
+    {40, &TR::kShankDiameter},
 };
 constexpr RowCopy kEndMillOnSemitop[] = {
-    {5, "ComboBox2"},  {6, "ComboBox1"},  {7, "TextBox7"},  {8, "TextBox8"},  {24, "TextBox1"},
-    {25, "TextBox2"},  {26, "TextBox3"},  {27, "TextBox4"}, {28, "TextBox5"}, {29, "TextBox6"},
+    {5, &TR::kTypeBox},        {6, &TR::kModelBox},        {7, &TR::kSpindleSpeed},    {8, &TR::kFeed},
+    {24, &TR::kNoseRadius},    {25, &TR::kTipWidth},       {26, &TR::kTaperAngle},     {27, &TR::kCuttingLength},
+    {28, &TR::kShoulderAngle}, {29, &TR::kShankDiameter},
 };
 
 std::span<const RowCopy> RowsOn(const ToolTable& t, layout::SheetId sheet) {
@@ -59,7 +67,7 @@ std::span<const RowCopy> RowsOn(const ToolTable& t, layout::SheetId sheet) {
 void Message(const std::string& text) { host::App().UserDialogs().MsgBox(text); }
 
 void WriteRows(const ToolTable& t, host::Worksheet& sheet, int16_t column, std::span<const RowCopy> rows) {
-  for (const RowCopy& r : rows) sheet.Cells(r.row, column)->SetValue(Value(FormControl(t, r.control).Text()));
+  for (const RowCopy& r : rows) sheet.Cells(r.row, column)->SetValue(Value(FormControl(t, *r.control).Text()));
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ void TransferTool(const ToolTable& t) {
     WriteRows(t, active, kSemitopToolColumn, rows);
     return;
   }
-  const std::string slotName = vb::CStr(FormControl(t, kSlotList).GetValue());
+  const std::string slotName = vb::CStr(FormControl(t, TR::kSlotList).GetValue());
   // No slot chosen would otherwise match a slot whose name cell is empty.
   if (slotName.empty()) {
     Message(kNoSlotChosen);

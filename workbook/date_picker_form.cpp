@@ -3,20 +3,23 @@
 #include <string>
 
 #include "host/application.h"
+#include "layout/form_controls.h"
 #include "runtime/conversions.h"
 #include "tooldb/db_access.h"
 
 namespace palvex::workbook {
 namespace {
 
-constexpr int16_t kDayLabels = 37;
+namespace DP = layout::DatePickerControls;
+
+constexpr int16_t kDayLabels = static_cast<int16_t>(DP::kDays.last);
 constexpr int32_t kPickedShade = 200 + 256 * 200 + 65536 * 200;
 
-host::Form& Form() { return host::App().UserForms().Get(kDatePickerForm); }
+host::Form& Form() { return host::App().UserForms().Get(DP::kFormName); }
 host::Control& Control(const std::string& name) { return Form().Controls(name); }
-host::Control& DayLabel(int n) { return Control("Label" + std::to_string(n)); }
-host::Control& YearBox() { return Control("ComboBox1"); }
-host::Control& MonthBox() { return Control("ComboBox2"); }
+host::Control& DayLabel(int n) { return Control(DP::kDays.Name(n)); }
+host::Control& YearBox() { return Control(DP::kYear); }
+host::Control& MonthBox() { return Control(DP::kMonth); }
 
 double BoxNumber(host::Control& box) { return vb::CDbl(box.GetValue()); }
 
@@ -60,7 +63,7 @@ void PickDay(int16_t n) {
   const double picked = vb::CDate(Value(text));
   tooldb::DbAccess().pickedDate = picked;
   tooldb::DbAccess().datePicked = true;
-  host::App().UserForms().Unload(kDatePickerForm);
+  host::App().UserForms().Unload(DP::kFormName);
 }
 
 void NextMonth() {

@@ -6,8 +6,6 @@
 // datePicked and closes the form.
 namespace palvex::workbook {
 
-inline constexpr const char* kDatePickerForm = "DatePickerForm";
-
 // The initialise event: seven years around the picked date's year, the twelve months, then the
 // picked date's month painted with its day shaded.
 void InitializeDatePicker();

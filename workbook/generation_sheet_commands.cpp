@@ -77,7 +77,7 @@ void ToggleChartSeries(SeriesToggle toggle) {
 
 void FeedCheckBack() {
   host::Worksheet& feed = layout::SheetByTab(SheetId::wsFeedCheck);
-  const std::string caption = feed.Button(kFeedBackButton)->Caption();
+  const std::string caption = feed.Button(layout::kFeedBackButton.name)->Caption();
   const SheetId target =
       caption == BackCaption(SheetId::wsEndmilGeneration) ? SheetId::wsEndmilGeneration : SheetId::wsCutterGeneration;
   ShowAndSelect(layout::SheetByTab(target));
@@ -85,7 +85,7 @@ void FeedCheckBack() {
 }
 
 void ZoomCheckBack() {
-  const std::string caption = layout::Sheet(SheetId::wsZoom).Button(kZoomBackButton)->Caption();
+  const std::string caption = layout::Sheet(SheetId::wsZoom).Button(layout::kZoomBackButton.name)->Caption();
   for (SheetId target : kZoomBackTargets) {
     if (caption != BackCaption(target)) continue;
     ShowAndSelect(layout::Sheet(target));

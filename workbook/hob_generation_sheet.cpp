@@ -9,6 +9,7 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "layout/cell_reads.h"
+#include "layout/form_controls.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/rack_profile_form.h"
@@ -94,7 +95,7 @@ void ChooseRackProfile() {
   RackProfileForm::OpenRackProfileForm(mn, alpha);
 }
 
-void ShowThicknessConversionForm() { host::App().UserForms().Get(kThicknessConversionForm).Show(); }
+void ShowThicknessConversionForm() { host::App().UserForms().Get(layout::ThicknessConversionControls::kFormName).Show(); }
 
 void OpenThicknessConversionSheet() {
   const std::string kind = layout::TextInCell(HobSheet(), cells::kThicknessKind);

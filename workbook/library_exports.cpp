@@ -10,14 +10,14 @@
 #include "runtime/reset_registry.h"
 
 // Returns nullptr once the library has taken the workbook; otherwise the reason it refused it,
-// valid until the next start. A workbook without every catalogued sheet and chart is refused
+// valid until the next start. A workbook without every catalogued sheet, chart and control is refused
 // before anything is bound, so that no command runs against it.
 PALVEX_EXPORT const char* PalvexStart(palvex::host::Application* application) {
   static std::string refusal;
   refusal.clear();
   try {
     if (!application) palvex::RaiseError(palvex::kErrObjectVariable, "no host application was handed in");
-    palvex::layout::RequireCataloguedWorkbook(application->ActiveWorkbook());
+    palvex::layout::RequireCataloguedWorkbook(*application);
   } catch (const palvex::RuntimeError& e) {
     refusal = e.Description().empty() ? "error " + std::to_string(e.Number()) : e.Description();
   } catch (...) {

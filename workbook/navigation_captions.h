@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "layout/sheet_buttons.h"
 #include "layout/sheets.h"
 
 // The captions of the buttons of "拡大確認" and "切削速度・送り量の確認" are the only record of
@@ -23,11 +24,5 @@ inline constexpr layout::SheetId kZoomBackTargets[] = {layout::SheetId::wsEndmil
 inline constexpr layout::SheetId kZoomCallUpTargets[] = {layout::SheetId::wsEndmilGeneration,
                                                          layout::SheetId::wsCutterGeneration,
                                                          layout::SheetId::wsRoughGeneration};
-
-// The button names the captions live on.
-inline constexpr const char* kZoomBackButton = "CommandButton";
-inline constexpr const char* kZoomCallUpButton1 = "CommandButton1";
-inline constexpr const char* kZoomCallUpButton2 = "CommandButton2";
-inline constexpr const char* kFeedBackButton = "CommandButton1";
 
 }  // namespace palvex::workbook

@@ -10,7 +10,8 @@ namespace {
 using layout::SheetId;
 using NC = NavigationCommand;
 
-constexpr const char* kCaptionButtons[3] = {kZoomBackButton, kZoomCallUpButton1, kZoomCallUpButton2};
+constexpr const char* kCaptionButtons[3] = {layout::kZoomBackButton.name, layout::kZoomCallUpButton1.name,
+                                             layout::kZoomCallUpButton2.name};
 
 const NavigationTarget kTargets[kNavigationCommandCount] = {
     {NC::ShowFeedCheckForCutter, "ShowFeedCheckForCutter", SheetId::wsFeedCheck, "A1:I22",

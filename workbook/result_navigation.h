@@ -22,7 +22,7 @@ enum class NavigationCommand : uint8_t {
 };
 
 // One show command: the sheet, the range the window is fitted to, and the captions written on
-// its buttons "CommandButton", "CommandButton1", "CommandButton2" (empty: left as it is).
+// its back button and its two call-up buttons (empty: left as it is).
 struct NavigationTarget {
   NavigationCommand command;
   const char* name;

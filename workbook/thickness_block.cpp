@@ -6,6 +6,7 @@
 #include "host/application.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
+#include "layout/sheet_buttons.h"
 #include "runtime/conversions.h"
 
 namespace palvex::workbook {
@@ -41,7 +42,7 @@ constexpr KindCaptions kConversionCaptions[] = {
 
 constexpr ThicknessBlock kBlocks[] = {
     {layout::SheetId::wsHobGeneration, layout::HobGenerationCells::kThicknessKind, {"B10", "B11", "B12"}, 3,
-     layout::HobGenerationCells::kMeasureParameter, "CommandButton_obdOnOff"},
+     layout::HobGenerationCells::kMeasureParameter, layout::kOverBallButton.name},
     {layout::SheetId::wsAdjustment, "C11", {"B12", "B13", "B14"}, 3, "C14", nullptr},
     {layout::SheetId::wsThicknessConversion, "C12", {"B13", "B14", nullptr}, 2, "C14", nullptr},
 };

@@ -7,6 +7,7 @@
 #include "geometry/hob_sheet_gear.h"
 #include "host/application.h"
 #include "layout/cell_reads.h"
+#include "layout/form_controls.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace TK = ThicknessInputKind;
 namespace GF = GearFormulas;
+namespace TC = layout::ThicknessConversionControls;
 
 constexpr const char* kMsgNoStock = "取り代の値を入力してください";
 constexpr const char* kMsgKindNotConverted =
@@ -34,7 +36,7 @@ struct ThicknessFormValues {
 ThicknessFormValues& Values() { return ModuleVariables<ThicknessFormValues>(); }
 
 host::Control& Control(const char* name) {
-  return host::App().UserForms().Get(kThicknessConversionForm).Controls(name);
+  return host::App().UserForms().Get(TC::kFormName).Controls(name);
 }
 void ShowNumber(const char* control, double x) { Control(control).SetCaption(vb::Format(x, kShown)); }
 void ShowText(const char* control, double x) { Control(control).SetText(vb::Format(x, kShown)); }
@@ -71,8 +73,8 @@ bool RefusedKind() {
 }
 
 void EmptyStocks() {
-  Control("Label7").SetCaption("");
-  Control("Label8").SetCaption("");
+  Control(TC::kNormalStock).SetCaption("");
+  Control(TC::kTransverseStock).SetCaption("");
 }
 
 }  // namespace
@@ -89,10 +91,10 @@ void InitializeThicknessForm() {
   // The option buttons carry their group "GroupA" from the form's design.
   for (const KindCaptions& c : kCaptions) {
     if (v.formGear.ThicknessKind() != c.kind) continue;
-    Control("Label2").SetCaption(c.cutting);
-    Control("Label3").SetCaption(c.finished);
+    Control(TC::kCuttingCaption).SetCaption(c.cutting);
+    Control(TC::kFinishedCaption).SetCaption(c.finished);
   }
-  ShowNumber("Label6", v.formGear.ThicknessValue());
+  ShowNumber(TC::kFinishedValue, v.formGear.ThicknessValue());
   EmptyStocks();
 }
 
@@ -107,7 +109,7 @@ void ConvertThickness(double stock) {
   ThicknessFormValues& v = Values();
   const Gear& g = v.formGear;
   double normal = 0, transverse = 0;
-  if (Control("OptionButton1").GetValue() == Value(true)) {
+  if (Control(TC::kStockOnFlank).GetValue() == Value(true)) {
     normal = stock;
     transverse = g.OverCosBaseHelix(stock);
   } else {
@@ -130,21 +132,21 @@ void ConvertThickness(double stock) {
 }
 
 void CalculateCuttingValue() {
-  const Value stock = Control("TextBox1").GetValue();
+  const Value stock = Control(TC::kStock).GetValue();
   if (!vb::IsNumeric(stock) || RefusedKind()) {
-    Control("TextBox2").SetText("");
+    Control(TC::kCuttingValue).SetText("");
     EmptyStocks();
     return;
   }
   ConvertThickness(vb::CDbl(stock));
   const ThicknessFormValues& v = Values();
-  ShowText("TextBox2", v.cuttingValue);
-  ShowNumber("Label7", v.normalStock);
-  ShowNumber("Label8", v.transverseStock);
+  ShowText(TC::kCuttingValue, v.cuttingValue);
+  ShowNumber(TC::kNormalStock, v.normalStock);
+  ShowNumber(TC::kTransverseStock, v.transverseStock);
 }
 
 void ApplyCuttingValue() {
-  const Value stock = Control("TextBox1").GetValue();
+  const Value stock = Control(TC::kStock).GetValue();
   if (!vb::IsNumeric(stock)) {
     host::App().UserDialogs().MsgBox(kMsgNoStock);
     return;
@@ -156,7 +158,7 @@ void ApplyCuttingValue() {
 }
 
 void CalculateStock() {
-  const Value typed = Control("TextBox2").GetValue();
+  const Value typed = Control(TC::kCuttingValue).GetValue();
   if (!vb::IsNumeric(typed) || RefusedKind()) {
     EmptyStocks();
     return;
@@ -176,8 +178,8 @@ void CalculateStock() {
                                      v.cuttingValue, g.MeasureParameter());
   v.transverseStock = g.ShiftToFlankOffset(vb::Sub(xnCut, g.NormalProfileShift()));
   v.normalStock = g.TimesCosBaseHelix(v.transverseStock);
-  ShowNumber("Label7", v.normalStock);
-  ShowNumber("Label8", v.transverseStock);
+  ShowNumber(TC::kNormalStock, v.normalStock);
+  ShowNumber(TC::kTransverseStock, v.transverseStock);
 }
 
 }  // namespace palvex::workbook

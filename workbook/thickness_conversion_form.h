@@ -5,8 +5,6 @@
 // normal profile-shift coefficient of its gear. Its values live as long as the form instance.
 namespace palvex::workbook {
 
-inline constexpr const char* kThicknessConversionForm = "ThicknessConversionForm";
-
 // The instance's stocks per flank (normal to the flank and transverse, normal = transverse x
 // cos of the base helix angle) and the cutting value, unrounded.
 struct ThicknessFormStocks {
@@ -20,13 +18,13 @@ ThicknessFormStocks ThicknessFormResults();
 void InitializeThicknessForm();
 // The terminate event: the instance's gear and values are dropped.
 void TerminateThicknessForm();
-// Calculate: the stock of TextBox1 gives the cutting value and both stocks, shown.
+// Calculate: the stock box gives the cutting value and both stocks, shown.
 void CalculateCuttingValue();
-// OK: the stock of TextBox1 gives the cutting value, written unrounded into C10.
+// OK: the stock box gives the cutting value, written unrounded into C10.
 void ApplyCuttingValue();
-// Back-calculation: the cutting value of TextBox2 gives both stocks, shown.
+// Back-calculation: the cutting-value box gives both stocks, shown.
 void CalculateStock();
-// The stock as TextBox1 means it (normal or transverse) gives both stocks and the cutting value.
+// The stock as the stock box means it (normal or transverse) gives both stocks and the cutting value.
 // A kind the form does not convert is refused with a message; the values stay as they were.
 void ConvertThickness(double stock);
 

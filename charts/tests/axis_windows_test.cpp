@@ -7,7 +7,7 @@
 
 #include "charts/chart_axes.h"
 #include "charts/chart_windows.h"
-#include "headless/headless_chart.h"
+#include "headless/charts/headless_chart.h"
 #include "headless/test_host.h"
 #include "runtime/entry_table.h"
 

@@ -6,9 +6,10 @@
 #include "runtime/tests/failed_commands.h"
 
 #include "charts/chart_axes.h"
-#include "headless/headless_control.h"
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_control.h"
+#include "headless/forms/headless_forms.h"
 #include "headless/test_host.h"
+#include "layout/form_controls.h"
 #include "runtime/entry_table.h"
 
 namespace palvex::charts {
@@ -28,7 +29,8 @@ struct ZoomForm : ::testing::Test {
     host.Sheet(kSheet).Select();
   }
   headless::HeadlessControl& Control(const std::string& name) {
-    return static_cast<headless::HeadlessControl&>(forms->Instance(kChartZoomForm).Controls(name));
+    host::Control& control = forms->Instance(layout::ChartZoomControls::kFormName).Controls(name);
+    return static_cast<headless::HeadlessControl&>(control);
   }
   void Click(int button) { Control("CommandButton" + std::to_string(button)).UserClick(); }
   void Open() { EntryTable::Find("ShowChartZoom1")->invoke(nullptr, nullptr); }
@@ -55,7 +57,7 @@ struct ZoomForm : ::testing::Test {
 
 TEST_F(ZoomForm, OpensModelessWithTheKeyAndTheStepOne) {
   Open();
-  EXPECT_TRUE(forms->IsShown(kChartZoomForm));
+  EXPECT_TRUE(forms->IsShown(layout::ChartZoomControls::kFormName));
   EXPECT_EQ(Control("TextBox1").Text(), "1");
   for (const char* list : {"ComboBox1", "ComboBox2"}) {
     EXPECT_EQ(Control(list).ListCount(), 4);
@@ -67,7 +69,7 @@ TEST_F(ZoomForm, OpensModelessWithTheKeyAndTheStepOne) {
   EXPECT_EQ(Control("ComboBox1").ListCount(), 8);
   EXPECT_EQ(Control("ComboBox1").Text(), "1");
   // Closed and opened: a new instance starts from empty lists.
-  forms->CloseByUser(kChartZoomForm);
+  forms->CloseByUser(layout::ChartZoomControls::kFormName);
   Open();
   EXPECT_EQ(Control("ComboBox2").ListCount(), 4);
 }

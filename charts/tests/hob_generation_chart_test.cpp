@@ -8,7 +8,7 @@
 
 #include "charts/chart_sheets.h"
 #include "charts/chart_windows.h"
-#include "headless/chart_svg.h"
+#include "headless/charts/chart_svg.h"
 #include "headless/test_host.h"
 #include "runtime/entry_table.h"
 

@@ -11,7 +11,7 @@
 
 #include "charts/chart_sheets.h"
 #include "charts/series_binding.h"
-#include "headless/cell_address.h"
+#include "headless/cells/cell_address.h"
 #include "headless/test_host.h"
 #include "runtime/entry_table.h"
 

@@ -81,6 +81,30 @@ TEST_F(DriverTest, UnreadableLineStopsBeforeAnythingRuns) {
   }
 }
 
+// An include plays its file's steps in its place, and what goes wrong there names that file: a
+// line that cannot be read before anything runs, a step that cannot be carried out where it stops.
+TEST_F(DriverTest, AnIncludedFileIsPlayedAndNamedInItsPlace) {
+  fs::create_directories(folder_ + "/parts");
+  std::ofstream(folder_ + "/parts/bad.scenario") << "open\nfrobnicate\n";
+  const DriverRun bad = Play("bad.scenario", "# a comment\ninclude parts/bad.scenario\nsave never.xlsx\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find(folder_ + "/parts/bad.scenario:2: unknown verb \"frobnicate\""), std::string::npos)
+      << bad.output;
+  EXPECT_FALSE(fs::exists(folder_ + "/out/never.xlsx"));
+  const DriverRun outside = Play("outside.scenario", "open\ninclude ../bad.scenario\n");
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_NE(outside.output.find("outside.scenario:2: \"../bad.scenario\" must stay inside the scenario's folder"),
+            std::string::npos)
+      << outside.output;
+
+  std::ofstream(folder_ + "/parts/locked.scenario") << "select ホブ創成図\nset ホブ創成図!A1 x\nexpect ホブ創成図!C7 20\n";
+  const DriverRun run = Play("locked.scenario", "open\ninclude parts/locked.scenario\nexpect ホブ創成図!C7 20\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("[2] include parts/locked.scenario\n[1] select ホブ創成図\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("FAILED: parts/locked.scenario, line 2:"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[3]"), std::string::npos) << run.output;
+}
+
 TEST_F(DriverTest, FailedCheckAndFailedStepExitNonZero) {
   const DriverRun run = Play("check.scenario",
                        "open\nexpect ホブ創成図!C5 31\nexpect 'ホブ創成図'!C6 \"2\"\nselect ホブ創成図\nset ホブ創成図!A1 x\nexpect ホブ創成図!C7 20\n");

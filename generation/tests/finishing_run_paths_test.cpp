@@ -15,7 +15,7 @@
 #include "generation/generation_worksheet_functions.h"
 #include "generation/tests/finishing_run_fixture.h"
 #include "geometry/process_formulas.h"
-#include "headless/chart_svg.h"
+#include "headless/charts/chart_svg.h"
 #include "runtime/program_constants.h"
 
 namespace palvex::generation {

@@ -51,6 +51,8 @@ class RecordedForms : public host::Forms {
   bool IsLoaded(const std::string& name) const override { return forms.count(name) > 0; }
   void Unload(const std::string& name) override { forms.erase(name); }
   void EndAll() override { forms.clear(); }
+  bool HasDesign(const std::string&) const override { return true; }
+  std::string DesignedControlType(const std::string&, const std::string&) const override { return {}; }
   std::map<std::string, std::unique_ptr<RecordedForm>> forms;
 };
 

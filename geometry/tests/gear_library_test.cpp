@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/test_host.h"
-#include "headless/library_loader.h"
+#include "headless/platform/library_loader.h"
 
 namespace palvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "headless/cell_address.h"
+#include "headless/cells/cell_address.h"
 
 #include <gtest/gtest.h>
 

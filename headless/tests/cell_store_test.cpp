@@ -1,4 +1,4 @@
-#include "headless/cell_store.h"
+#include "headless/cells/cell_store.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
-#include "headless/typed_input.h"
+#include "headless/workbook/headless_range.h"
+#include "headless/cells/typed_input.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "runtime/vb_strings.h"

@@ -1,4 +1,4 @@
-#include "headless/chart_svg.h"
+#include "headless/charts/chart_svg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "headless/date_pattern.h"
+#include "headless/cells/date_pattern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "headless/decimal_text.h"
+#include "headless/charts/decimal_text.h"
 
 #include <gtest/gtest.h>
 

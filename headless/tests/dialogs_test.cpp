@@ -1,4 +1,4 @@
-#include "headless/scripted_dialogs.h"
+#include "headless/forms/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "headless/file_beside.h"
+#include "headless/platform/file_beside.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

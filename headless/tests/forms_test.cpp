@@ -1,4 +1,4 @@
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "headless/formula_evaluator.h"
+#include "headless/cells/formula_evaluator.h"
 
 #include <gtest/gtest.h>
 
 #include "geometry/gear_formulas.h"
-#include "headless/cell_errors.h"
+#include "headless/cells/cell_errors.h"
 #include "headless/headless_application.h"
 #include "headless/test_host.h"
 #include "runtime/conversions.h"

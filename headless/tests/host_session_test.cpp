@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 #include "headless/tests/scratch_folder.h"
 #include "runtime/runtime_error.h"
 

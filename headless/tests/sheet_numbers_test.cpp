@@ -1,4 +1,4 @@
-#include "headless/sheet_numbers.h"
+#include "headless/xlsx/sheet_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 #include "headless/tests/scratch_folder.h"
 #include "host/database.h"
 #include "runtime/runtime_error.h"

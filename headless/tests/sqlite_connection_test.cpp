@@ -1,4 +1,4 @@
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless/connection_string.h"
+#include "headless/databases/connection_string.h"
 #include "headless/tests/scratch_folder.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"

@@ -1,4 +1,4 @@
-#include "headless/sqlite_values.h"
+#include "headless/databases/sqlite_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
+#include "headless/workbook/headless_range.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {

@@ -1,4 +1,4 @@
-#include "headless/headless_text_files.h"
+#include "headless/forms/headless_text_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

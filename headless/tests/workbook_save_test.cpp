@@ -1,4 +1,4 @@
-#include "headless/workbook_save.h"
+#include "headless/xlsx/workbook_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,7 +16,7 @@
 
 #include "headless/test_host.h"
 #include "headless/tests/scratch_folder.h"
-#include "headless/theme_colors.h"
+#include "headless/xlsx/theme_colors.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::headless {

@@ -1,6 +1,6 @@
 #include "jobstore/tests/job_store_fixture.h"
 
-#include "headless/connection_string.h"
+#include "headless/databases/connection_string.h"
 #include "layout/sheet_access.h"
 #include "runtime/runtime_error.h"
 #include "jobstore/job_load.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 #include "headless/test_host.h"
 #include "headless/tests/scratch_folder.h"
 #include "host/application.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "headless/headless_application.h"
-#include "headless/headless_worksheet.h"
+#include "headless/workbook/headless_worksheet.h"
 #include "headless/workbook_template.h"
 #include "layout/machining_processes.h"
 #include "layout/shared_cells.h"
@@ -113,7 +113,7 @@ TEST_P(CensusMissing, NamesWhatTheWorkbookLacks) {
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_NE(missing[0].find(c.reported), std::string::npos) << missing[0];
   try {
-    RequireCataloguedWorkbook(app.Book());
+    RequireCataloguedWorkbook(app);
     ADD_FAILURE() << "the workbook was taken";
   } catch (const RuntimeError& e) {
     EXPECT_NE(e.Description().find(c.reported), std::string::npos) << e.Description();

@@ -34,6 +34,11 @@ class TrimmedTemplate {
     std::ofstream(path) << kept.str();
   }
   ~TrimmedTemplate() { std::filesystem::remove_all(folder_); }
+  // Adds lines at the end of a file of the copy, or takes a file away.
+  void Append(const std::string& file, const std::string& lines) const {
+    std::ofstream(folder_ / file, std::ios::app) << lines;
+  }
+  void Remove(const std::string& file) const { std::filesystem::remove(folder_ / file); }
   std::string Folder() const { return folder_.string(); }
 
  private:

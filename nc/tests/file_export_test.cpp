@@ -6,9 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "headless/headless_forms.h"
-#include "headless/headless_text_files.h"
+#include "headless/forms/headless_forms.h"
+#include "headless/forms/headless_text_files.h"
 #include "nc/nc_file_export.h"
+#include "layout/form_controls.h"
 #include "nc/nc_form_inputs.h"
 #include "nc/nc_form_opening.h"
 #include "nc/program_file_name.h"
@@ -128,7 +129,7 @@ struct FileExport : NcWorkbook {
     fs::remove_all(book);
   }
 
-  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(kNcProgramForm).Controls(name); }
+  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(layout::NcProgramControls::kFormName).Controls(name); }
   void PickFolder(const fs::path& path) { host.App().Dialogs().QueueFolder(path.string()); }
   void Run(const char* entry) {
     Value result;

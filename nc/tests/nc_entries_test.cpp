@@ -2,8 +2,10 @@
 // when the workbook calls them.
 #include <gmock/gmock.h>
 
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_forms.h"
+#include "layout/form_controls.h"
 #include "nc/nc_form_inputs.h"
+#include "nc/nc_program_form.h"
 #include "nc/tests/nc_fixture.h"
 #include "runtime/entry_table.h"
 
@@ -31,7 +33,9 @@ struct NcFormEntries : NcWorkbook {
     NcWorkbook::SetUp();
     host.App().InstallForms(headless::HeadlessForms::FromFolder(headless::DefaultTemplateFolder() + "/forms"));
   }
-  host::Control& Control(const std::string& name) { return host.App().UserForms().Get(kNcProgramForm).Controls(name); }
+  host::Control& Control(const std::string& name) {
+    return host.App().UserForms().Get(layout::NcProgramControls::kFormName).Controls(name);
+  }
   void Type(const std::string& name, const std::string& text) { Control(name).SetValue(Value(text)); }
   Value NameArray() {
     std::vector<Value> items(names.begin(), names.end());
@@ -154,6 +158,29 @@ TEST_F(NcFormEntries, IntegratedCopyEntryWorksOnTheLastRun) {
   EXPECT_EQ(mainRow, 100 + 20 + 1);
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(vb::CStr(host.Sheet(kMainProgramTab).Cells(101, 2)->GetValue()), "#513 =1.0000");
+}
+
+// The template binds the change of the three output switches to one entry with the switch's
+// number; each switch shows its own state, and a number that names no switch is refused.
+TEST_F(NcFormEntries, ToggleEntryCaptionsTheSwitchOfItsNumber) {
+  const EntryDescriptor* toggle = EntryTable::Find("NcProgramForm_ToggleButtonN_Change");
+  ASSERT_NE(toggle, nullptr);
+  Control("ToggleButton2").SetValue(Value(true));
+  for (const char* name : {"ToggleButton1", "ToggleButton2", "ToggleButton3"}) Control(name).SetCaption("?");
+  int16_t n = 2;
+  void* args[] = {&n};
+  Value result;
+  toggle->invoke(&result, args);
+  EXPECT_EQ(Control("ToggleButton1").Caption(), "?");
+  EXPECT_EQ(Control("ToggleButton2").Caption(), "ON");
+  EXPECT_EQ(Control("ToggleButton3").Caption(), "?");
+  n = 3;
+  toggle->invoke(&result, args);
+  EXPECT_EQ(Control("ToggleButton3").Caption(), "OFF");
+  for (int16_t unbound : {0, 4}) {
+    n = unbound;
+    EXPECT_THROW(ShowToggleCaption(n), RuntimeError) << n;
+  }
 }
 
 }  // namespace

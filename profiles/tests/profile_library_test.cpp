@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "headless/library_loader.h"
+#include "headless/platform/library_loader.h"
 #include "headless/test_host.h"
 
 namespace palvex {

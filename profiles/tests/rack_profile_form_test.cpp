@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "headless/entry_invocation.h"
-#include "headless/headless_control.h"
-#include "headless/headless_form.h"
-#include "headless/headless_forms.h"
+#include "headless/platform/entry_invocation.h"
+#include "headless/forms/headless_control.h"
+#include "headless/forms/headless_form.h"
+#include "headless/forms/headless_forms.h"
 #include "headless/test_host.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"

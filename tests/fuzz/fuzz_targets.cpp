@@ -6,9 +6,9 @@
 
 #include "driver/scenario.h"
 #include "geometry/geometry_helpers.h"
-#include "headless/formula_evaluator.h"
+#include "headless/cells/formula_evaluator.h"
 #include "headless/headless_application.h"
-#include "headless/headless_range.h"
+#include "headless/workbook/headless_range.h"
 #include "runtime/conversions.h"
 #include "runtime/fatal_stop.h"
 #include "runtime/runtime_error.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "driver/scenario_runner.h"
-#include "headless/headless_control.h"
-#include "headless/headless_form.h"
+#include "headless/forms/headless_control.h"
+#include "headless/forms/headless_form.h"
 #include "headless/host_session.h"
 #include "headless/tests/scratch_folder.h"
 #include "tooldb/tests/database_rows.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "headless/headless_worksheet.h"
+#include "headless/workbook/headless_worksheet.h"
 
 #include "runtime/tests/failed_commands.h"
 

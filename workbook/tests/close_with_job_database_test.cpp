@@ -9,7 +9,7 @@
 #include <sqlite3.h>
 
 #include "headless/host_session.h"
-#include "headless/sqlite_connection.h"
+#include "headless/databases/sqlite_connection.h"
 #include "headless/tests/scratch_folder.h"
 #include "layout/sheets.h"
 #include "runtime/reset_registry.h"

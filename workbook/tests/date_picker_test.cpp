@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "layout/form_controls.h"
 #include "tooldb/db_access.h"
 #include "workbook/date_picker_form.h"
 #include "workbook/tests/workbook_host.h"
@@ -14,7 +15,7 @@ constexpr int32_t kShade = 200 + 256 * 200 + 65536 * 200;
 
 struct DatePicker : ::testing::Test {
   WorkbookHost wb;
-  headless::HeadlessForm& Form() { return wb.forms->Instance(kDatePickerForm); }
+  headless::HeadlessForm& Form() { return wb.forms->Instance(layout::DatePickerControls::kFormName); }
   headless::HeadlessControl& Control(const std::string& name) { return WorkbookHost::Control(Form(), name); }
   std::string Day(int n) { return Control("Label" + std::to_string(n)).Caption(); }
   bool Shaded(int n) { return Control("Label" + std::to_string(n)).BackColor() == kShade; }
@@ -78,11 +79,11 @@ TEST_F(DatePicker, APickClosesTheFormAndTheNextOpeningShowsIt) {
   wb.play = [this](headless::HeadlessForm&) {
     Show(2024, 5);  // begins on a Wednesday: label 20 is the 17th
     Control("Label2").UserClick();  // blank: nothing happens
-    EXPECT_TRUE(wb.forms->IsShown(kDatePickerForm));
+    EXPECT_TRUE(wb.forms->IsShown(layout::DatePickerControls::kFormName));
     Control("Label20").UserClick();
   };
   Form().Show();
-  EXPECT_FALSE(wb.forms->IsLoaded(kDatePickerForm));
+  EXPECT_FALSE(wb.forms->IsLoaded(layout::DatePickerControls::kFormName));
   EXPECT_EQ(tooldb::DbAccess().pickedDate, vb::DateSerial(2024, 5, 17));
   EXPECT_TRUE(tooldb::DbAccess().datePicked);
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/cell_address.h"
-#include "headless/headless_button.h"
+#include "headless/cells/cell_address.h"
+#include "headless/workbook/headless_button.h"
 #include "headless/test_host.h"
 #include "layout/sheets.h"
 #include "runtime/entry_table.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "headless/headless_control.h"
-#include "headless/headless_form.h"
-#include "headless/headless_forms.h"
+#include "headless/forms/headless_control.h"
+#include "headless/forms/headless_form.h"
+#include "headless/forms/headless_forms.h"
 #include "headless/test_host.h"
 #include "runtime/conversions.h"
 #include "runtime/reset_registry.h"

@@ -1,0 +1,2 @@
+// Planted: the formulas reach up into the sheets.
+#include "headless/workbook/headless_worksheet.h"
