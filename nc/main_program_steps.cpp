@@ -6,6 +6,7 @@
 #include "nc/machining_processes.h"
 #include "nc/main_program.h"
 #include "nc/nc_messages.h"
+#include "nc/nc_parameter_inputs.h"
 #include "nc/nc_processes.h"
 #include "nc/nc_sheets.h"
 #include "runtime/conversions.h"
@@ -15,7 +16,6 @@
 namespace palvex::nc {
 namespace {
 
-inline constexpr size_t kVariableNamesUsed = 34;
 inline constexpr size_t kProcessRowsOnForm = 12;
 
 host::Worksheet& MainProgramSheet() { return layout::SheetByTab(layout::SheetId::wsMainProgram); }
@@ -37,11 +37,11 @@ NcAssemblyState& AssemblyState() { return ModuleVariables<NcAssemblyState>(); }
 
 static const ModuleRegistrar kAssemblyLifecycle(41, [] {}, [] { AssemblyState() = NcAssemblyState{}; });
 
-MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, bool tiltForEndMill)
-    : inputs_(inputs), family_(family), column_(MainProgramSheet(), kProgramColumn) {
+MainProgramRun::MainProgramRun(MainProgramInputs& inputs, const ControllerFamily& family)
+    : inputs_(inputs), family_(family), out_(MainProgramSheet(), kProgramColumn, kMainProgramFirstRow - 1) {
   if (inputs.variableNames.size() < kVariableNamesUsed) StopWithMessage(kTooFewVariableNames);
   if (inputs.rows.size() > kProcessRowsOnForm) RaiseError(kErrSubscript);
-  if (family == ProgramFamily::MacroB) {
+  if (family.callsThroughPAddress) {
     for (size_t n = 1; n <= static_cast<size_t>(kProcessCount); ++n)
       inputs.processCoordProgram[n] = OToP(inputs.processCoordProgram[n]);
     for (size_t i = 1; i <= 6; ++i) inputs.pp[i] = OToP(inputs.pp[i]);
@@ -68,7 +68,7 @@ MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, 
     const bool endMill = rows_.rowToolKind[i] == kToolKindEndMill;
     using namespace layout::DbSettingsCells;
     if (disk) diameters_[i] = RowNumber(rows_.rowCutterDiameter[i], k, "ディスクカッター径", n, kProcessCutterDiameterColumn);
-    if (disk || (endMill && tiltForEndMill))
+    if (disk || (endMill && family.endMillPrintsTilt))
       tilts_[i] = RowNumber(rows_.rowTiltAngle[i], k, "傾斜角", n, kProcessTiltAngleColumn);
   }
   CheckParameterBlock();
@@ -80,61 +80,9 @@ MainProgramRun::MainProgramRun(MainProgramInputs& inputs, ProgramFamily family, 
   sheet.Range(kMainProgramClearRange)->ClearContents();
 }
 
-void MainProgramRun::Advance(int32_t rows) {
-  const int32_t next = mainRow + rows;
-  if (next > INT16_MAX) RaiseError(kErrOverflow);
-  mainRow = static_cast<int16_t>(next);
-}
-
-LoopBlockWords BracketCommentWords(const MainProgramRun& run, const std::string& callWord) {
-  const ProcessRowTables& rows = run.Rows();
-  LoopBlockWords words;
-  words.title = [&rows](int16_t k) { return "(" + rows.rowToolText[static_cast<size_t>(k)] + ")"; };
-  words.diameterLine = [&run](int16_t k) { return run.V(33) + "=" + run.Diameter(k) + "(DISK CUTTER DIA) "; };
-  words.sequenceDecision = [&run, callWord] { return callWord + run.PP(4) + "(TOOTH PROCESS SEQUENCE DECISION)"; };
-  words.feedLine = [&run, &rows](int16_t k) {
-    return run.V(16) + "=" + rows.rowFeed[static_cast<size_t>(k)] + "(FEED RATE)";
-  };
-  words.coordinateCall = [&rows, callWord](int16_t k) { return callWord + rows.rowCoordProgram[static_cast<size_t>(k)]; };
-  words.endOfProcessing = [&run, callWord] { return callWord + run.PP(5) + "(END OF PROCESSING)"; };
-  return words;
-}
-
-bool WriteLoopBlocks(MainProgramRun& run, const LoopBlockWords& words, int16_t& failed) {
-  const ProcessRowTables& rows = run.Rows();
-  for (int16_t k = 1; k <= rows.processRowCount; ++k) {
-    const std::string& kind = rows.rowToolKind[static_cast<size_t>(k)];
-    int32_t r = run.mainRow;
-    run.Put(r + 1, words.title(k));
-    if (kind == kToolKindEndMill) {
-      run.Put(r + 2, words.endMillToolCall(k));
-    } else if (kind == kToolKindDiskCutter) {
-      run.Put(r + 2, words.diameterLine(k));
-      run.Put(r + 3, words.diskToolCall(k));
-      ++r;
-    }
-    run.Put(r + 3, "N" + IntText(2 * k - 1));
-    run.Put(r + 4, words.sequenceDecision());
-    run.Put(r + 5, run.V(12) + "=" + run.V(9) + "*" + run.V(11) + "-" + run.V(29));
-    run.Put(r + 6, words.exitTest(2 * k));
-    run.Put(r + 8, words.feedLine(k));
-    run.mainRow = static_cast<int16_t>(r);
-    run.Advance(9);
-    if (run.Inputs().integratedOutput == -1) {
-      int16_t count = rows.processRowCount;
-      CopyCoordinateProgramIntoMain(run.mainRow, k, count, failed);
-      if (failed == -1) return false;
-    } else {
-      run.Put(run.mainRow, words.coordinateCall(k));
-    }
-    const int32_t m = run.mainRow;
-    run.Put(m + 1, words.jumpBack(2 * k - 1));
-    run.Put(m + 2, "N" + IntText(2 * k));
-    run.Put(m + 3, words.endOfProcessing());
-    run.Put(m + 4, "M01");
-    run.Advance(5);
-  }
-  return true;
+std::string MainProgramRun::Call(const std::string& program, const char* CallNotes::*note) const {
+  const std::string call = family_.callWord + program + family_.callClose;
+  return note && family_.callNotes ? call + family_.callNotes->*note : call;
 }
 
 bool CreateMainProgram(const std::vector<std::string>& variableNames, const CoordinateProgramInputs& coordinates,
@@ -143,10 +91,10 @@ bool CreateMainProgram(const std::vector<std::string>& variableNames, const Coor
     CreateCoordinatePrograms(coordinates, variableNames);
     MainProgramInputs inputs = readMainInputs();
     inputs.variableNames = variableNames;
-    const ControllerDialectForm* form = FindDialect(inputs.currentDialect);
-    if (!form) StopWithMessage("「" + inputs.currentDialect + "」" + kUnknownDialect);
+    const ControllerFamily* family = FindFamily(inputs.currentDialect);
+    if (!family) StopWithMessage("「" + inputs.currentDialect + "」" + kUnknownDialect);
     int16_t failed = 0;
-    form->writeMainProgram(inputs, failed);
+    WriteMainProgram(*family, inputs, failed);
     if (failed == -1) return false;
     host::Worksheet& sheet = layout::Sheet(layout::SheetId::wsMainProgram);
     sheet.SetVisible(host::kSheetVisible);

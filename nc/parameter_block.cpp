@@ -1,8 +1,9 @@
-// The parameter block of the main program: the same lines in every dialect, each with the
-// comment spelling of its family.
+// The parameter block of the main program: the same lines in every family, each with the
+// family's comment (the comments are in the family records).
 #include <array>
 
 #include "layout/sheets.h"
+#include "nc/adjustment_cells.h"
 #include "nc/main_program_steps.h"
 
 namespace palvex::nc {
@@ -16,70 +17,39 @@ struct ParameterLine {
   double NcParameterValues::*value;
   const char* pattern;
   const char* cell;  // of the adjustment sheet, for the message of a value too long
-  // FANUC MELDAS, Kashifuji and OSP; SIEMENS; HEIDENHAIN. A fixed line's text holds its "=".
-  std::array<const char*, 3> comment;
 };
 
 using P = NcParameterValues;
 using K = ParameterValue;
+namespace A = AdjustmentCells;
 
 // Lines 1..19, then lines 20..22 after a gap.
 const std::array<ParameterLine, 22>& ParameterLines() {
   static const std::array<ParameterLine, 22> lines{{
-      {0, K::Teeth, nullptr, "", "", {"(NUMBER OF TEETH)", " ; (NUMBER OF TEETH)", " ;NUMBER OF TEETH"}},
-      {1, K::Number, &P::outsideDiameter, "0.000", "O10",
-       {"(OUTSIDE DIAMETER)", " ; (OUTSIDE DIAMETER)", " ;OUTSIDE DIAMETER"}},
-      {2, K::Number, &P::gearLead, "0.0000", "O15",
-       {"(LEAD SPUR=0 LH=+ RH=-)", " ;(LEAD SPUR=0 LH=+ RH=- )", " ;LEAD SPUR=0 LH=+ RH=-"}},
-      {3, K::Number, &P::zPositionPlus, "0.0", "C7", {"(Z POSITION +)", " ; (Z POSITION + )", " ;Z POSITION +"}},
-      {4, K::Number, &P::zPositionMinus, "0.0", "C8", {"(Z POSITION -) ", " ; (Z POSITION - )", " ;Z POSITION -"}},
-      {5, K::Fixed, nullptr, "", "",
-       {"=0.000(AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT) ",
-        "=0.000 ; (AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT)",
-        " =0.000 ;AXIS NORMAL ADDENDUM MODIFICATION ADUSTMENT AMOUNT"}},
-      {6, K::Number, &P::xAdjustCoefficient, "0.0000", "O23",
-       {"(X ADUSTMENT COEFFICIENT)", " ; (X ADUSTMENT COEFFICIENT)", " ;X ADUSTMENT COEFFICIENT"}},
-      {7, K::Number, &P::yAdjustCoefficient, "0.0000", "O24",
-       {"(Y ADUSTMENT COEFFICIENT)", " ; (Y ADUSTMENT COEFFICIENT)", " ;Y ADUSTMENT COEFFICIENT"}},
-      {8, K::Fixed, nullptr, "", "",
-       {"=0.000(C ADUSTMENT AMOUNT)", "=0.000 ; (C ADUSTMENT AMOUNT)", " =0.000 ;C ADUSTMENT AMOUNT"}},
-      {17, K::Number, &P::crowningRadiusLeft, "0.0000", "G15",
-       {"(CROWNING RADIUS LEFT)", " ; (CROWNING RADIUS LEFT)", " ;CROWNING RADIUS LEFT"}},
-      {18, K::Number, &P::crowningXAdjustLeft, "0.0000", "G16",
-       {"(CROWNING X  ADUSTMENT LEFT)", " ; (CROWNING X ADUSTMENT LEFT)", " ;CROWNING X ADUSTMENT LEFT"}},
-      {19, K::Number, &P::crowningRadiusRight, "0.0000", "G17",
-       {"(CROWNING RADIUS RIGHT)", " ; (CROWNING RADIUS RIGHT)", " ;CROWNING RADIUS RIGHT"}},
-      {20, K::Number, &P::crowningXAdjustRight, "0.0000", "G18",
-       {"(CROWNING X  ADUSTMENT RIGHT)", " ; (CROWNING X  ADUSTMENT RIGHT)", " ;CROWNING X  ADUSTMENT RIGHT"}},
-      {21, K::Number, &P::leadLeft, "0.0000", "G19",
-       {"(LEAD LEFT LH=+ RH=-)", " ; (LEAD LEFT LH=+ RH=- )", " ;LEAD LEFT LH=+ RH=-"}},
-      {22, K::Number, &P::leadCAdjustLeft, "0.0000", "G20",
-       {"(LEAD C ADUSTMENT LEFT)", " ; (LEAD C ADUSTMENT LEFT)", " ;LEAD C ADUSTMENT LEFT"}},
-      {23, K::Number, &P::leadRight, "0.0000", "G21",
-       {"(LEAD RIGHT LH=+ RH=-) ", " ; (LEAD RIGHT LH=+ RH=- )", " ;LEAD RIGHT LH=+ RH=-"}},
-      {24, K::Number, &P::leadCAdjustRight, "0.0000", "G22",
-       {"(LEAD C ADUSTMENT RIGHT) ", " ; (LEAD C ADUSTMENT RIGHT)", " ;LEAD C ADUSTMENT RIGHT"}},
-      {25, K::Number, &P::pressureAngleAdjustLeft, "0.0000", "G25",
-       {"(PRESSURE ANGLE ADUSTMENT LEFT)", " ; (PRESSURE ANGLE ADUSTMENT LEFT)", " ;PRESSURE ANGLE ADUSTMENT LEFT"}},
-      {26, K::Number, &P::pressureAngleAdjustRight, "0.0000", "G26",
-       {"(PRESSURE ANGLE ADUSTMENT RIGHT)", " ; (PRESSURE ANGLE ADUSTMENT RIGHT)",
-        " ;PRESSURE ANGLE ADUSTMENT RIGHT"}},
-      {30, K::One, nullptr, "", "", {"(START NUNBER TOOTH)", " ; (START NUNBER TOOTH)", " ;START NUNBER TOOTH"}},
-      {31, K::NegatedTeeth, nullptr, "", "",
-       {"(PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON )",
-        " ; (PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON)",
-        " ;PROCESSING NUMBER OF TEETH   - =PITCH STABILIZATION ON"}},
-      {32, K::Number, &P::helixAngle, "0.000", "O8", {"(HELICAL ANGLE) ", " ; (HELICAL ANGLE)", " ;HELICAL ANGLE"}},
+      {0, K::Teeth, nullptr, "", ""},  // number of teeth
+      {1, K::Number, &P::outsideDiameter, "0.000", A::kOutsideDiameter},
+      {2, K::Number, &P::gearLead, "0.0000", A::kGearLead},
+      {3, K::Number, &P::zPositionPlus, "0.0", A::kZPositionPlus},
+      {4, K::Number, &P::zPositionMinus, "0.0", A::kZPositionMinus},
+      {5, K::Fixed, nullptr, "", ""},  // axis normal addendum modification adjustment amount
+      {6, K::Number, &P::xAdjustCoefficient, "0.0000", A::kXAdjustCoefficient},
+      {7, K::Number, &P::yAdjustCoefficient, "0.0000", A::kYAdjustCoefficient},
+      {8, K::Fixed, nullptr, "", ""},  // c adjustment amount
+      {17, K::Number, &P::crowningRadiusLeft, "0.0000", A::kCrowningRadiusLeft},
+      {18, K::Number, &P::crowningXAdjustLeft, "0.0000", A::kCrowningXAdjustLeft},
+      {19, K::Number, &P::crowningRadiusRight, "0.0000", A::kCrowningRadiusRight},
+      {20, K::Number, &P::crowningXAdjustRight, "0.0000", A::kCrowningXAdjustRight},
+      {21, K::Number, &P::leadLeft, "0.0000", A::kLeadLeft},
+      {22, K::Number, &P::leadCAdjustLeft, "0.0000", A::kLeadCAdjustLeft},
+      {23, K::Number, &P::leadRight, "0.0000", A::kLeadRight},
+      {24, K::Number, &P::leadCAdjustRight, "0.0000", A::kLeadCAdjustRight},
+      {25, K::Number, &P::pressureAngleAdjustLeft, "0.0000", A::kPressureAngleAdjustLeft},
+      {26, K::Number, &P::pressureAngleAdjustRight, "0.0000", A::kPressureAngleAdjustRight},
+      {30, K::One, nullptr, "", ""},  // start tooth number
+      {31, K::NegatedTeeth, nullptr, "", ""},  // processing number of teeth, negative: pitch stabilisation on
+      {32, K::Number, &P::helixAngle, "0.000", A::kHelixAngle},
   }};
   return lines;
-}
-
-size_t CommentColumn(ProgramFamily family) {
-  switch (family) {
-    case ProgramFamily::Siemens: return 1;
-    case ProgramFamily::Heidenhain: return 2;
-    default: return 0;
-  }
 }
 
 }  // namespace
@@ -91,17 +61,11 @@ void MainProgramRun::CheckParameterBlock() const {
                             line.cell);
 }
 
-void MainProgramRun::WriteParameterBlock(int32_t firstRow) {
-  const size_t column = CommentColumn(family_);
-  const std::string assign = family_ == ProgramFamily::Heidenhain ? " =" : "=";
-  const std::string gap = family_ == ProgramFamily::Heidenhain ? ";" : "";
+void MainProgramRun::WriteParameterBlock() {
+  const std::string assign = family_.assign;
   const NcParameterValues& values = inputs_.parameters;
-  int32_t row = firstRow;
   for (size_t j = 0; j < ParameterLines().size(); ++j) {
-    if (j == 19) {
-      if (!gap.empty()) Put(row, gap);
-      ++row;
-    }
+    if (j == 19) out_.Separator(family_.separator);
     const ParameterLine& line = ParameterLines()[j];
     std::string text = V(line.element);
     switch (line.kind) {
@@ -111,9 +75,9 @@ void MainProgramRun::WriteParameterBlock(int32_t firstRow) {
       case K::One: text += assign + IntText(1); break;
       case K::NegatedTeeth: text += assign + "-" + IntText(values.teethCount); break;
     }
-    Put(row++, text + line.comment[column]);
+    out_.Line(text + (*family_.parameterComments)[j]);
   }
-  if (!gap.empty()) Put(row, gap);
+  out_.Separator(family_.separator);
 }
 
 }  // namespace palvex::nc
