@@ -9,7 +9,8 @@
 # session, the template loader, the test host) may include any of them. driver/ may include
 # runtime/, host/ and headless/; tools/ the library, headless/ and the tests' fixtures (the
 # word-size dump prints what the tests' tables hold). The library never includes headless/,
-# driver/ or tools/; nothing includes driver/ or tools/ from outside them.
+# driver/ or tools/; nothing includes driver/ or tools/ from outside them. A folder of sources
+# at the top of the tree that is none of these (nor tests/, benchmarks/, scripts/) is reported.
 # Tests (any tests/ folder) and the benchmarks may include anything: they drive the library
 # through the headless host; no file but a test's or a tool's includes a test's header.
 # An include is checked where the compiler finds it: written with <...> from the root, written
@@ -95,6 +96,20 @@ report() {
 folders=()
 for folder in "${library[@]}" headless driver tools; do
   [[ -d "$root/$folder" ]] && folders+=("$root/$folder")
+done
+
+# A folder at the top of the tree that holds sources in no layer would be passed over by
+# everything below, and so would every include of it: it is reported. The tests, the benchmarks
+# and the scripts' fixtures are no layer; what git ignores (the build trees) is not ours.
+unlayered_known=" ${library[*]} headless driver tools tests benchmarks scripts "
+for dir in "$root"/*/; do
+  name=${dir%/}
+  name=${name##*/}
+  [[ "$unlayered_known" == *" $name "* ]] && continue
+  git -C "$root" check-ignore -q "$dir" 2>/dev/null && continue
+  if [[ -n "$(find "$dir" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print -quit)" ]]; then
+    report "$name/: a folder of sources in no layer of the order"
+  fi
 done
 
 declare -A unplaced
