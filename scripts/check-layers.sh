@@ -15,6 +15,7 @@
 # through the headless host; no file but a test's or a tool's includes a test's header.
 # An include is checked where the compiler finds it: written with <...> from the root, written
 # with "..." beside the including file first (so "../" climbs from there), then from the root.
+# A line inside a block comment or a raw string is no directive, as for the compiler.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 root=${root%/}
@@ -86,6 +87,52 @@ normalize() {
   REPLY="${out[*]}"
 }
 
+include_lines=$(cat <<'AWK'
+# Prints "LINE<tab>OPEN<tab>TARGET" for every include directive that the compiler sees: a line
+# inside a block comment or a raw string is text, not a directive.
+function code(s,    out, i, c, two, j, d) {
+  out = ""
+  while (s != "") {
+    if (inBlock) {
+      i = index(s, "*/"); if (!i) return out
+      s = substr(s, i + 2); inBlock = 0; out = out " "; continue
+    }
+    if (inRaw) {
+      i = index(s, rawEnd); if (!i) return out
+      s = substr(s, i + length(rawEnd)); inRaw = 0; out = out "\"\""; continue
+    }
+    if (s !~ /\/[*\/]|R"|["']/) return out s
+    c = substr(s, 1, 1); two = substr(s, 1, 2)
+    if (two == "//") return out
+    if (two == "/*") { inBlock = 1; s = substr(s, 3); continue }
+    if (two == "R\"" && substr(out, length(out), 1) !~ /[A-Za-z0-9_]/) {
+      d = substr(s, 3); j = index(d, "(")
+      if (j) { rawEnd = ")" substr(d, 1, j - 1) "\""; inRaw = 1; s = substr(d, j + 1); continue }
+    }
+    if (c == "\"" || c == "'") {
+      # An ordinary literal ends on the line at its unescaped closing quote.
+      for (j = 2; j <= length(s); j++) {
+        d = substr(s, j, 1)
+        if (d == "\\") { j++; continue }
+        if (d == c) break
+      }
+      out = out substr(s, 1, j); s = substr(s, j + 1); continue
+    }
+    out = out c; s = substr(s, 2)
+  }
+  return out
+}
+{
+  wasOutside = !inBlock && !inRaw
+  line = (wasOutside && $0 !~ /\/\*|R"/) ? $0 : code($0)
+  if (wasOutside && match(line, /^[ \t]*#[ \t]*include[ \t]*("[^"]+"|<[^>]+>)/)) {
+    d = substr(line, RSTART, RLENGTH); sub(/^[^"<]*/, "", d)
+    print NR "\t" substr(d, 1, 1) "\t" substr(d, 2, length(d) - 2)
+  }
+}
+AWK
+)
+
 declare -A permitted_cache
 failures=0
 report() {
@@ -145,8 +192,7 @@ while IFS= read -r -d '' file; do
     if [[ "$open" == '"' ]]; then shown="\"$target\""; else shown="<$target>"; fi
     [[ "$resolved" != "$target" ]] && shown="$shown ($resolved)"
     report "$rel:$line: $layer/ may not include $shown"
-  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' "$file" |
-           sed -E 's/^([0-9]+):[^"<]*([<"])([^">]+)[">].*$/\1\t\2\t\3/')
+  done < <(awk "$include_lines" "$file")
 done < <(((${#folders[@]} > 0)) &&
          find "${folders[@]}" -path '*/tests' -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0 |
          sort -z)
