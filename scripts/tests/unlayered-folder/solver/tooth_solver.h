@@ -1,0 +1,3 @@
+#pragma once
+// Planted: a folder of sources at the top of the tree, in no layer.
+#include "runtime/value.h"
