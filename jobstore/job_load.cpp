@@ -29,7 +29,6 @@ constexpr const char* kSelectJob = "SELECT * FROM ALL_DATA WHERE ID = ?";
 constexpr const char* kHeaderFields[] = {"ID",      "createdDate", "updateTime", "productionNum",
                                          "customerName", "partName", "partNum",  "comment"};
 constexpr const char* kGearFields[] = {"z", "mn", "Pa", "beta"};
-constexpr const char* kRoughStockProfile = "AM4:AN10000";
 
 // A field as the database returns it; one that holds no value clears its cell, as the host
 // does when it is handed a null.
@@ -166,7 +165,7 @@ void RestoreRoughing(const StoredJob& job) {
   {
     host::Worksheet& result = layout::SheetByTab(SheetId::wsRoughResult);
     layout::SheetUnprotected unprotected(result);
-    result.Range(kRoughStockProfile)->ClearContents();
+    result.Range(layout::kRoughStockProfileAsLoaded)->ClearContents();
   }
   FitGenerationChart();
 }

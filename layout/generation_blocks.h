@@ -73,4 +73,11 @@ inline constexpr int32_t kSlotResultFirstRow = 4;
 inline constexpr int32_t kSlotResultClearLastRow = 900003;
 inline constexpr int32_t kSlotSectionOffset = 4;
 
+// The tooth that roughing leaves, x and y in AM:AN of "計算結果（粗加工）" from row 4. The roughing
+// run clears it to row 9000 before it writes it; a loaded job clears it to row 10000.
+inline constexpr int32_t kRoughStockProfileFirstRow = 4;
+inline constexpr int32_t kRoughStockProfileColumn = 39;  // AM
+inline constexpr const char* kRoughStockProfile = "AM4:AN9000";
+inline constexpr const char* kRoughStockProfileAsLoaded = "AM4:AN10000";
+
 }  // namespace palvex::layout

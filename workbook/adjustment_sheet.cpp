@@ -33,10 +33,11 @@ void CopyThicknessFromHobSheet() {
   host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
   host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
   namespace cells = layout::HobGenerationCells;
-  sheet.Range("C11")->SetValue(hob.Range(cells::kThicknessKind)->GetValue());
+  const ThicknessBlock& block = BlockOf(ThicknessBlockId::Adjustment);
+  sheet.Range(block.kindCell)->SetValue(hob.Range(cells::kThicknessKind)->GetValue());
   sheet.Range("C12")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
   sheet.Range("C13")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
-  sheet.Range("C14")->SetValue(hob.Range(cells::kMeasureParameter)->GetValue());
+  sheet.Range(block.parameterCell)->SetValue(hob.Range(cells::kMeasureParameter)->GetValue());
 }
 
 void ShowDeviationSheet() {

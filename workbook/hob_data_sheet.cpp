@@ -119,8 +119,8 @@ OutlineChartWindow HobOutlineWindow(double xMin, double xMax, double yMin, doubl
 
 void FitHobProfileChart() {
   host::Worksheet& chartData = ChartData();
-  const Value xs = chartData.Range("B4:B100")->GetValue();
-  const Value ys = chartData.Range("C4:C100")->GetValue();
+  const Value xs = chartData.Range(layout::ChartDataCells::kHobOutlineX)->GetValue();
+  const Value ys = chartData.Range(layout::ChartDataCells::kHobOutlineY)->GetValue();
   const OutlineChartWindow w = HobOutlineWindow(vb::WorksheetFunction::Min({xs}), vb::WorksheetFunction::Max({xs}), vb::WorksheetFunction::Min({ys}), vb::WorksheetFunction::Max({ys}));
   host::Worksheet& active = host::App().ActiveSheet();
   host::ChartPtr chart = active.ChartObject(1);

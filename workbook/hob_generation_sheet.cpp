@@ -21,6 +21,7 @@
 #include "workbook/hob_data_sheet.h"
 #include "workbook/thickness_block.h"
 #include "workbook/thickness_conversion_form.h"
+#include "workbook/thickness_conversion_sheet.h"
 
 namespace palvex::workbook {
 namespace {
@@ -102,7 +103,7 @@ void OpenThicknessConversionSheet() {
   host::Worksheet& conversion = layout::Sheet(SheetId::wsThicknessConversion);
   conversion.SetVisible(host::kSheetVisible);
   conversion.Select();
-  conversion.Range("F20")->SetValue(Value(kind));
+  conversion.Range(kApplyKindCell)->SetValue(Value(kind));
   conversion.Range("A1")->Select();
 }
 
