@@ -22,8 +22,8 @@ inline constexpr const char* kToolKindEndMill = "エンドミル";
 inline constexpr const char* kToolKindDiskCutter = "ディスクカッター";
 
 // Rows of a slot's tool column.
-inline constexpr int32_t kToolKindRow = 4;
-inline constexpr int32_t kToolFirstRow = 9;
+namespace RoughToolRow = layout::RoughToolRow;
+inline constexpr int32_t kToolKindRow = RoughToolRow::kKind;
 
 // Blocks of the two result sheets: coordinates from row 8, point lists from row 4; the fixed
 // clear reaches these rows, a longer earlier run further.

@@ -36,8 +36,8 @@ constexpr int32_t RoughSlotColumn(int slot) { return 2 * slot + 1; }
 inline constexpr int kRoughSlots = 6;
 inline constexpr int kOffsetPairs = 204;
 inline constexpr int32_t kOffsetFirstRow = 23;
-inline constexpr int32_t kRoughToolFirstRow = 4;
-inline constexpr int32_t kRoughToolLastRow = 17;
+inline constexpr int32_t kRoughToolFirstRow = layout::RoughToolRow::kKind;
+inline constexpr int32_t kRoughToolLastRow = layout::RoughToolRow::kCutterShankDiameter;
 // The root-pass inputs B29..B32 that ride at the end of rough1, and their defaults.
 inline constexpr int32_t kRootPassFirstRow = 29;
 inline constexpr int kRootPassItems = 4;
