@@ -11,10 +11,10 @@ namespace palvex::roughing {
 
 inline host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
-inline constexpr const char* kBottomProcessCell = "B29";  // "なし" or the slot's process
-inline constexpr const char* kBottomAngleRangeCell = "B30";
-inline constexpr const char* kBottomPassCountCell = "B31";
-inline constexpr const char* kBottomWidthPercentCell = "B32";
+inline constexpr const char* kBottomProcessCell = layout::kRootPassProcessCell;  // "なし" or the slot's process
+inline constexpr const char* kBottomAngleRangeCell = layout::kRootPassAngleRangeCell;
+inline constexpr const char* kBottomPassCountCell = layout::kRootPassCountCell;
+inline constexpr const char* kBottomWidthPercentCell = layout::kRootPassWidthPercentCell;
 inline constexpr const char* kSweepOptionCell = "B36";  // "あり" swept section, "なし" outline path
 
 // Tool kinds of row 4 of a slot.

@@ -35,15 +35,15 @@ JobListColumn HobGeneration() {
 JobListColumn RoughTools(int slot) {
   JobListColumn list = ColumnOfRows(nullptr, SheetId::wsRoughGeneration, RoughSlotColumn(slot),
                                     {{kRoughToolFirstRow, kRoughToolLastRow}});
-  if (slot == 1) AddRows(list.cells, 2, kRootPassFirstRow, kRootPassFirstRow + kRootPassItems - 1);
+  if (slot == 1) AddRows(list.cells, kRootPassColumn, kRootPassFirstRow, kRootPassFirstRow + kRootPassItems - 1);
   return list;
 }
 
 JobListColumn RoughOffsets(int slot) {
   JobListColumn list{nullptr, SheetId::wsRoughGeneration, true, {}};
   for (int k = 1; k <= kOffsetPairs; ++k) {
-    list.cells.push_back({22 + k, RoughSlotColumn(slot)});
-    list.cells.push_back({22 + k, RoughSlotColumn(slot) + 1});
+    list.cells.push_back({kOffsetFirstRow - 1 + k, RoughSlotColumn(slot)});
+    list.cells.push_back({kOffsetFirstRow - 1 + k, RoughSlotColumn(slot) + 1});
   }
   return list;
 }

@@ -32,15 +32,16 @@ const std::vector<JobListColumn>& JobListColumns();
 const JobListColumn& JobListColumnNamed(const std::string& name);
 
 // The first column of roughing slot 1..6 (C, E, G, I, K, M); its partner is the next one.
-constexpr int32_t RoughSlotColumn(int slot) { return 2 * slot + 1; }
-inline constexpr int kRoughSlots = 6;
-inline constexpr int kOffsetPairs = 204;
-inline constexpr int32_t kOffsetFirstRow = 23;
+constexpr int32_t RoughSlotColumn(int slot) { return layout::RoughSlotToolColumn(slot); }
+using layout::kRoughSlots;
+inline constexpr int kOffsetPairs = layout::kRoughOffsetLastRow - layout::kRoughOffsetFirstRow + 1;
+inline constexpr int32_t kOffsetFirstRow = layout::kRoughOffsetFirstRow;
 inline constexpr int32_t kRoughToolFirstRow = layout::RoughToolRow::kKind;
 inline constexpr int32_t kRoughToolLastRow = layout::RoughToolRow::kCutterShankDiameter;
 // The root-pass inputs B29..B32 that ride at the end of rough1, and their defaults.
-inline constexpr int32_t kRootPassFirstRow = 29;
-inline constexpr int kRootPassItems = 4;
+using layout::kRootPassColumn;
+using layout::kRootPassFirstRow;
+using layout::kRootPassItems;
 
 // The gear columns Z, Mn, Pa, Beta of ALL_DATA, in this order.
 inline constexpr const char* kGearCells[] = {layout::HobGenerationCells::kTeethCount,

@@ -142,7 +142,7 @@ void RestoreRoughSlot(host::Worksheet& rough, const StoredJob& job, int slot) {
     const Value defaults[kRootPassItems] = {Value("なし"), Value(int16_t{1}), Value(int16_t{3}), Value(int16_t{100})};
     for (int k = 0; k < kRootPassItems; ++k) {
       const size_t item = static_cast<size_t>(kRoughToolLastRow - kRoughToolFirstRow + 1 + k);
-      rough.Cells(kRootPassFirstRow + k, 2)->SetValue(withRootPass ? Value(tools[item]) : defaults[k]);
+      rough.Cells(kRootPassFirstRow + k, kRootPassColumn)->SetValue(withRootPass ? Value(tools[item]) : defaults[k]);
     }
   }
   rough.SetVisible(host::kSheetVisible);

@@ -82,6 +82,22 @@ inline constexpr int32_t kCutterShoulderAngle = 16;
 inline constexpr int32_t kCutterShankDiameter = 17;
 }  // namespace RoughToolRow
 
+// The six roughing slots of "粗加工": slot n = 1..6 has its tool in column 2n + 1 (C, E, ..., M),
+// and in that column and the next its offset table of at most 204 passes in rows 23..226.
+inline constexpr int kRoughSlots = 6;
+constexpr int32_t RoughSlotToolColumn(int slot) { return 2 * slot + 1; }
+inline constexpr int32_t kRoughOffsetFirstRow = 23;
+inline constexpr int32_t kRoughOffsetLastRow = 226;
+// The root pass below the slots in B29..B32: the process it follows ("なし" or the slot's), its
+// angle range, pass count and width percent.
+inline constexpr int32_t kRootPassColumn = 2;  // B
+inline constexpr int32_t kRootPassFirstRow = 29;
+inline constexpr int kRootPassItems = 4;
+inline constexpr const char* kRootPassProcessCell = "B29";
+inline constexpr const char* kRootPassAngleRangeCell = "B30";
+inline constexpr const char* kRootPassCountCell = "B31";
+inline constexpr const char* kRootPassWidthPercentCell = "B32";
+
 // The one tool column of "歯先面取り", an end mill, and its rows.
 inline constexpr int16_t kSemitopToolColumn = 3;  // C
 namespace SemitopRow {

@@ -29,8 +29,8 @@ constexpr int32_t kWeightThin = 2;
 
 namespace Row = layout::RoughToolRow;
 
-constexpr int16_t kFirstSlotColumn = 3;
-constexpr int16_t kLastSlotColumn = 13;
+constexpr int16_t kFirstSlotColumn = layout::RoughSlotToolColumn(1);
+constexpr int16_t kLastSlotColumn = layout::RoughSlotToolColumn(layout::kRoughSlots);
 
 host::Worksheet& Rough() { return layout::Sheet(layout::SheetId::wsRoughGeneration); }
 
