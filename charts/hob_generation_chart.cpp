@@ -174,8 +174,8 @@ void ReadGearInputs() {
   State().gear = std::move(gear);
   State().finishedThickness = NumberInCell(sheet, cells::kFinishedThickness);
   State().tipDiameter = NumberInCell(sheet, cells::kTipDiameter);
-  State().circleDiameter1 = NumberInCell(sheet, "S17");
-  State().circleDiameter2 = NumberInCell(sheet, "S18");
+  State().circleDiameter1 = NumberInCell(sheet, cells::kOptionalCircleDiameter1);
+  State().circleDiameter2 = NumberInCell(sheet, cells::kOptionalCircleDiameter2);
 }
 
 void ReadHobInputs() {
@@ -195,8 +195,8 @@ void ReadHobInputs() {
   hob->SetProtuberanceAngle(NumberInCell(sheet, cells::kHobProtuberanceAngle));
   hob->SetProtuberanceDepth(NumberInCell(sheet, cells::kHobProtuberanceDepth));
   State().hob = std::move(hob);
-  State().hobStarts = NumberInCell(sheet, "C17");
-  State().hobFlutes = NumberInCell(sheet, "C18");
+  State().hobStarts = NumberInCell(sheet, cells::kHobStarts);
+  State().hobFlutes = NumberInCell(sheet, cells::kHobFlutes);
 }
 
 void ClearChartData() { ChartData().Range(layout::ChartDataCells::kHobDiagramTables)->ClearContents(); }

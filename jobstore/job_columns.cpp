@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "layout/cell_position.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::jobstore {
@@ -26,10 +27,25 @@ JobListColumn ColumnOfRows(const char* name, SheetId sheet, int32_t column, std:
   return list;
 }
 
-JobListColumn HobGeneration() {
-  JobListColumn list = ColumnOfRows("HobGeneration", SheetId::wsHobGeneration, kC, {{9, 14}, {17, 29}});
-  AddRows(list.cells, 19, 17, 18);  // S17, S18
+// A list of catalogued cells, in item order.
+JobListColumn ColumnOfCells(const char* name, SheetId sheet, std::initializer_list<const char*> addresses) {
+  JobListColumn list{name, sheet, false, {}};
+  for (const char* address : addresses) {
+    const layout::CellPosition at = layout::PositionOf(address);
+    list.cells.push_back({at.row, at.column});
+  }
   return list;
+}
+
+JobListColumn HobGeneration() {
+  namespace hob = layout::HobGenerationCells;
+  return ColumnOfCells("HobGeneration", SheetId::wsHobGeneration,
+                       {hob::kThicknessKind, hob::kThicknessAtCutting, hob::kFinishedThickness, hob::kMeasureParameter,
+                        hob::kTipDiameter, hob::kRootDiameter, hob::kHobStarts, hob::kHobFlutes, hob::kHobAddendum,
+                        hob::kHobToothThickness, hob::kHobWholeDepth, hob::kHobTipRadius, hob::kHobTipChamfer,
+                        hob::kHobChamferDepth, hob::kHobChamferAngle, hob::kHobProtuberance,
+                        hob::kHobProtuberanceAmount, hob::kHobProtuberanceAngle, hob::kHobProtuberanceDepth,
+                        hob::kOptionalCircleDiameter1, hob::kOptionalCircleDiameter2});
 }
 
 JobListColumn RoughTools(int slot) {
@@ -80,8 +96,9 @@ JobListColumn MakeProgram() {
 }
 
 JobListColumn ProgramInfo() {
-  // K19 program number, K20 comment, L23 integrated output, L24 remember the process rows.
-  return {"programInfo", SheetId::wsDbSettings, false, {{19, 11}, {20, 11}, {23, 12}, {24, 12}}};
+  namespace db = layout::DbSettingsCells;
+  return ColumnOfCells("programInfo", SheetId::wsDbSettings,
+                       {db::kProgramNumber, db::kProgramComment, db::kIntegratedOutput, db::kRememberProcessRows});
 }
 
 JobListColumn ProcessColumn(const char* name, int index) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/cell_position.h"
 #include "layout/generation_blocks.h"
 #include "layout/shared_cells.h"
 #include "layout/sheets.h"
@@ -60,9 +61,9 @@ inline constexpr int kToolItemsBeforeDimensions = 19;
 inline constexpr int kSemitopItemNotRestored = 7;
 
 inline constexpr int kProcessRows = 12;
-inline constexpr int32_t kProcessFirstRow = 28;
-inline constexpr int32_t kProcessFirstColumn = 10;  // J
-inline constexpr int kProcessColumns = 6;           // J..O
+inline constexpr int32_t kProcessFirstRow = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows).row;
+inline constexpr int32_t kProcessFirstColumn = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows).column;
+inline constexpr int kProcessColumns = 6;  // J..O
 
 // The address of a cell, "C5".
 std::string AddressOf(const JobCell& cell);
