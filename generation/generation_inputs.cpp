@@ -37,7 +37,8 @@ class ColumnReader {
 void ReadToolSection(const ColumnReader& tool, bool endMill) {
   if (endMill) {
     const double noseR = tool.Double(ToolRow::kEndMillNoseRadius), topland = tool.Double(ToolRow::kEndMillTipWidth);
-    const double taper = tool.Double(ToolRow::kEndMillTaperAngle), cutLength = tool.Double(ToolRow::kEndMillCuttingLength);
+    const double taper = tool.Double(ToolRow::kEndMillTaperAngle);
+    const double cutLength = tool.Double(ToolRow::kEndMillCuttingLength);
     const double shoulderAng = tool.Double(ToolRow::kEndMillShoulderAngle);
     const double shankDia = tool.Double(ToolRow::kEndMillShankDiameter);
     const double shankDepth = tool.Double(ToolRow::kEndMillShankDepth);

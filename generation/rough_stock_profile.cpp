@@ -31,7 +31,8 @@ void WriteRoughStockProfile() {
   host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsRoughResult);
   layout::SheetUnprotected unprotected(results);
   results.Range(layout::kRoughStockProfile)->ClearContents();
-  WriteBlock(results, layout::kRoughStockProfileFirstRow, layout::kRoughStockProfileColumn, gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
+  WriteBlock(results, layout::kRoughStockProfileFirstRow, layout::kRoughStockProfileColumn,
+             gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
 }
 
 }  // namespace palvex::generation

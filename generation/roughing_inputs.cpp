@@ -46,7 +46,8 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
     return;
   }
   double row[RoughToolRow::kCutterShankDiameter + 1] = {};
-  const int32_t lastToolRow = state.toolKind == kToolKindEndMill ? RoughToolRow::kEndMillUpperWidth : RoughToolRow::kCutterShankDiameter;
+  const int32_t lastToolRow =
+      state.toolKind == kToolKindEndMill ? RoughToolRow::kEndMillUpperWidth : RoughToolRow::kCutterShankDiameter;
   for (int32_t r = RoughToolRow::kNoseRadius; r <= lastToolRow; ++r) row[r] = NumberInCell(rough, r, toolColumn);
   if (state.toolKind == kToolKindEndMill) {
     BuildEndmilToolShape(row[RoughToolRow::kNoseRadius], row[RoughToolRow::kTipWidth], row[RoughToolRow::kTaperAngle],
@@ -57,7 +58,8 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
   } else {
     // A disk cutter's faults do not end the reading: the tooth-bottom cells are still tested.
     BuildDiskToolShape(row[RoughToolRow::kNoseRadius], row[RoughToolRow::kTipWidth], row[RoughToolRow::kTaperAngle],
-                       row[RoughToolRow::kCuttingLength], row[RoughToolRow::kCutterShaftDiameter], row[RoughToolRow::kCutterDiameter],
+                       row[RoughToolRow::kCuttingLength], row[RoughToolRow::kCutterShaftDiameter],
+                       row[RoughToolRow::kCutterDiameter],
                        row[RoughToolRow::kCutterShoulderAngle], row[RoughToolRow::kCutterShaftLength],
                        row[RoughToolRow::kCutterShankDiameter]);
   }

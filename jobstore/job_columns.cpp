@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "layout/adjustment_cells.h"
 #include "layout/cell_position.h"
 #include "runtime/runtime_error.h"
 
@@ -90,7 +91,14 @@ JobListColumn Semitop() {
 }
 
 JobListColumn MakeProgram() {
-  JobListColumn list = ColumnOfRows("makeProgram", SheetId::wsAdjustment, kC, {{4, 8}, {11, 14}, {17, 20}, {25, 26}});
+  namespace adjustment = layout::AdjustmentCells;
+  const auto row = [](const char* address) { return layout::PositionOf(address).row; };
+  // From the gear hand to the Z positions, the thickness block, then C17..C20 and C25..C26.
+  JobListColumn list = ColumnOfRows("makeProgram", SheetId::wsAdjustment, kC,
+                                    {{row(adjustment::kGearHand), row(adjustment::kZPositionMinus)},
+                                     {row(adjustment::kThicknessKind), row(adjustment::kMeasureParameter)},
+                                     {17, 20},
+                                     {25, 26}});
   list.cells.push_back({4, 6});  // F4
   return list;
 }

@@ -61,8 +61,9 @@ inline constexpr int kToolItemsBeforeDimensions = 19;
 inline constexpr int kSemitopItemNotRestored = 7;
 
 inline constexpr int kProcessRows = 12;
-inline constexpr int32_t kProcessFirstRow = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows).row;
-inline constexpr int32_t kProcessFirstColumn = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows).column;
+inline constexpr layout::CellPosition kProcessFirstCell = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows);
+inline constexpr int32_t kProcessFirstRow = kProcessFirstCell.row;
+inline constexpr int32_t kProcessFirstColumn = kProcessFirstCell.column;
 inline constexpr int kProcessColumns = 6;  // J..O
 
 // The address of a cell, "C5".
