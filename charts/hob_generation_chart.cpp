@@ -12,10 +12,12 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "layout/cell_reads.h"
+#include "layout/hob_sheet_gear.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_buttons.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
+#include "profiles/hob_rack_reads.h"
 #include "profiles/profile_messages.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -180,21 +182,7 @@ void ReadGearInputs() {
 
 void ReadHobInputs() {
   host::Worksheet& sheet = HobSheet();
-  auto hob = std::make_shared<HobProfile>();
-  hob->SetNormalModule(NumberInCell(sheet, cells::kNormalModule));
-  hob->SetPressureAngle(NumberInCell(sheet, cells::kNormalPressureAngle));
-  hob->SetAddendum(NumberInCell(sheet, cells::kHobAddendum));
-  hob->SetToothThickness(NumberInCell(sheet, cells::kHobToothThickness));
-  hob->SetWholeDepth(NumberInCell(sheet, cells::kHobWholeDepth));
-  hob->SetTipRadius(NumberInCell(sheet, cells::kHobTipRadius));
-  hob->SetTipChamfer(TextInCell(sheet, cells::kHobTipChamfer));
-  hob->SetChamferDepth(NumberInCell(sheet, cells::kHobChamferDepth));
-  hob->SetChamferAngle(NumberInCell(sheet, cells::kHobChamferAngle));
-  hob->SetProtuberance(TextInCell(sheet, cells::kHobProtuberance));
-  hob->SetProtuberanceAmount(NumberInCell(sheet, cells::kHobProtuberanceAmount));
-  hob->SetProtuberanceAngle(NumberInCell(sheet, cells::kHobProtuberanceAngle));
-  hob->SetProtuberanceDepth(NumberInCell(sheet, cells::kHobProtuberanceDepth));
-  State().hob = std::move(hob);
+  State().hob = ReadHobRack(sheet, layout::kHobSheetRackCells);
   State().hobStarts = NumberInCell(sheet, cells::kHobStarts);
   State().hobFlutes = NumberInCell(sheet, cells::kHobFlutes);
 }

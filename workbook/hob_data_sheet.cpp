@@ -9,6 +9,7 @@
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
+#include "profiles/hob_rack_reads.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
 #include "runtime/reset_registry.h"
@@ -59,24 +60,7 @@ void RedrawHobProfile() {
 
 void ClearHobOutlineData() { ChartData().Range(layout::ChartDataCells::kHobOutline)->ClearContents(); }
 
-void LoadHobFromSheet() {
-  auto hob = std::make_shared<HobProfile>();
-  SheetHob() = hob;
-  host::Worksheet& s = DataSheet();
-  hob->SetNormalModule(NumberInCell(s, "D5"));
-  hob->SetPressureAngle(NumberInCell(s, "D6"));
-  hob->SetAddendum(NumberInCell(s, "D7"));
-  hob->SetToothThickness(NumberInCell(s, "D8"));
-  hob->SetWholeDepth(NumberInCell(s, "D9"));
-  hob->SetTipRadius(NumberInCell(s, "D10"));
-  hob->SetTipChamfer(TextInCell(s, "D11"));
-  hob->SetChamferDepth(NumberInCell(s, "D12"));
-  hob->SetChamferAngle(NumberInCell(s, "D13"));
-  hob->SetProtuberance(TextInCell(s, "D14"));
-  hob->SetProtuberanceAmount(NumberInCell(s, "D15"));
-  hob->SetProtuberanceAngle(NumberInCell(s, "D16"));
-  hob->SetProtuberanceDepth(NumberInCell(s, "D17"));
-}
+void LoadHobFromSheet() { SheetHob() = ReadHobRack(DataSheet(), kHobDataCells); }
 
 void DrawHobToothOutline() {
   std::shared_ptr<HobProfile> hob = SheetHob();
@@ -142,7 +126,7 @@ void ReflectHobData() {
     host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
     EventsOffThenOn events;
     for (size_t i = 0; i < std::size(kHobDataCells); ++i)
-      hob.Range(kHobRackCells[i])->SetValue(data.Range(kHobDataCells[i])->GetValue());
+      hob.Range(layout::kHobSheetRackCells[i])->SetValue(data.Range(kHobDataCells[i])->GetValue());
   }
   ReturnToHobSheet();
 }
@@ -151,15 +135,17 @@ void CloseHobDataSheet() { ReturnToHobSheet(); }
 
 void ComputeChamferDepth() {
   host::Worksheet& s = DataSheet();
+  // The rack without the chamfer depth, which is sought, and without the protuberance.
+  const HobRackCells& rack = kHobDataCells;
   HobProfile trial;
-  trial.SetNormalModule(NumberInCell(s, "D5"));
-  trial.SetPressureAngle(NumberInCell(s, "D6"));
-  trial.SetAddendum(NumberInCell(s, "D7"));
-  trial.SetToothThickness(NumberInCell(s, "D8"));
-  trial.SetWholeDepth(NumberInCell(s, "D9"));
-  trial.SetTipRadius(NumberInCell(s, "D10"));
-  trial.SetTipChamfer(TextInCell(s, "D11"));
-  trial.SetChamferAngle(NumberInCell(s, "D13"));
+  trial.SetNormalModule(NumberInCell(s, rack[0]));
+  trial.SetPressureAngle(NumberInCell(s, rack[1]));
+  trial.SetAddendum(NumberInCell(s, rack[2]));
+  trial.SetToothThickness(NumberInCell(s, rack[3]));
+  trial.SetWholeDepth(NumberInCell(s, rack[4]));
+  trial.SetTipRadius(NumberInCell(s, rack[5]));
+  trial.SetTipChamfer(TextInCell(s, rack[6]));
+  trial.SetChamferAngle(NumberInCell(s, rack[8]));
   host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
   const double z = NumberInCell(hob, cells::kTeethCount);
   const double helixAngle = NumberInCell(hob, cells::kHelixAngle);

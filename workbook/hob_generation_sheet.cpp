@@ -54,8 +54,8 @@ void ShowEquivalentGearSheet() { ShowAtA1(layout::Sheet(SheetId::wsEquivalentGea
 void OpenHobDataSheet() {
   host::Worksheet& hob = HobSheet();
   host::Worksheet& data = layout::Sheet(SheetId::wsHobData);
-  for (size_t i = 0; i < std::size(kHobRackCells); ++i)
-    data.Range(kHobDataCells[i])->SetValue(hob.Range(kHobRackCells[i])->GetValue());
+  for (size_t i = 0; i < std::size(layout::kHobSheetRackCells); ++i)
+    data.Range(kHobDataCells[i])->SetValue(hob.Range(layout::kHobSheetRackCells[i])->GetValue());
   ShowAtA1(data);
 }
 
