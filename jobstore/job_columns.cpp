@@ -87,7 +87,13 @@ JobListColumn ToolColumn(const char* name, SheetId sheet, int tool, int dimensio
 }
 
 JobListColumn Semitop() {
-  return ColumnOfRows("semitop", SheetId::wsSemitopGeneration, kC, {{4, 8}, {14, 15}, {17, 20}, {22, 29}});
+  namespace semitop = layout::SemitopRow;
+  // Row 17, between the stock and the chamfer, is saved but not restored (kSemitopItemNotRestored).
+  return ColumnOfRows("semitop", SheetId::wsSemitopGeneration, layout::kSemitopToolColumn,
+                      {{semitop::kKind, semitop::kFeed},
+                       {semitop::kProfileShift, semitop::kFlankStock},
+                       {17, semitop::kUseLength},
+                       {semitop::kShankDepth, semitop::kShankDiameter}});
 }
 
 JobListColumn MakeProgram() {

@@ -101,6 +101,7 @@ inline constexpr const char* kRootPassWidthPercentCell = "B32";
 // The one tool column of "歯先面取り", an end mill, and its rows.
 inline constexpr int16_t kSemitopToolColumn = 3;  // C
 namespace SemitopRow {
+inline constexpr int32_t kKind = 4;  // "エンドミル"
 inline constexpr int32_t kType = 5;
 inline constexpr int32_t kModel = 6;
 inline constexpr int32_t kSpindleSpeed = 7;

@@ -5,6 +5,7 @@
 
 #include "charts/notice_footer.h"
 #include "host/application.h"
+#include "layout/cell_position.h"
 #include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
@@ -68,7 +69,9 @@ void DrawHobToothOutline() {
   {
     const PointArray points = hob->ToothOutline(kOutlineStep);
     host::Worksheet& chartData = ChartData();
-    chartData.Range(chartData.Cells(4, 2), chartData.Cells(points.UBound(1) + 4, 3))->SetValue(Value(points));
+    const layout::CellPosition first = layout::PositionOf(layout::ChartDataCells::kHobOutline);
+    chartData.Range(chartData.Cells(first.row, first.column), chartData.Cells(points.UBound(1) + first.row, first.column + 1))
+        ->SetValue(Value(points));
   }
   const double mn = hob->NormalModule();
   const double x = vb::Div(vb::Mul(kPi15, mn), 2);
