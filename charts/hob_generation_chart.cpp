@@ -12,10 +12,12 @@
 #include "geometry/presence_flag.h"
 #include "host/application.h"
 #include "layout/cell_reads.h"
+#include "layout/hob_sheet_gear.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_buttons.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
+#include "profiles/hob_rack_reads.h"
 #include "profiles/profile_messages.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
@@ -174,29 +176,15 @@ void ReadGearInputs() {
   State().gear = std::move(gear);
   State().finishedThickness = NumberInCell(sheet, cells::kFinishedThickness);
   State().tipDiameter = NumberInCell(sheet, cells::kTipDiameter);
-  State().circleDiameter1 = NumberInCell(sheet, "S17");
-  State().circleDiameter2 = NumberInCell(sheet, "S18");
+  State().circleDiameter1 = NumberInCell(sheet, cells::kOptionalCircleDiameter1);
+  State().circleDiameter2 = NumberInCell(sheet, cells::kOptionalCircleDiameter2);
 }
 
 void ReadHobInputs() {
   host::Worksheet& sheet = HobSheet();
-  auto hob = std::make_shared<HobProfile>();
-  hob->SetNormalModule(NumberInCell(sheet, cells::kNormalModule));
-  hob->SetPressureAngle(NumberInCell(sheet, cells::kNormalPressureAngle));
-  hob->SetAddendum(NumberInCell(sheet, cells::kHobAddendum));
-  hob->SetToothThickness(NumberInCell(sheet, cells::kHobToothThickness));
-  hob->SetWholeDepth(NumberInCell(sheet, cells::kHobWholeDepth));
-  hob->SetTipRadius(NumberInCell(sheet, cells::kHobTipRadius));
-  hob->SetTipChamfer(TextInCell(sheet, cells::kHobTipChamfer));
-  hob->SetChamferDepth(NumberInCell(sheet, cells::kHobChamferDepth));
-  hob->SetChamferAngle(NumberInCell(sheet, cells::kHobChamferAngle));
-  hob->SetProtuberance(TextInCell(sheet, cells::kHobProtuberance));
-  hob->SetProtuberanceAmount(NumberInCell(sheet, cells::kHobProtuberanceAmount));
-  hob->SetProtuberanceAngle(NumberInCell(sheet, cells::kHobProtuberanceAngle));
-  hob->SetProtuberanceDepth(NumberInCell(sheet, cells::kHobProtuberanceDepth));
-  State().hob = std::move(hob);
-  State().hobStarts = NumberInCell(sheet, "C17");
-  State().hobFlutes = NumberInCell(sheet, "C18");
+  State().hob = ReadHobRack(sheet, layout::kHobSheetRackCells);
+  State().hobStarts = NumberInCell(sheet, cells::kHobStarts);
+  State().hobFlutes = NumberInCell(sheet, cells::kHobFlutes);
 }
 
 void ClearChartData() { ChartData().Range(layout::ChartDataCells::kHobDiagramTables)->ClearContents(); }

@@ -25,9 +25,9 @@ class ColumnReader {
  public:
   ColumnReader(host::Worksheet& sheet, int32_t column) : sheet_(sheet), column_(column) {}
   Value Cell(int32_t row) const { return sheet_.Cells(row, column_)->GetValue(); }
-  double Double(int32_t row) const { return vb::CDbl(Cell(row)); }
+  double Double(int32_t row) const { return layout::NumberInCell(sheet_, row, column_); }
   int16_t Integer(int32_t row) const { return vb::CInt(Cell(row)); }
-  std::string Text(int32_t row) const { return vb::CStr(Cell(row)); }
+  std::string Text(int32_t row) const { return layout::TextInCell(sheet_, row, column_); }
 
  private:
   host::Worksheet& sheet_;
@@ -35,18 +35,23 @@ class ColumnReader {
 };
 
 void ReadToolSection(const ColumnReader& tool, bool endMill) {
-  // End mill: nose radius, tip width, taper, cutting length, shoulder angle, shank diameter in
-  // rows 34..39, the drawn shank depth and width in 32 and 33. Disk cutter: rows 32..40.
   if (endMill) {
-    const double noseR = tool.Double(34), topland = tool.Double(35), taper = tool.Double(36);
-    const double cutLength = tool.Double(37), shoulderAng = tool.Double(38), shankDia = tool.Double(39);
-    const double shankDepth = tool.Double(32), drawnWidth = tool.Double(33);
+    const double noseR = tool.Double(ToolRow::kEndMillNoseRadius), topland = tool.Double(ToolRow::kEndMillTipWidth);
+    const double taper = tool.Double(ToolRow::kEndMillTaperAngle);
+    const double cutLength = tool.Double(ToolRow::kEndMillCuttingLength);
+    const double shoulderAng = tool.Double(ToolRow::kEndMillShoulderAngle);
+    const double shankDia = tool.Double(ToolRow::kEndMillShankDiameter);
+    const double shankDepth = tool.Double(ToolRow::kEndMillShankDepth);
+    const double drawnWidth = tool.Double(ToolRow::kEndMillDrawnWidth);
     BuildEndmilToolShape(noseR, topland, taper, cutLength, shankDepth, shoulderAng, shankDia, drawnWidth);
     return;
   }
-  const double noseR = tool.Double(32), topland = tool.Double(33), taper = tool.Double(34);
-  const double cutLength = tool.Double(35), cutDia = tool.Double(36), shaftDia = tool.Double(37);
-  const double shaftLength = tool.Double(38), shoulderAng = tool.Double(39), shankDia = tool.Double(40);
+  const double noseR = tool.Double(ToolRow::kCutterNoseRadius), topland = tool.Double(ToolRow::kCutterTipWidth);
+  const double taper = tool.Double(ToolRow::kCutterTaperAngle), cutLength = tool.Double(ToolRow::kCutterCuttingLength);
+  const double cutDia = tool.Double(ToolRow::kCutterDiameter), shaftDia = tool.Double(ToolRow::kCutterShaftDiameter);
+  const double shaftLength = tool.Double(ToolRow::kCutterShaftLength);
+  const double shoulderAng = tool.Double(ToolRow::kCutterShoulderAngle);
+  const double shankDia = tool.Double(ToolRow::kCutterShankDiameter);
   BuildDiskToolShape(noseR, topland, taper, cutLength, shaftDia, cutDia, shoulderAng, shaftLength, shankDia);
 }
 

@@ -30,7 +30,6 @@ constexpr int32_t kSettingsFirstRow = 3;
 constexpr int32_t kSettingsColumn = 34;  // AH
 // Rows of the offset table the form clears: the table and what an earlier division left below it.
 constexpr int32_t kClearLastRow = 1000;
-constexpr int32_t kTaperAngleRow = 11;
 
 host::Control& Control(const char* name) { return host::App().UserForms().Get(PD::kFormName).Controls(name); }
 
@@ -116,7 +115,7 @@ void ComputePassDivision() {
   }
   const int32_t c = slot->toolColumn;
   host::Worksheet& rough = RoughSheet();
-  in.taperAngle = (Real(vb::CDbl(rough.Cells(kTaperAngleRow, c)->GetValue())) * Constants().piOver180).Value();
+  in.taperAngle = (Real(layout::NumberInCell(rough, RoughToolRow::kTaperAngle, c)) * Constants().piOver180).Value();
   if (!InputsHold(in)) return;
   const PassDivision division = DividePasses(in);
   // Whatever happens below, the roughing sheet ends protected.

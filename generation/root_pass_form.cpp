@@ -9,6 +9,7 @@
 #include "generation/roughing_slots.h"
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/cell_reads.h"
 #include "layout/form_controls.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
@@ -45,9 +46,9 @@ void InitRootPassForm() {
   host::Worksheet& rough = RoughSheet();
   for (size_t k = 0; k < 3; ++k) Control(kSettingBoxes[k]).SetValue(rough.Range(kSettingCells[k])->GetValue());
   const RoughSlot slot = BottomSlot();
-  const double r = vb::CDbl(rough.Cells(9, slot.toolColumn)->GetValue());
-  const double t = vb::CDbl(rough.Cells(10, slot.toolColumn)->GetValue());
-  const double a = vb::CDbl(rough.Cells(11, slot.toolColumn)->GetValue());
+  const double r = layout::NumberInCell(rough, RoughToolRow::kNoseRadius, slot.toolColumn);
+  const double t = layout::NumberInCell(rough, RoughToolRow::kTipWidth, slot.toolColumn);
+  const double a = layout::NumberInCell(rough, RoughToolRow::kTaperAngle, slot.toolColumn);
   const double f = FullRoundTipWidth(r, a);
   double w = f;
   if (t != 0) {

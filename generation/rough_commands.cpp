@@ -47,8 +47,12 @@ void CheckRoughToolData() {
   generation::CalcCommandsState& cc = generation::CalcCommands();
   host::Worksheet& rough = RoughSheet();
   bool complete = false;
-  if (cc.headAngle == 0) complete = generation::FilledCells(rough, cc.toolColumn, 9, 16) == 8;
-  if (cc.headAngle == 90) complete = generation::FilledCells(rough, cc.toolColumn, 9, 17) == 9;
+  // The end mill's eight shape rows, the disk cutter's nine.
+  if (cc.headAngle == 0)
+    complete = generation::FilledCells(rough, cc.toolColumn, RoughToolRow::kNoseRadius, RoughToolRow::kEndMillUpperWidth) == 8;
+  if (cc.headAngle == 90)
+    complete =
+        generation::FilledCells(rough, cc.toolColumn, RoughToolRow::kNoseRadius, RoughToolRow::kCutterShankDiameter) == 9;
   if (!complete) {
     generation::ShowMessage(generation::kToolDataIncomplete, generation::kCalculationStops);
     cc.abortFlag = -1;

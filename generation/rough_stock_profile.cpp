@@ -7,6 +7,7 @@
 #include "geometry/gear.h"
 #include "host/guards.h"
 #include "layout/cell_reads.h"
+#include "layout/generation_blocks.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 
@@ -14,9 +15,6 @@ namespace palvex::generation {
 namespace {
 
 constexpr const char* kStockCell = "O23";
-constexpr const char* kProfileBlock = "AM4:AN9000";
-constexpr int32_t kFirstRow = 4;
-constexpr int32_t kFirstColumn = 39;
 
 }  // namespace
 
@@ -32,8 +30,9 @@ void WriteRoughStockProfile() {
   // Protected again however the writing ends.
   host::Worksheet& results = layout::SheetByTab(layout::SheetId::wsRoughResult);
   layout::SheetUnprotected unprotected(results);
-  results.Range(kProfileBlock)->ClearContents();
-  WriteBlock(results, kFirstRow, kFirstColumn, gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
+  results.Range(layout::kRoughStockProfile)->ClearContents();
+  WriteBlock(results, layout::kRoughStockProfileFirstRow, layout::kRoughStockProfileColumn,
+             gear->FlankPoints(outsideDiameter, gear->BaseSpaceAngleDeg()));
 }
 
 }  // namespace palvex::generation

@@ -45,15 +45,23 @@ void ReadRoughingInputs(int16_t toolColumn, int16_t bottomMode) {
     AbortRoughing(kMsgEnterTool, generation::kCalculationStops);
     return;
   }
-  double row[18] = {};
-  const int32_t lastToolRow = state.toolKind == kToolKindEndMill ? 16 : 17;
-  for (int32_t r = kToolFirstRow; r <= lastToolRow; ++r) row[r] = NumberInCell(rough, r, toolColumn);
+  double row[RoughToolRow::kCutterShankDiameter + 1] = {};
+  const int32_t lastToolRow =
+      state.toolKind == kToolKindEndMill ? RoughToolRow::kEndMillUpperWidth : RoughToolRow::kCutterShankDiameter;
+  for (int32_t r = RoughToolRow::kNoseRadius; r <= lastToolRow; ++r) row[r] = NumberInCell(rough, r, toolColumn);
   if (state.toolKind == kToolKindEndMill) {
-    BuildEndmilToolShape(row[9], row[10], row[11], row[12], row[15], row[13], row[14], row[16]);
+    BuildEndmilToolShape(row[RoughToolRow::kNoseRadius], row[RoughToolRow::kTipWidth], row[RoughToolRow::kTaperAngle],
+                         row[RoughToolRow::kCuttingLength], row[RoughToolRow::kEndMillShankDepth],
+                         row[RoughToolRow::kEndMillShoulderAngle], row[RoughToolRow::kEndMillShankDiameter],
+                         row[RoughToolRow::kEndMillUpperWidth]);
     if (state.abortFlag == -1) return;
   } else {
     // A disk cutter's faults do not end the reading: the tooth-bottom cells are still tested.
-    BuildDiskToolShape(row[9], row[10], row[11], row[12], row[14], row[13], row[16], row[15], row[17]);
+    BuildDiskToolShape(row[RoughToolRow::kNoseRadius], row[RoughToolRow::kTipWidth], row[RoughToolRow::kTaperAngle],
+                       row[RoughToolRow::kCuttingLength], row[RoughToolRow::kCutterShaftDiameter],
+                       row[RoughToolRow::kCutterDiameter],
+                       row[RoughToolRow::kCutterShoulderAngle], row[RoughToolRow::kCutterShaftLength],
+                       row[RoughToolRow::kCutterShankDiameter]);
   }
 
   if (bottomMode != -1) return;

@@ -11,10 +11,10 @@ namespace palvex::roughing {
 
 inline host::Worksheet& RoughSheet() { return layout::SheetByTab(layout::SheetId::wsRoughGeneration); }
 
-inline constexpr const char* kBottomProcessCell = "B29";  // "なし" or the slot's process
-inline constexpr const char* kBottomAngleRangeCell = "B30";
-inline constexpr const char* kBottomPassCountCell = "B31";
-inline constexpr const char* kBottomWidthPercentCell = "B32";
+inline constexpr const char* kBottomProcessCell = layout::kRootPassProcessCell;  // "なし" or the slot's process
+inline constexpr const char* kBottomAngleRangeCell = layout::kRootPassAngleRangeCell;
+inline constexpr const char* kBottomPassCountCell = layout::kRootPassCountCell;
+inline constexpr const char* kBottomWidthPercentCell = layout::kRootPassWidthPercentCell;
 inline constexpr const char* kSweepOptionCell = "B36";  // "あり" swept section, "なし" outline path
 
 // Tool kinds of row 4 of a slot.
@@ -22,8 +22,8 @@ inline constexpr const char* kToolKindEndMill = "エンドミル";
 inline constexpr const char* kToolKindDiskCutter = "ディスクカッター";
 
 // Rows of a slot's tool column.
-inline constexpr int32_t kToolKindRow = 4;
-inline constexpr int32_t kToolFirstRow = 9;
+namespace RoughToolRow = layout::RoughToolRow;
+inline constexpr int32_t kToolKindRow = RoughToolRow::kKind;
 
 // Blocks of the two result sheets: coordinates from row 8, point lists from row 4; the fixed
 // clear reaches these rows, a longer earlier run further.

@@ -5,19 +5,19 @@
 namespace palvex::roughing {
 
 RoughSlot SlotByNumber(int16_t slot) {
-  if (slot < 1 || slot > 6) RaiseError(kErrSubscript);
-  return RoughSlot{slot, static_cast<int16_t>(2 * slot + 1), static_cast<int16_t>(6 * slot - 4),
+  if (slot < 1 || slot > layout::kRoughSlots) RaiseError(kErrSubscript);
+  return RoughSlot{slot, static_cast<int16_t>(layout::RoughSlotToolColumn(slot)), static_cast<int16_t>(6 * slot - 4),
                    static_cast<int16_t>(3 * slot - 1), "粗_" + std::to_string(slot)};
 }
 
 std::optional<RoughSlot> SlotByToolColumn(int32_t toolColumn) {
-  for (int16_t s = 1; s <= 6; ++s)
-    if (2 * s + 1 == toolColumn) return SlotByNumber(s);
+  for (int16_t s = 1; s <= layout::kRoughSlots; ++s)
+    if (layout::RoughSlotToolColumn(s) == toolColumn) return SlotByNumber(s);
   return std::nullopt;
 }
 
 std::optional<RoughSlot> SlotByProcess(const std::string& process) {
-  for (int16_t s = 1; s <= 6; ++s) {
+  for (int16_t s = 1; s <= layout::kRoughSlots; ++s) {
     RoughSlot slot = SlotByNumber(s);
     if (slot.process == process) return slot;
   }

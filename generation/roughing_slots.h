@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "layout/generation_blocks.h"
+
 // The six slots of the roughing sheet and the columns each slot owns on the three roughing
 // sheets. Slot s sits in the column pair 2s + 1, 2s + 2 of the roughing sheet, its result block
 // starts at column 6s - 4 and its coordinate block at 3s - 1; it draws chart series s.
@@ -21,8 +23,8 @@ std::optional<RoughSlot> SlotByToolColumn(int32_t toolColumn);
 std::optional<RoughSlot> SlotByProcess(const std::string& process);
 
 // First and last row of a slot's offset table on the roughing sheet (at most 204 passes).
-inline constexpr int32_t kOffsetFirstRow = 23;
-inline constexpr int32_t kOffsetLastRow = 226;
+inline constexpr int32_t kOffsetFirstRow = layout::kRoughOffsetFirstRow;
+inline constexpr int32_t kOffsetLastRow = layout::kRoughOffsetLastRow;
 inline constexpr int32_t kOffsetRowCount = kOffsetLastRow - kOffsetFirstRow + 1;
 
 }  // namespace palvex::roughing

@@ -5,6 +5,7 @@
 #include "generation/pass_table.h"
 #include "geometry/gear.h"
 #include "geometry/point_array.h"
+#include "layout/generation_blocks.h"
 #include "layout/sheets.h"
 #include "profiles/hob_profile.h"
 #include "profiles/tool_shape.h"
@@ -18,16 +19,7 @@ namespace palvex::generation {
 inline constexpr const char* kSemitopResultTab = layout::TabName(layout::SheetId::wsSemitopResult);
 inline constexpr const char* kSemitopCoordinatesTab = layout::TabName(layout::SheetId::wsSemitopCoordinates);
 
-// Rows of the tool column of "歯先面取り".
-namespace SemitopRow {
-inline constexpr int32_t kProfileShift = 14;
-inline constexpr int32_t kFlankStock = 15;
-inline constexpr int32_t kChamferStartDiameter = 18;
-inline constexpr int32_t kChamferPressureAngle = 19;
-inline constexpr int32_t kUseLength = 20;
-inline constexpr int32_t kFirstTool = 22;
-inline constexpr int32_t kLastTool = 29;
-}  // namespace SemitopRow
+namespace SemitopRow = layout::SemitopRow;
 
 // Module state of the run, replaced by the next run and cleared by the program-wide reset.
 struct SemitopGenerationState {

@@ -32,8 +32,10 @@ void SemitopGeneration::ReadSemitopInputs(int16_t toolColumn) {
   s.hob->SetProtuberance(PresenceFlag::kAbsent);
   s.outsideDiameter = outsideDiameter();
 
-  // Rows 22..29 in the places the end-mill sheet gives rows 32..39.
-  BuildEndmilToolShape(row(24), row(25), row(26), row(27), row(22), row(28), row(29), row(23), s.tool, s.abortFlag);
+  namespace tool = layout::SemitopRow;
+  BuildEndmilToolShape(row(tool::kNoseRadius), row(tool::kTipWidth), row(tool::kTaperAngle), row(tool::kCuttingLength),
+                       row(tool::kShankDepth), row(tool::kShoulderAngle), row(tool::kShankDiameter),
+                       row(tool::kDrawnWidth), s.tool, s.abortFlag);
   if (s.abortFlag != 0) return;
   s.outsideDiameter = outsideDiameter();
   s.chamferStartDiameter = row(SemitopRow::kChamferStartDiameter);

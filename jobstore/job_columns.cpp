@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "layout/adjustment_cells.h"
+#include "layout/cell_position.h"
 #include "runtime/runtime_error.h"
 
 namespace palvex::jobstore {
@@ -26,24 +28,39 @@ JobListColumn ColumnOfRows(const char* name, SheetId sheet, int32_t column, std:
   return list;
 }
 
-JobListColumn HobGeneration() {
-  JobListColumn list = ColumnOfRows("HobGeneration", SheetId::wsHobGeneration, kC, {{9, 14}, {17, 29}});
-  AddRows(list.cells, 19, 17, 18);  // S17, S18
+// A list of catalogued cells, in item order.
+JobListColumn ColumnOfCells(const char* name, SheetId sheet, std::initializer_list<const char*> addresses) {
+  JobListColumn list{name, sheet, false, {}};
+  for (const char* address : addresses) {
+    const layout::CellPosition at = layout::PositionOf(address);
+    list.cells.push_back({at.row, at.column});
+  }
   return list;
+}
+
+JobListColumn HobGeneration() {
+  namespace hob = layout::HobGenerationCells;
+  return ColumnOfCells("HobGeneration", SheetId::wsHobGeneration,
+                       {hob::kThicknessKind, hob::kThicknessAtCutting, hob::kFinishedThickness, hob::kMeasureParameter,
+                        hob::kTipDiameter, hob::kRootDiameter, hob::kHobStarts, hob::kHobFlutes, hob::kHobAddendum,
+                        hob::kHobToothThickness, hob::kHobWholeDepth, hob::kHobTipRadius, hob::kHobTipChamfer,
+                        hob::kHobChamferDepth, hob::kHobChamferAngle, hob::kHobProtuberance,
+                        hob::kHobProtuberanceAmount, hob::kHobProtuberanceAngle, hob::kHobProtuberanceDepth,
+                        hob::kOptionalCircleDiameter1, hob::kOptionalCircleDiameter2});
 }
 
 JobListColumn RoughTools(int slot) {
   JobListColumn list = ColumnOfRows(nullptr, SheetId::wsRoughGeneration, RoughSlotColumn(slot),
                                     {{kRoughToolFirstRow, kRoughToolLastRow}});
-  if (slot == 1) AddRows(list.cells, 2, kRootPassFirstRow, kRootPassFirstRow + kRootPassItems - 1);
+  if (slot == 1) AddRows(list.cells, kRootPassColumn, kRootPassFirstRow, kRootPassFirstRow + kRootPassItems - 1);
   return list;
 }
 
 JobListColumn RoughOffsets(int slot) {
   JobListColumn list{nullptr, SheetId::wsRoughGeneration, true, {}};
   for (int k = 1; k <= kOffsetPairs; ++k) {
-    list.cells.push_back({22 + k, RoughSlotColumn(slot)});
-    list.cells.push_back({22 + k, RoughSlotColumn(slot) + 1});
+    list.cells.push_back({kOffsetFirstRow - 1 + k, RoughSlotColumn(slot)});
+    list.cells.push_back({kOffsetFirstRow - 1 + k, RoughSlotColumn(slot) + 1});
   }
   return list;
 }
@@ -70,18 +87,32 @@ JobListColumn ToolColumn(const char* name, SheetId sheet, int tool, int dimensio
 }
 
 JobListColumn Semitop() {
-  return ColumnOfRows("semitop", SheetId::wsSemitopGeneration, kC, {{4, 8}, {14, 15}, {17, 20}, {22, 29}});
+  namespace semitop = layout::SemitopRow;
+  // Row 17, between the stock and the chamfer, is saved but not restored (kSemitopItemNotRestored).
+  return ColumnOfRows("semitop", SheetId::wsSemitopGeneration, layout::kSemitopToolColumn,
+                      {{semitop::kKind, semitop::kFeed},
+                       {semitop::kProfileShift, semitop::kFlankStock},
+                       {17, semitop::kUseLength},
+                       {semitop::kShankDepth, semitop::kShankDiameter}});
 }
 
 JobListColumn MakeProgram() {
-  JobListColumn list = ColumnOfRows("makeProgram", SheetId::wsAdjustment, kC, {{4, 8}, {11, 14}, {17, 20}, {25, 26}});
+  namespace adjustment = layout::AdjustmentCells;
+  const auto row = [](const char* address) { return layout::PositionOf(address).row; };
+  // From the gear hand to the Z positions, the thickness block, then C17..C20 and C25..C26.
+  JobListColumn list = ColumnOfRows("makeProgram", SheetId::wsAdjustment, kC,
+                                    {{row(adjustment::kGearHand), row(adjustment::kZPositionMinus)},
+                                     {row(adjustment::kThicknessKind), row(adjustment::kMeasureParameter)},
+                                     {17, 20},
+                                     {25, 26}});
   list.cells.push_back({4, 6});  // F4
   return list;
 }
 
 JobListColumn ProgramInfo() {
-  // K19 program number, K20 comment, L23 integrated output, L24 remember the process rows.
-  return {"programInfo", SheetId::wsDbSettings, false, {{19, 11}, {20, 11}, {23, 12}, {24, 12}}};
+  namespace db = layout::DbSettingsCells;
+  return ColumnOfCells("programInfo", SheetId::wsDbSettings,
+                       {db::kProgramNumber, db::kProgramComment, db::kIntegratedOutput, db::kRememberProcessRows});
 }
 
 JobListColumn ProcessColumn(const char* name, int index) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/cell_position.h"
 #include "layout/generation_blocks.h"
 #include "layout/shared_cells.h"
 #include "layout/sheets.h"
@@ -32,15 +33,16 @@ const std::vector<JobListColumn>& JobListColumns();
 const JobListColumn& JobListColumnNamed(const std::string& name);
 
 // The first column of roughing slot 1..6 (C, E, G, I, K, M); its partner is the next one.
-constexpr int32_t RoughSlotColumn(int slot) { return 2 * slot + 1; }
-inline constexpr int kRoughSlots = 6;
-inline constexpr int kOffsetPairs = 204;
-inline constexpr int32_t kOffsetFirstRow = 23;
-inline constexpr int32_t kRoughToolFirstRow = 4;
-inline constexpr int32_t kRoughToolLastRow = 17;
+constexpr int32_t RoughSlotColumn(int slot) { return layout::RoughSlotToolColumn(slot); }
+using layout::kRoughSlots;
+inline constexpr int kOffsetPairs = layout::kRoughOffsetLastRow - layout::kRoughOffsetFirstRow + 1;
+inline constexpr int32_t kOffsetFirstRow = layout::kRoughOffsetFirstRow;
+inline constexpr int32_t kRoughToolFirstRow = layout::RoughToolRow::kKind;
+inline constexpr int32_t kRoughToolLastRow = layout::RoughToolRow::kCutterShankDiameter;
 // The root-pass inputs B29..B32 that ride at the end of rough1, and their defaults.
-inline constexpr int32_t kRootPassFirstRow = 29;
-inline constexpr int kRootPassItems = 4;
+using layout::kRootPassColumn;
+using layout::kRootPassFirstRow;
+using layout::kRootPassItems;
 
 // The gear columns Z, Mn, Pa, Beta of ALL_DATA, in this order.
 inline constexpr const char* kGearCells[] = {layout::HobGenerationCells::kTeethCount,
@@ -59,9 +61,10 @@ inline constexpr int kToolItemsBeforeDimensions = 19;
 inline constexpr int kSemitopItemNotRestored = 7;
 
 inline constexpr int kProcessRows = 12;
-inline constexpr int32_t kProcessFirstRow = 28;
-inline constexpr int32_t kProcessFirstColumn = 10;  // J
-inline constexpr int kProcessColumns = 6;           // J..O
+inline constexpr layout::CellPosition kProcessFirstCell = layout::PositionOf(layout::DbSettingsCells::kRememberedProcessRows);
+inline constexpr int32_t kProcessFirstRow = kProcessFirstCell.row;
+inline constexpr int32_t kProcessFirstColumn = kProcessFirstCell.column;
+inline constexpr int kProcessColumns = 6;  // J..O
 
 // The address of a cell, "C5".
 std::string AddressOf(const JobCell& cell);

@@ -29,7 +29,6 @@ constexpr const char* kSelectJob = "SELECT * FROM ALL_DATA WHERE ID = ?";
 constexpr const char* kHeaderFields[] = {"ID",      "createdDate", "updateTime", "productionNum",
                                          "customerName", "partName", "partNum",  "comment"};
 constexpr const char* kGearFields[] = {"z", "mn", "Pa", "beta"};
-constexpr const char* kRoughStockProfile = "AM4:AN10000";
 
 // A field as the database returns it; one that holds no value clears its cell, as the host
 // does when it is handed a null.
@@ -143,7 +142,7 @@ void RestoreRoughSlot(host::Worksheet& rough, const StoredJob& job, int slot) {
     const Value defaults[kRootPassItems] = {Value("なし"), Value(int16_t{1}), Value(int16_t{3}), Value(int16_t{100})};
     for (int k = 0; k < kRootPassItems; ++k) {
       const size_t item = static_cast<size_t>(kRoughToolLastRow - kRoughToolFirstRow + 1 + k);
-      rough.Cells(kRootPassFirstRow + k, 2)->SetValue(withRootPass ? Value(tools[item]) : defaults[k]);
+      rough.Cells(kRootPassFirstRow + k, kRootPassColumn)->SetValue(withRootPass ? Value(tools[item]) : defaults[k]);
     }
   }
   rough.SetVisible(host::kSheetVisible);
@@ -166,7 +165,7 @@ void RestoreRoughing(const StoredJob& job) {
   {
     host::Worksheet& result = layout::SheetByTab(SheetId::wsRoughResult);
     layout::SheetUnprotected unprotected(result);
-    result.Range(kRoughStockProfile)->ClearContents();
+    result.Range(layout::kRoughStockProfileAsLoaded)->ClearContents();
   }
   FitGenerationChart();
 }

@@ -42,7 +42,10 @@ inline constexpr const char* kCustomerNames = "R13:R1000";
 
 namespace ChartDataCells {
 inline constexpr const char* kHobDiagramTables = "B4:AW10000";
+// The hob's tooth outline that the diagram writes and the hob data sheet fits its chart to.
 inline constexpr const char* kHobOutline = "B4:C100";
+inline constexpr const char* kHobOutlineX = "B4:B100";
+inline constexpr const char* kHobOutlineY = "C4:C100";
 // The target profile of the pass corrections: x in AN, y in AO, from row 4.
 inline constexpr int32_t kTargetProfileXColumn = 40;
 inline constexpr int32_t kTargetProfileYColumn = 41;

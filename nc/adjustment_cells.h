@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/adjustment_cells.h"
+
 // The cells of "調整&NCプログラム出力" whose values the main program's parameter block writes,
 // in the order of the block's lines; the gear hand is kGearHandCell (nc_sheets.h).
 namespace palvex::nc::AdjustmentCells {
@@ -7,8 +9,8 @@ namespace palvex::nc::AdjustmentCells {
 inline constexpr const char* kTeethCount = "O5";
 inline constexpr const char* kOutsideDiameter = "O10";
 inline constexpr const char* kGearLead = "O15";
-inline constexpr const char* kZPositionPlus = "C7";
-inline constexpr const char* kZPositionMinus = "C8";
+using layout::AdjustmentCells::kZPositionMinus;
+using layout::AdjustmentCells::kZPositionPlus;
 inline constexpr const char* kXAdjustCoefficient = "O23";
 inline constexpr const char* kYAdjustCoefficient = "O24";
 inline constexpr const char* kCrowningRadiusLeft = "G15";

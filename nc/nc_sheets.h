@@ -1,14 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "layout/adjustment_cells.h"
 #include "layout/sheets.h"
 
 // The cells of the NC output that only the NC output addresses; the sheets themselves come from
 // the workbook's catalogue.
 namespace palvex::nc {
 
-// The gear hand of the adjustment sheet, "LH" or "RH".
-inline constexpr const char* kGearHandCell = "C4";
+// The gear hand of the adjustment sheet.
+inline constexpr const char* kGearHandCell = layout::AdjustmentCells::kGearHand;
 
 // What the coordinate run clears: the twelve program columns the range text names, and the
 // columns Y..Z that a thirteenth program reaches.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "host/application.h"
+#include "layout/cell_reads.h"
+#include "layout/generation_blocks.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
@@ -25,9 +27,10 @@ constexpr int32_t kLineNone = -4142;
 constexpr int32_t kLineContinuous = 1;
 constexpr int32_t kWeightThin = 2;
 
-constexpr int16_t kFirstSlotColumn = 3;
-constexpr int16_t kLastSlotColumn = 13;
-constexpr int32_t kKindRow = 4;
+namespace Row = layout::RoughToolRow;
+
+constexpr int16_t kFirstSlotColumn = layout::RoughSlotToolColumn(1);
+constexpr int16_t kLastSlotColumn = layout::RoughSlotToolColumn(layout::kRoughSlots);
 
 host::Worksheet& Rough() { return layout::Sheet(layout::SheetId::wsRoughGeneration); }
 
@@ -58,12 +61,12 @@ void PickTool(const ToolTable& t, layout::SheetId generationSheet) {
   const std::string code = active.CodeName();
   const int16_t column = vb::CInt(Value(app.ActiveCell()->Column()));
   if (code == layout::CodeName(layout::SheetId::wsRoughGeneration)) {
-    if (vb::CStr(active.Cells(kKindRow, column)->GetValue()) == t.toolKind)
-      Preselect(t, vb::CStr(active.Cells(6, column)->GetValue()));
+    if (layout::TextInCell(active, layout::RoughToolRow::kKind, column) == t.toolKind)
+      Preselect(t, layout::TextInCell(active, layout::RoughToolRow::kModel, column));
   } else if (code == layout::CodeName(generationSheet)) {
-    Preselect(t, vb::CStr(active.Cells(5, column)->GetValue()));
+    Preselect(t, layout::TextInCell(active, layout::ToolRow::kModel, column));
   } else if (&t == &EndMillTable() && code == layout::CodeName(layout::SheetId::wsSemitopGeneration)) {
-    Preselect(t, vb::CStr(active.Range("C6")->GetValue()));
+    Preselect(t, layout::TextInCell(active, layout::SemitopRow::kModel, layout::kSemitopToolColumn));
   }
   app.UserForms().Get(t.form).Show(false);
 }
@@ -74,22 +77,26 @@ void MarkEndMillSlot(int16_t slotColumn) {
   RequireSlotColumn(slotColumn);
   host::Worksheet& rough = Rough();
   const int32_t c = slotColumn;
-  Fill(rough.Range(rough.Cells(15, c), rough.Cells(16, c)), kThemeAccent2, kLighter40);
-  const host::RangePtr row17 = rough.Range(rough.Cells(17, c), rough.Cells(17, c + 1));
-  row17->ClearContents();
-  Fill(rough.Cells(17, c), kThemeBackground1, kDarker15);
-  SetDiagonal(row17, "LineStyle", Value(kLineContinuous));
-  SetDiagonal(row17, "ColorIndex", Value(int32_t{0}));
-  SetDiagonal(row17, "TintAndShade", Value(0.0));
-  SetDiagonal(row17, "Weight", Value(kWeightThin));
+  Fill(rough.Range(rough.Cells(Row::kEndMillShankDepth, c), rough.Cells(Row::kEndMillUpperWidth, c)), kThemeAccent2,
+       kLighter40);
+  // The disk cutter's last row, which an end mill has not, is emptied and crossed out.
+  const host::RangePtr unused = rough.Range(rough.Cells(Row::kCutterShankDiameter, c), rough.Cells(Row::kCutterShankDiameter, c + 1));
+  unused->ClearContents();
+  Fill(rough.Cells(Row::kCutterShankDiameter, c), kThemeBackground1, kDarker15);
+  SetDiagonal(unused, "LineStyle", Value(kLineContinuous));
+  SetDiagonal(unused, "ColorIndex", Value(int32_t{0}));
+  SetDiagonal(unused, "TintAndShade", Value(0.0));
+  SetDiagonal(unused, "Weight", Value(kWeightThin));
 }
 
 void MarkDiskCutterSlot(int16_t slotColumn) {
   RequireSlotColumn(slotColumn);
   host::Worksheet& rough = Rough();
   const int32_t c = slotColumn;
-  Fill(rough.Range(rough.Cells(15, c), rough.Cells(17, c)), kThemeAccent2, kLighter60);
-  SetDiagonal(rough.Range(rough.Cells(17, c), rough.Cells(17, c + 1)), "LineStyle", Value(kLineNone));
+  Fill(rough.Range(rough.Cells(Row::kCutterShaftLength, c), rough.Cells(Row::kCutterShankDiameter, c)), kThemeAccent2,
+       kLighter60);
+  SetDiagonal(rough.Range(rough.Cells(Row::kCutterShankDiameter, c), rough.Cells(Row::kCutterShankDiameter, c + 1)),
+              "LineStyle", Value(kLineNone));
 }
 
 void PickEndMill() { PickTool(EndMillTable(), layout::SheetId::wsEndmilGeneration); }

@@ -1,5 +1,6 @@
 #include "tooldb/tool_slots.h"
 
+#include "layout/generation_blocks.h"
 #include "runtime/conversions.h"
 
 namespace palvex::tooldb {
@@ -7,7 +8,8 @@ namespace {
 
 using layout::SheetId;
 
-constexpr SlotNames kRoughSlots{SheetId::wsRoughGeneration, 3, 2, 6, false};  // C, E, G, I, K, M
+constexpr SlotNames kRoughSlots{SheetId::wsRoughGeneration, static_cast<int16_t>(layout::RoughSlotToolColumn(1)), 2,
+                                layout::kRoughSlots, false};  // C, E, G, I, K, M
 constexpr SlotNames kEndMillSlots{SheetId::wsEndmilGeneration, 3, 1, 4, false};  // C..F
 constexpr SlotNames kCutterSlots{SheetId::wsCutterGeneration, 3, 1, 3, false};   // C..E
 constexpr SlotNames kSemitopSlot{SheetId::wsSemitopGeneration, 2, 1, 1, true};   // B3

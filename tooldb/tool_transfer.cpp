@@ -5,6 +5,7 @@
 
 #include "host/application.h"
 #include "host/guards.h"
+#include "layout/generation_blocks.h"
 #include "layout/sheet_access.h"
 #include "runtime/conversions.h"
 #include "tooldb/tool_slot_ui.h"
@@ -15,10 +16,10 @@ namespace {
 
 constexpr const char* kNotServed = "このシートには転送できる工具欄がありません。\r\n処理を中止します。";
 constexpr const char* kNoSlotChosen = "転送先の工具欄が選択されていません。\r\n処理を中止します。";
-constexpr int32_t kKindRow = 4;
-constexpr int16_t kSemitopToolColumn = 3;  // C, whatever the slot list shows
-
 namespace TR = layout::ToolRecordControls;
+namespace Rough = layout::RoughToolRow;
+namespace Finishing = layout::ToolRow;
+namespace Semitop = layout::SemitopRow;
 
 // One cell of the slot column and the control whose text it receives, in ascending rows.
 struct RowCopy {
@@ -28,31 +29,43 @@ struct RowCopy {
 
 // Type, model, speed and feed head the column; the dimensions follow.
 constexpr RowCopy kEndMillOnRough[] = {
-    {5, &TR::kTypeBox},       {6, &TR::kModelBox},        {7, &TR::kSpindleSpeed},    {8, &TR::kFeed},
-    {9, &TR::kNoseRadius},    {10, &TR::kTipWidth},       {11, &TR::kTaperAngle},     {12, &TR::kCuttingLength},
-    {13, &TR::kShoulderAngle}, {14, &TR::kShankDiameter},
+    {Rough::kType, &TR::kTypeBox}, {Rough::kModel, &TR::kModelBox},
+    {Rough::kSpindleSpeed, &TR::kSpindleSpeed}, {Rough::kFeed, &TR::kFeed},
+    {Rough::kNoseRadius, &TR::kNoseRadius}, {Rough::kTipWidth, &TR::kTipWidth},
+    {Rough::kTaperAngle, &TR::kTaperAngle}, {Rough::kCuttingLength, &TR::kCuttingLength},
+    {Rough::kEndMillShoulderAngle, &TR::kShoulderAngle}, {Rough::kEndMillShankDiameter, &TR::kShankDiameter},
 };
 constexpr RowCopy kDiskCutterOnRough[] = {
-    {5, &TR::kTypeBox},          {6, &TR::kModelBox},         {7, &TR::kSpindleSpeed},   {8, &TR::kFeed},
-    {9, &TR::kNoseRadius},       {10, &TR::kTipWidth},        {11, &TR::kTaperAngle},    {12, &TR::kCuttingLength},
-    {13, &TR::kCutterDiameter},  {14, &TR::kShaftDiameter},   {15, &TR::kShaftLength},   {16, &TR::kShoulderAngle},
-    {17, &TR::kShankDiameter},
+    {Rough::kType, &TR::kTypeBox}, {Rough::kModel, &TR::kModelBox},
+    {Rough::kSpindleSpeed, &TR::kSpindleSpeed}, {Rough::kFeed, &TR::kFeed},
+    {Rough::kNoseRadius, &TR::kNoseRadius}, {Rough::kTipWidth, &TR::kTipWidth},
+    {Rough::kTaperAngle, &TR::kTaperAngle}, {Rough::kCuttingLength, &TR::kCuttingLength},
+    {Rough::kCutterDiameter, &TR::kCutterDiameter}, {Rough::kCutterShaftDiameter, &TR::kShaftDiameter},
+    {Rough::kCutterShaftLength, &TR::kShaftLength}, {Rough::kCutterShoulderAngle, &TR::kShoulderAngle},
+    {Rough::kCutterShankDiameter, &TR::kShankDiameter},
 };
 constexpr RowCopy kEndMillOnGeneration[] = {
-    {4, &TR::kTypeBox},        {5, &TR::kModelBox},        {6, &TR::kSpindleSpeed},    {7, &TR::kFeed},
-    {34, &TR::kNoseRadius},    {35, &TR::kTipWidth},       {36, &TR::kTaperAngle},     {37, &TR::kCuttingLength},
-    {38, &TR::kShoulderAngle}, {39, &TR::kShankDiameter},
+    {Finishing::kType, &TR::kTypeBox}, {Finishing::kModel, &TR::kModelBox},
+    {Finishing::kSpindleSpeed, &TR::kSpindleSpeed}, {Finishing::kFeed, &TR::kFeed},
+    {Finishing::kEndMillNoseRadius, &TR::kNoseRadius}, {Finishing::kEndMillTipWidth, &TR::kTipWidth},
+    {Finishing::kEndMillTaperAngle, &TR::kTaperAngle}, {Finishing::kEndMillCuttingLength, &TR::kCuttingLength},
+    {Finishing::kEndMillShoulderAngle, &TR::kShoulderAngle}, {Finishing::kEndMillShankDiameter, &TR::kShankDiameter},
 };
 constexpr RowCopy kDiskCutterOnGeneration[] = {
-    {4, &TR::kTypeBox},          {5, &TR::kModelBox},         {6, &TR::kSpindleSpeed},   {7, &TR::kFeed},
-    {32, &TR::kNoseRadius},      {33, &TR::kTipWidth},        {34, &TR::kTaperAngle},    {35, &TR::kCuttingLength},
-    {36, &TR::kCutterDiameter},  {37, &TR::kShaftDiameter},   {38, &TR::kShaftLength},   {39, &TR::kShoulderAngle},
-    {40, &TR::kShankDiameter},
+    {Finishing::kType, &TR::kTypeBox}, {Finishing::kModel, &TR::kModelBox},
+    {Finishing::kSpindleSpeed, &TR::kSpindleSpeed}, {Finishing::kFeed, &TR::kFeed},
+    {Finishing::kCutterNoseRadius, &TR::kNoseRadius}, {Finishing::kCutterTipWidth, &TR::kTipWidth},
+    {Finishing::kCutterTaperAngle, &TR::kTaperAngle}, {Finishing::kCutterCuttingLength, &TR::kCuttingLength},
+    {Finishing::kCutterDiameter, &TR::kCutterDiameter}, {Finishing::kCutterShaftDiameter, &TR::kShaftDiameter},
+    {Finishing::kCutterShaftLength, &TR::kShaftLength}, {Finishing::kCutterShoulderAngle, &TR::kShoulderAngle},
+    {Finishing::kCutterShankDiameter, &TR::kShankDiameter},
 };
 constexpr RowCopy kEndMillOnSemitop[] = {
-    {5, &TR::kTypeBox},        {6, &TR::kModelBox},        {7, &TR::kSpindleSpeed},    {8, &TR::kFeed},
-    {24, &TR::kNoseRadius},    {25, &TR::kTipWidth},       {26, &TR::kTaperAngle},     {27, &TR::kCuttingLength},
-    {28, &TR::kShoulderAngle}, {29, &TR::kShankDiameter},
+    {Semitop::kType, &TR::kTypeBox}, {Semitop::kModel, &TR::kModelBox},
+    {Semitop::kSpindleSpeed, &TR::kSpindleSpeed}, {Semitop::kFeed, &TR::kFeed},
+    {Semitop::kNoseRadius, &TR::kNoseRadius}, {Semitop::kTipWidth, &TR::kTipWidth},
+    {Semitop::kTaperAngle, &TR::kTaperAngle}, {Semitop::kCuttingLength, &TR::kCuttingLength},
+    {Semitop::kShoulderAngle, &TR::kShoulderAngle}, {Semitop::kShankDiameter, &TR::kShankDiameter},
 };
 
 std::span<const RowCopy> RowsOn(const ToolTable& t, layout::SheetId sheet) {
@@ -81,7 +94,8 @@ void TransferTool(const ToolTable& t) {
   }
   const std::span<const RowCopy> rows = RowsOn(t, slots->sheet);
   if (slots->sheet == layout::SheetId::wsSemitopGeneration) {
-    WriteRows(t, active, kSemitopToolColumn, rows);
+    // Column C, whatever the slot list shows.
+    WriteRows(t, active, layout::kSemitopToolColumn, rows);
     return;
   }
   const std::string slotName = vb::CStr(FormControl(t, TR::kSlotList).GetValue());
@@ -102,7 +116,7 @@ void TransferTool(const ToolTable& t) {
   // The writes would start the sheet's own change handler; the transfer marks the slot itself.
   host::EventsOff eventsOff;
   layout::SheetUnprotected unprotected(active);
-  active.Cells(kKindRow, *column)->SetValue(Value(t.toolKind));
+  active.Cells(Rough::kKind, *column)->SetValue(Value(t.toolKind));
   WriteRows(t, active, *column, rows);
   if (&t == &EndMillTable())
     MarkEndMillSlot(*column);

@@ -1,6 +1,7 @@
 #include "workbook/adjustment_sheet.h"
 
 #include "host/application.h"
+#include "layout/adjustment_cells.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "workbook/event_switches.h"
@@ -33,10 +34,11 @@ void CopyThicknessFromHobSheet() {
   host::Worksheet& hob = layout::Sheet(SheetId::wsHobGeneration);
   host::Worksheet& sheet = layout::Sheet(SheetId::wsAdjustment);
   namespace cells = layout::HobGenerationCells;
-  sheet.Range("C11")->SetValue(hob.Range(cells::kThicknessKind)->GetValue());
-  sheet.Range("C12")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
-  sheet.Range("C13")->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
-  sheet.Range("C14")->SetValue(hob.Range(cells::kMeasureParameter)->GetValue());
+  namespace adjustment = layout::AdjustmentCells;
+  sheet.Range(adjustment::kThicknessKind)->SetValue(hob.Range(cells::kThicknessKind)->GetValue());
+  sheet.Range(adjustment::kCurrentThickness)->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
+  sheet.Range(adjustment::kTargetThickness)->SetValue(hob.Range(cells::kThicknessAtCutting)->GetValue());
+  sheet.Range(adjustment::kMeasureParameter)->SetValue(hob.Range(cells::kMeasureParameter)->GetValue());
 }
 
 void ShowDeviationSheet() {

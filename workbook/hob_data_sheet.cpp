@@ -5,10 +5,12 @@
 
 #include "charts/notice_footer.h"
 #include "host/application.h"
+#include "layout/cell_position.h"
 #include "layout/cell_reads.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "profiles/hob_profile.h"
+#include "profiles/hob_rack_reads.h"
 #include "runtime/conversions.h"
 #include "runtime/program_constants.h"
 #include "runtime/reset_registry.h"
@@ -59,24 +61,7 @@ void RedrawHobProfile() {
 
 void ClearHobOutlineData() { ChartData().Range(layout::ChartDataCells::kHobOutline)->ClearContents(); }
 
-void LoadHobFromSheet() {
-  auto hob = std::make_shared<HobProfile>();
-  SheetHob() = hob;
-  host::Worksheet& s = DataSheet();
-  hob->SetNormalModule(NumberInCell(s, "D5"));
-  hob->SetPressureAngle(NumberInCell(s, "D6"));
-  hob->SetAddendum(NumberInCell(s, "D7"));
-  hob->SetToothThickness(NumberInCell(s, "D8"));
-  hob->SetWholeDepth(NumberInCell(s, "D9"));
-  hob->SetTipRadius(NumberInCell(s, "D10"));
-  hob->SetTipChamfer(TextInCell(s, "D11"));
-  hob->SetChamferDepth(NumberInCell(s, "D12"));
-  hob->SetChamferAngle(NumberInCell(s, "D13"));
-  hob->SetProtuberance(TextInCell(s, "D14"));
-  hob->SetProtuberanceAmount(NumberInCell(s, "D15"));
-  hob->SetProtuberanceAngle(NumberInCell(s, "D16"));
-  hob->SetProtuberanceDepth(NumberInCell(s, "D17"));
-}
+void LoadHobFromSheet() { SheetHob() = ReadHobRack(DataSheet(), kHobDataCells); }
 
 void DrawHobToothOutline() {
   std::shared_ptr<HobProfile> hob = SheetHob();
@@ -84,7 +69,9 @@ void DrawHobToothOutline() {
   {
     const PointArray points = hob->ToothOutline(kOutlineStep);
     host::Worksheet& chartData = ChartData();
-    chartData.Range(chartData.Cells(4, 2), chartData.Cells(points.UBound(1) + 4, 3))->SetValue(Value(points));
+    const layout::CellPosition first = layout::PositionOf(layout::ChartDataCells::kHobOutline);
+    chartData.Range(chartData.Cells(first.row, first.column), chartData.Cells(points.UBound(1) + first.row, first.column + 1))
+        ->SetValue(Value(points));
   }
   const double mn = hob->NormalModule();
   const double x = vb::Div(vb::Mul(kPi15, mn), 2);
@@ -119,8 +106,8 @@ OutlineChartWindow HobOutlineWindow(double xMin, double xMax, double yMin, doubl
 
 void FitHobProfileChart() {
   host::Worksheet& chartData = ChartData();
-  const Value xs = chartData.Range("B4:B100")->GetValue();
-  const Value ys = chartData.Range("C4:C100")->GetValue();
+  const Value xs = chartData.Range(layout::ChartDataCells::kHobOutlineX)->GetValue();
+  const Value ys = chartData.Range(layout::ChartDataCells::kHobOutlineY)->GetValue();
   const OutlineChartWindow w = HobOutlineWindow(vb::WorksheetFunction::Min({xs}), vb::WorksheetFunction::Max({xs}), vb::WorksheetFunction::Min({ys}), vb::WorksheetFunction::Max({ys}));
   host::Worksheet& active = host::App().ActiveSheet();
   host::ChartPtr chart = active.ChartObject(1);
@@ -142,7 +129,7 @@ void ReflectHobData() {
     host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
     EventsOffThenOn events;
     for (size_t i = 0; i < std::size(kHobDataCells); ++i)
-      hob.Range(kHobRackCells[i])->SetValue(data.Range(kHobDataCells[i])->GetValue());
+      hob.Range(layout::kHobSheetRackCells[i])->SetValue(data.Range(kHobDataCells[i])->GetValue());
   }
   ReturnToHobSheet();
 }
@@ -151,15 +138,17 @@ void CloseHobDataSheet() { ReturnToHobSheet(); }
 
 void ComputeChamferDepth() {
   host::Worksheet& s = DataSheet();
+  // The rack without the chamfer depth, which is sought, and without the protuberance.
+  const HobRackCells& rack = kHobDataCells;
   HobProfile trial;
-  trial.SetNormalModule(NumberInCell(s, "D5"));
-  trial.SetPressureAngle(NumberInCell(s, "D6"));
-  trial.SetAddendum(NumberInCell(s, "D7"));
-  trial.SetToothThickness(NumberInCell(s, "D8"));
-  trial.SetWholeDepth(NumberInCell(s, "D9"));
-  trial.SetTipRadius(NumberInCell(s, "D10"));
-  trial.SetTipChamfer(TextInCell(s, "D11"));
-  trial.SetChamferAngle(NumberInCell(s, "D13"));
+  trial.SetNormalModule(NumberInCell(s, rack[0]));
+  trial.SetPressureAngle(NumberInCell(s, rack[1]));
+  trial.SetAddendum(NumberInCell(s, rack[2]));
+  trial.SetToothThickness(NumberInCell(s, rack[3]));
+  trial.SetWholeDepth(NumberInCell(s, rack[4]));
+  trial.SetTipRadius(NumberInCell(s, rack[5]));
+  trial.SetTipChamfer(TextInCell(s, rack[6]));
+  trial.SetChamferAngle(NumberInCell(s, rack[8]));
   host::Worksheet& hob = layout::SheetByTab(SheetId::wsHobGeneration);
   const double z = NumberInCell(hob, cells::kTeethCount);
   const double helixAngle = NumberInCell(hob, cells::kHelixAngle);

@@ -1,21 +1,15 @@
 #pragma once
-#include "layout/shared_cells.h"
+#include "layout/hob_sheet_gear.h"
 
 // The hob data sheet: a copy of the hob's basic rack, its tooth outline drawn and fitted, the
 // chamfer depth for a wanted chamfer-start diameter, and the way back to "ホブ創成図".
 namespace palvex::workbook {
 
-// The rack cells of the hob data sheet and of "ホブ創成図", one for one, in the order of the
-// HobProfile inputs: module, pressure angle, then the eleven rack values.
+// The rack cells of the hob data sheet, one for one with layout::kHobSheetRackCells of
+// "ホブ創成図", in the order of the HobProfile inputs: module, pressure angle, then the eleven
+// rack values.
 inline constexpr const char* kHobDataCells[] = {"D5",  "D6",  "D7",  "D8",  "D9",  "D10", "D11",
                                                 "D12", "D13", "D14", "D15", "D16", "D17"};
-namespace HobCells = layout::HobGenerationCells;
-inline constexpr const char* kHobRackCells[] = {
-    HobCells::kNormalModule,        HobCells::kNormalPressureAngle,   HobCells::kHobAddendum,
-    HobCells::kHobToothThickness,   HobCells::kHobWholeDepth,         HobCells::kHobTipRadius,
-    HobCells::kHobTipChamfer,       HobCells::kHobChamferDepth,       HobCells::kHobChamferAngle,
-    HobCells::kHobProtuberance,     HobCells::kHobProtuberanceAmount, HobCells::kHobProtuberanceAngle,
-    HobCells::kHobProtuberanceDepth};
 
 // Clear, load, draw, fit and stamp the footer, with the chart-data sheet unprotected for the
 // run and protected again however it ends.

@@ -21,6 +21,7 @@
 #include "workbook/hob_data_sheet.h"
 #include "workbook/thickness_block.h"
 #include "workbook/thickness_conversion_form.h"
+#include "workbook/thickness_conversion_sheet.h"
 
 namespace palvex::workbook {
 namespace {
@@ -53,8 +54,8 @@ void ShowEquivalentGearSheet() { ShowAtA1(layout::Sheet(SheetId::wsEquivalentGea
 void OpenHobDataSheet() {
   host::Worksheet& hob = HobSheet();
   host::Worksheet& data = layout::Sheet(SheetId::wsHobData);
-  for (size_t i = 0; i < std::size(kHobRackCells); ++i)
-    data.Range(kHobDataCells[i])->SetValue(hob.Range(kHobRackCells[i])->GetValue());
+  for (size_t i = 0; i < std::size(layout::kHobSheetRackCells); ++i)
+    data.Range(kHobDataCells[i])->SetValue(hob.Range(layout::kHobSheetRackCells[i])->GetValue());
   ShowAtA1(data);
 }
 
@@ -102,7 +103,7 @@ void OpenThicknessConversionSheet() {
   host::Worksheet& conversion = layout::Sheet(SheetId::wsThicknessConversion);
   conversion.SetVisible(host::kSheetVisible);
   conversion.Select();
-  conversion.Range("F20")->SetValue(Value(kind));
+  conversion.Range(kApplyKindCell)->SetValue(Value(kind));
   conversion.Range("A1")->Select();
 }
 

@@ -4,6 +4,7 @@
 
 #include "geometry/gear.h"
 #include "host/application.h"
+#include "layout/adjustment_cells.h"
 #include "layout/shared_cells.h"
 #include "layout/sheet_access.h"
 #include "layout/sheet_buttons.h"
@@ -43,7 +44,8 @@ constexpr KindCaptions kConversionCaptions[] = {
 constexpr ThicknessBlock kBlocks[] = {
     {layout::SheetId::wsHobGeneration, layout::HobGenerationCells::kThicknessKind, {"B10", "B11", "B12"}, 3,
      layout::HobGenerationCells::kMeasureParameter, layout::kOverBallButton.name},
-    {layout::SheetId::wsAdjustment, "C11", {"B12", "B13", "B14"}, 3, "C14", nullptr},
+    {layout::SheetId::wsAdjustment, layout::AdjustmentCells::kThicknessKind, {"B12", "B13", "B14"}, 3,
+     layout::AdjustmentCells::kMeasureParameter, nullptr},
     {layout::SheetId::wsThicknessConversion, "C12", {"B13", "B14", nullptr}, 2, "C14", nullptr},
 };
 

@@ -17,8 +17,6 @@ namespace {
 using layout::SheetId;
 namespace TK = ThicknessInputKind;
 
-constexpr const char* kApplyKindCell = "F20";
-
 // Where each kind's value and parameter stand on the conversion sheet; no parameter for the two
 // profile-shift kinds.
 struct ConvertedKind {

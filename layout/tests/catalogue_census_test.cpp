@@ -140,5 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "DbSettingsCells::kRememberedProcessRows (J28:O39 of wsDbSettings)"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
+// The library writes the generated root diameter; a template that leaves it open to typing is
+// refused like one that lost an input.
+TEST(CatalogueCensus, RefusesAnUnlockedResultCell) {
+  TrimmedTemplate unlocked("sheets/wsHobGeneration.sheet", "");
+  unlocked.Append("sheets/wsHobGeneration.sheet", "unlock S11\n");
+  headless::HeadlessApplication app(unlocked.Folder());
+  EXPECT_EQ(MissingFromWorkbook(app.Book()),
+            std::vector<std::string>{"cell HobGenerationCells::kGeneratedRootDiameter (S11 of wsHobGeneration): "
+                                     "not a locked result cell"});
+}
+
 }  // namespace
 }  // namespace palvex::layout

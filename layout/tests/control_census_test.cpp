@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"DiskCutterOnly", "forms/DiskCutterForm.form", "control TextBox_d{1..11} ",
                     "control TextBox_d{1..4} TextBox\ncontrol TextBox_d{6..11} TextBox\n",
                     {"form DiskCutterForm: TextBox \"TextBox_d5\""}},
+        // Past the rows the end mill lacks, its own controls are still held.
+        ControlCase{"EndMillAfterDiskCutterOnly", "forms/EndMillForm.form", "control TextBox{1..8} ",
+                    "control TextBox{1..4} TextBox\ncontrol TextBox{6..8} TextBox\n",
+                    {"form EndMillForm: TextBox \"TextBox5\""}},
         ControlCase{"SheetButton", "sheets/wsHobGeneration.sheet", "button CommandButton_obdOnOff ", "",
                     {"sheet wsHobGeneration: button \"CommandButton_obdOnOff\""}}),
     [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
